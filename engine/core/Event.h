@@ -1,0 +1,129 @@
+#pragma once
+// Event<Args...>: a configurable event. Persistent listeners come from data
+// files (a target object and a registered method, skipped once the target is
+// gone); runtime listeners are added by code and removed by their Connection,
+// never by method name. Adding or removing listeners while invoking is safe:
+// an invocation calls the listeners that were present when it began and
+// skips those removed meanwhile.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// Handle to one runtime listener. Disconnect() removes exactly that listener;
+/// harmless when the event is already gone.
+class Connection {
+ public:
+  Connection() = default;
+  Connection(std::weak_ptr<void> owner, std::function<void()> remove)
+      : owner_(std::move(owner)), remove_(std::move(remove)) {}
+  void Disconnect() {
+    if (auto alive = owner_.lock(); alive && remove_) remove_();
+    owner_.reset();
+    remove_ = nullptr;
+  }
+  [[nodiscard]] bool Connected() const { return !owner_.expired() && remove_ != nullptr; }
+
+ private:
+  std::weak_ptr<void> owner_;
+  std::function<void()> remove_;
+};
+
+/// Disconnects on destruction: the usual way for a component to listen.
+class ScopedConnection {
+ public:
+  ScopedConnection() = default;
+  ScopedConnection(Connection c) : c_(std::move(c)) {}  // NOLINT
+  ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = {}; }
+  ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+    if (this != &o) { c_.Disconnect(); c_ = std::move(o.c_); o.c_ = {}; }
+    return *this;
+  }
+  ScopedConnection& operator=(Connection c) { c_.Disconnect(); c_ = std::move(c); return *this; }
+  ~ScopedConnection() { c_.Disconnect(); }
+  void Disconnect() { c_.Disconnect(); }
+  [[nodiscard]] bool Connected() const { return c_.Connected(); }
+
+ private:
+  Connection c_;
+};
+
+template <class... Args>
+class Event {
+ public:
+  using Fn = std::function<void(Args...)>;
+
+  Event() : state_(std::make_shared<State>()) {}
+  Event(const Event& o) : state_(std::make_shared<State>()) { state_->persistent = o.state_->persistent; }
+  Event& operator=(const Event& o) {
+    if (this != &o) state_->persistent = o.state_->persistent;
+    return *this;
+  }
+
+  /// Adds a runtime listener; keep the Connection to remove it.
+  Connection AddListener(Fn fn) {
+    auto id = ++state_->nextId;
+    state_->runtime.push_back({id, std::move(fn)});
+    std::weak_ptr<State> weak = state_;
+    return Connection(state_, [weak, id] {
+      if (auto s = weak.lock()) {
+        auto& v = s->runtime;
+        v.erase(std::remove_if(v.begin(), v.end(), [id](const Entry& e) { return e.id == id; }), v.end());
+      }
+    });
+  }
+
+  /// Adds a data-bound listener: `call` runs only while `target` is alive.
+  void AddPersistent(Ref<Object> target, std::string method, Fn call) {
+    state_->persistent.push_back({std::move(target), std::move(method), std::move(call)});
+  }
+
+  /// Removes every runtime listener (data-bound ones stay, as authored).
+  void RemoveAllListeners() { state_->runtime.clear(); }
+
+  [[nodiscard]] std::size_t GetPersistentEventCount() const { return state_->persistent.size(); }
+  [[nodiscard]] const std::string& GetPersistentMethodName(std::size_t i) const { return state_->persistent[i].method; }
+  [[nodiscard]] std::size_t GetListenerCount() const { return state_->runtime.size(); }
+
+  /// Calls the data-bound listeners in authored order, then the runtime ones in order added.
+  void Invoke(Args... args) {
+    auto keep = state_;  // a listener may destroy the event's owner
+    auto persistent = keep->persistent;
+    for (auto& p : persistent)
+      if (p.target && p.call) p.call(args...);
+    std::vector<std::uint64_t> ids;
+    ids.reserve(keep->runtime.size());
+    for (auto& e : keep->runtime) ids.push_back(e.id);
+    for (auto id : ids) {
+      auto it = std::find_if(keep->runtime.begin(), keep->runtime.end(), [id](const Entry& e) { return e.id == id; });
+      if (it == keep->runtime.end()) continue;
+      Fn fn = it->fn;  // copy: the listener may remove itself
+      fn(args...);
+    }
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t id;
+    Fn fn;
+  };
+  struct Persistent {
+    Ref<Object> target;
+    std::string method;
+    Fn call;
+  };
+  struct State {
+    std::vector<Persistent> persistent;
+    std::vector<Entry> runtime;
+    std::uint64_t nextId = 0;
+  };
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace engine

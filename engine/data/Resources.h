@@ -1,0 +1,87 @@
+#pragma once
+// Resources: loads assets by resource path (no extension) from the content
+// roots — JSON data assets and templates, and whatever other modules register
+// a loader for (sprites from PNG, clips from WAV/OGG, fonts). One shared
+// instance per path for the whole run: a data asset changed in one scene is
+// the one the next scene reads, and destroying scene objects never frees it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Math.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/data/Asset.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Transform;
+class Template;
+class TypeRegistry;
+
+/// Completes on a later frame with the asset, or with `asset` empty and failed set.
+class ResourceRequest : public AsyncOperation {
+ public:
+  Ref<Asset> asset;
+  std::string path;
+};
+using ResourceRequestPtr = std::shared_ptr<ResourceRequest>;
+
+class Resources : public WorldSystem {
+ public:
+  /// Builds an asset of a type from a file; nullptr with `error` on failure.
+  using Loader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string& error)>;
+
+  Resources(World& world, std::vector<std::string> roots);
+  ~Resources() override;
+
+  /// Folders searched in order for "<root>/<path>.<ext>" (the content folder and the baked art).
+  void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
+  [[nodiscard]] const std::vector<std::string>& Roots() const { return roots_; }
+  /// Registers how files with this extension become assets of `type` (or of any type when `type` is void).
+  void RegisterLoader(std::type_index type, std::string extension, Loader loader);
+
+  /// The shared asset at `path` of the given type; nullptr (and a log line) when it cannot be loaded.
+  Asset* Load(const std::string& path, std::type_index type);
+  template <class T>
+  T* Load(const std::string& path) { return dynamic_cast<T*>(Load(path, typeid(T))); }
+  /// Same as Load, without writing to the log (callers that report their own error).
+  Asset* TryLoad(const std::string& path, std::type_index type, std::string& error);
+  /// Loads on a later frame (the request completes in the next frame's update pass).
+  ResourceRequestPtr LoadAsync(const std::string& path, std::type_index type);
+  template <class T>
+  ResourceRequestPtr LoadAsync(const std::string& path) { return LoadAsync(path, typeid(T)); }
+  /// Every asset of the type directly inside `folder`, sorted by path.
+  std::vector<Asset*> LoadAll(const std::string& folder, std::type_index type);
+  /// First existing file "<root>/<path>.<ext>" for one of the extensions; empty when none.
+  [[nodiscard]] std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
+
+  /// Creates a copy of a template with its creation steps run at once; nullptr (logged) on failure.
+  GameObject* Instantiate(const std::string& templatePath, Vector3 position = {}, Quaternion rotation = {},
+                          Transform* parent = nullptr);
+  GameObject* Instantiate(Template& t, Vector3 position = {}, Quaternion rotation = {}, Transform* parent = nullptr);
+  /// Copies a live object (with children and component fields); references inside the copy point into it.
+  GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
+
+  void OnInput(World& world) override;  // completes async requests of earlier frames
+
+ private:
+  struct Pending {
+    ResourceRequestPtr request;
+    std::type_index type;
+    std::int64_t frame;
+  };
+  World& world_;
+  std::vector<std::string> roots_;
+  std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
+  std::vector<std::pair<std::type_index, std::pair<std::string, Loader>>> loaders_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace engine
