@@ -31,7 +31,11 @@ World::World(WorldDef def)
 
 World::~World() {
   routines_->Clear();
-  // Scene objects go before the systems they may talk to in their destructors.
+  // Objects are destroyed properly (OnDisable, OnDestroy) while the systems they
+  // registered with still exist; the systems go last.
+  for (Scene* s : {active_.get(), persistent_.get()})
+    while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
+  routines_->Clear();
   active_.reset();
   persistent_.reset();
   systems_.clear();

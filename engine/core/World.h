@@ -35,7 +35,7 @@ namespace engine {
 class RoutineScheduler;
 
 struct WorldDef {
-  Clock clock;                ///< wall clock; a steady clock when empty
+  Clock clock = {};           ///< wall clock; a steady clock when empty
   std::uint64_t seed = 12345; ///< seed of the shared Random
   std::size_t logRing = 200;  ///< lines kept in memory
   bool logToStderr = true;

@@ -57,8 +57,8 @@ Json WriteStruct(const void* instance, std::type_index type, SaveContext& ctx);
 /// Object reference: resolved after the whole file exists.
 Object* ResolveObject(const Json& j, LoadContext& ctx);
 /// Binds a persistent event listener: finds the target's component with the method.
-bool BindPersistent(Object* target, const std::string& method, const Value& constant, bool hasConstant,
-                    LoadContext& ctx, std::function<void(Ref<Object>, std::string, std::function<void(const Value&)>)> add);
+bool BindPersistent(Object* target, const std::string& method, LoadContext& ctx,
+                    std::function<void(Ref<Object>, std::string, std::function<void(const Value&)>)> add);
 }  // namespace codec
 
 template <>
@@ -237,7 +237,7 @@ struct FieldCodec<Event<Args...>> {
         ctx.field = field;
         ctx.objectId = objectId;
         Object* o = codec::ResolveObject(target, ctx);
-        codec::BindPersistent(o, method, constant, hasArg, ctx,
+        codec::BindPersistent(o, method, ctx,
                               [slot, hasArg, constant](Ref<Object> t, std::string m, std::function<void(const Value&)> call) {
                                 slot->AddPersistent(t, std::move(m), [call, hasArg, constant](Args... a) {
                                   if (hasArg) call(constant);

@@ -56,9 +56,14 @@ class LoadContext {
 /// Writes fields back out (cloning objects, saving assets).
 class SaveContext {
  public:
+  explicit SaveContext(TypeRegistry& registry) : registry_(registry) {}
   virtual ~SaveContext() = default;
+  [[nodiscard]] TypeRegistry& Registry() const { return registry_; }
   /// Encodes a reference to a live object (or null).
   virtual Json EncodeRef(const Object* target) = 0;
+
+ private:
+  TypeRegistry& registry_;
 };
 
 }  // namespace engine

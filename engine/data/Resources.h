@@ -23,6 +23,7 @@ class GameObject;
 class Transform;
 class Template;
 class TypeRegistry;
+class SceneLoader;
 
 /// Completes on a later frame with the asset, or with `asset` empty and failed set.
 class ResourceRequest : public AsyncOperation {
@@ -37,7 +38,8 @@ class Resources : public WorldSystem {
   /// Builds an asset of a type from a file; nullptr with `error` on failure.
   using Loader = std::function<std::unique_ptr<Asset>(const std::string& file, std::string& error)>;
 
-  Resources(World& world, std::vector<std::string> roots);
+  /// `roots`: folders searched for resources; `scenesFolder`: where scene files live.
+  Resources(World& world, TypeRegistry& registry, std::vector<std::string> roots, std::string scenesFolder = {});
   ~Resources() override;
 
   /// Folders searched in order for "<root>/<path>.<ext>" (the content folder and the baked art).
@@ -61,13 +63,21 @@ class Resources : public WorldSystem {
   /// First existing file "<root>/<path>.<ext>" for one of the extensions; empty when none.
   [[nodiscard]] std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
-  /// Creates a copy of a template with its creation steps run at once; nullptr (logged) on failure.
-  GameObject* Instantiate(const std::string& templatePath, Vector3 position = {}, Quaternion rotation = {},
+  /// Creates a copy of a template, placed as authored (local to `parent`), with its creation
+  /// steps run at once; nullptr (and a log line) on failure — nothing half-built remains.
+  GameObject* Instantiate(const std::string& templatePath, Transform* parent = nullptr);
+  /// The same, placed at a world position and rotation.
+  GameObject* Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
                           Transform* parent = nullptr);
-  GameObject* Instantiate(Template& t, Vector3 position = {}, Quaternion rotation = {}, Transform* parent = nullptr);
-  /// Copies a live object (with children and component fields); references inside the copy point into it.
-  GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  GameObject* Instantiate(Template& t, Transform* parent = nullptr);
+  GameObject* Instantiate(Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  /// Copies a live object (children and registered component fields); references into the
+  /// original's hierarchy point into the copy. Persistent event listeners are not copied.
   GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
+  GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+  /// The loader of scene, template and asset files.
+  [[nodiscard]] SceneLoader& GetSceneLoader() { return *loader_; }
 
   void OnInput(World& world) override;  // completes async requests of earlier frames
 
@@ -77,7 +87,13 @@ class Resources : public WorldSystem {
     std::type_index type;
     std::int64_t frame;
   };
+  Asset* LoadFile(const std::string& path, const std::string& file, std::type_index type, std::string& error);
+  [[nodiscard]] std::vector<std::pair<std::string, const Loader*>> Candidates(const std::string& path,
+                                                                             std::type_index type) const;
+  GameObject* Place(GameObject* go, Vector3 position, Quaternion rotation);
+
   World& world_;
+  std::unique_ptr<SceneLoader> loader_;
   std::vector<std::string> roots_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::vector<std::pair<std::type_index, std::pair<std::string, Loader>>> loaders_;

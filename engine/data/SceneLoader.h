@@ -6,14 +6,18 @@
 //
 // Object entry: {"id": 1, "name": "Mouse", "active": true, "layer": 0,
 //   "tag": "Player", "position": [x, y, z], "rotation": z-degrees | [x, y, z]
-//   (Euler degrees) | {"quaternion": [x, y, z, w]}, "scale": [x, y, z],
+//   (Euler degrees) | {"quaternion": [x, y, z, w]}, "scale": [x, y, z] | s,
 //   "components": [{"type": "SpriteRenderer", "id": 2, "enabled": true,
 //   "<field>": value, ...}], "children": [...]}
-// or {"template": "Waypoint", ...overrides} for an instance of a template.
+// An entry {"template": "Waypoint", ...} instantiates a template and applies
+// the entry's placement, components (fields of a component of the same type
+// are overridden, others added) and children on top. Keys starting with "_"
+// are comments.
 // Scene file: {"objects": [...]}. Template file: {"object": {...}}.
 // Data asset file: {"type": "SceneSettingAsset", "<field>": value, ...}.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/data/LoadContext.h"
@@ -25,27 +29,43 @@ class GameObject;
 class Scene;
 class Asset;
 class Transform;
+class Resources;
+class TypeRegistry;
 
 class SceneLoader {
  public:
-  explicit SceneLoader(World& world);
+  SceneLoader(TypeRegistry& registry, Resources& resources, std::string scenesFolder);
 
-  /// Reads "<content>/Scenes/<name>.json" for SceneManager::SetSource.
-  [[nodiscard]] std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error) const;
-  /// Parses and checks a JSON text; throws LoadError naming `file`.
+  /// Reads and checks "<scenes folder>/<name>.json" for SceneManager::SetSource.
+  [[nodiscard]] std::unique_ptr<PreparedScene> Prepare(const std::string& name, std::string& error);
+  /// Reads a JSON file; throws LoadError naming the file.
   [[nodiscard]] static Json ParseFile(const std::string& file);
 
-  /// Builds objects from a scene document into `scene` (world in construction mode).
-  void BuildScene(const Json& doc, const std::string& file, Scene& scene) const;
-  /// Builds one object entry (template root) under `parent` or as a root of the active scene.
-  GameObject& BuildObject(const Json& entry, const std::string& file, Transform* parent) const;
-  /// Builds a data asset from its document (type and fields).
-  [[nodiscard]] std::unique_ptr<Asset> BuildAsset(const Json& doc, const std::string& file) const;
-  /// Checks every field of a document without creating objects (the linter).
-  void Check(const Json& doc, const std::string& file) const;
+  /// Builds the objects of a scene document into `world`'s active scene (world constructing).
+  void BuildScene(World& world, const Json& doc, const std::string& file);
+  /// Builds one object entry under `parent` (or as a root of the active scene), world constructing.
+  /// On a LoadError the partly built object is destroyed before the error propagates.
+  GameObject& BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent);
+  /// Builds a data asset from its document ("type" and fields).
+  [[nodiscard]] std::unique_ptr<Asset> BuildAsset(const Json& doc, const std::string& file);
+  /// Checks a scene or template document by building it into a scratch world; throws LoadError.
+  void Check(const Json& doc, const std::string& file);
+  /// Encodes a live hierarchy as an object entry (cloning).
+  [[nodiscard]] Json Encode(const GameObject& root);
+
+  [[nodiscard]] const std::string& ScenesFolder() const { return scenesFolder_; }
 
  private:
-  World& world_;
+  class FileContext;
+  GameObject& BuildEntry(World& world, const Json& entry, FileContext& ctx, Transform* parent);
+  void ApplyPlacement(GameObject& go, const Json& entry, FileContext& ctx);
+  void BuildComponent(GameObject& go, const Json& entry, FileContext& ctx);
+  void ReadFields(void* instance, const struct TypeInfo& type, const Json& entry, FileContext& ctx,
+                  const std::vector<std::string>& reserved);
+
+  TypeRegistry& registry_;
+  Resources& resources_;
+  std::string scenesFolder_;
 };
 
 }  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(World& world, TypeRegistry& registry, std::vector<std::string> roots, std::string scenesFolder)
+    : world_(world), loader_(std::make_unique<SceneLoader>(registry, *this, std::move(scenesFolder))), roots_(std::move(roots)) {
+  // JSON files are templates ({"object": ...}) or data assets ({"type": ...}).
+  RegisterLoader(typeid(void), ".json", [this](const std::string& file, std::string& error) -> std::unique_ptr<Asset> {
+    try {
+      Json doc = SceneLoader::ParseFile(file);
+      if (doc.is_object() && doc.contains("object")) {
+        loader_->Check(doc, file);
+        auto t = std::make_unique<Template>();
+        t->root = std::move(doc["object"]);
+        return t;
+      }
+      return loader_->BuildAsset(doc, file);
+    } catch (const LoadError& e) {
+      error = e.what();
+      return nullptr;
+    }
+  });
+  world_.methodInvoker = [&registry](Component& c, const std::string& name) { return registry.CallMethod(c, name); };
+}
+
+Resources::~Resources() = default;
+
+void Resources::RegisterLoader(std::type_index type, std::string extension, Loader loader) {
+  loaders_.push_back({type, {std::move(extension), std::move(loader)}});
+}
+
+std::vector<std::pair<std::string, const Resources::Loader*>> Resources::Candidates(const std::string& path,
+                                                                                  std::type_index type) const {
+  std::vector<std::pair<std::string, const Loader*>> out;
+  const bool any = type == typeid(Asset) || type == typeid(void);
+  for (auto& root : roots_)
+    for (auto& [ltype, entry] : loaders_) {
+      if (!any && ltype != type && ltype != typeid(void)) continue;
+      std::string file = root + "/" + path + entry.first;
+      std::error_code ec;
+      if (fs::is_regular_file(file, ec)) out.push_back({file, &entry.second});
+    }
+  return out;
+}
+
+std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) const {
+  for (auto& root : roots_)
+    for (auto& ext : extensions) {
+      std::string file = root + "/" + path + ext;
+      std::error_code ec;
+      if (fs::is_regular_file(file, ec)) return file;
+    }
+  return {};
+}
+
+Asset* Resources::LoadFile(const std::string& path, const std::string& file, std::type_index type, std::string& error) {
+  (void)type;
+  if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
+  for (auto& [file2, loader] : Candidates(path, type)) {
+    if (file2 != file) continue;
+    auto asset = (*loader)(file, error);
+    if (!asset) return nullptr;
+    asset->SetPath(path);
+    if (asset->GetName().empty()) asset->SetName(fs::path(path).filename().string());
+    Asset* raw = asset.get();
+    cache_[file] = std::move(asset);
+    return raw;
+  }
+  return nullptr;
+}
+
+Asset* Resources::TryLoad(const std::string& path, std::type_index type, std::string& error) {
+  if (path.empty() || path.find("..") != std::string::npos) {
+    error = "invalid resource path \"" + path + "\"";
+    return nullptr;
+  }
+  auto candidates = Candidates(path, type);
+  if (candidates.empty()) {
+    error = "no such resource";
+    return nullptr;
+  }
+  const TypeInfo* wanted = nullptr;
+  if (auto* reg = world_.GetSystem<TypeRegistry>()) wanted = reg->Find(type);
+  for (auto& [file, loader] : candidates) {
+    Asset* a = LoadFile(path, file, type, error);
+    if (!a) continue;
+    const bool any = type == typeid(Asset) || type == typeid(void);
+    if (any || std::type_index(typeid(*a)) == type) return a;
+    if (wanted) {
+      auto* reg = world_.GetSystem<TypeRegistry>();
+      const TypeInfo* got = reg->TypeOf(*a);
+      if (got && got->IsA(*wanted)) return a;
+    }
+    error = "resource is of another type";
+  }
+  return nullptr;
+}
+
+Asset* Resources::Load(const std::string& path, std::type_index type) {
+  std::string error;
+  Asset* a = TryLoad(path, type, error);
+  if (!a) world_.GetLog().Error("Cannot load resource " + path + (error.empty() ? "" : ": " + error));
+  return a;
+}
+
+ResourceRequestPtr Resources::LoadAsync(const std::string& path, std::type_index type) {
+  auto req = std::make_shared<ResourceRequest>();
+  req->path = path;
+  pending_.push_back({req, type, world_.GetTime().frameCount});
+  return req;
+}
+
+void Resources::OnInput(World& world) {
+  if (pending_.empty()) return;
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (world.GetTime().frameCount > it->frame) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& p : due) {
+    std::string error;
+    Asset* a = TryLoad(p.request->path, p.type, error);
+    if (a) {
+      p.request->asset = Ref<Asset>(a);
+      p.request->Finish();
+    } else {
+      p.request->Fail(error);
+    }
+  }
+}
+
+std::vector<Asset*> Resources::LoadAll(const std::string& folder, std::type_index type) {
+  std::vector<std::string> paths;
+  for (auto& root : roots_) {
+    std::error_code ec;
+    fs::path dir = fs::path(root) / folder;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (auto& entry : fs::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file()) continue;
+      std::string rel = (folder.empty() ? "" : folder + "/") + entry.path().stem().string();
+      if (std::find(paths.begin(), paths.end(), rel) == paths.end()) paths.push_back(rel);
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<Asset*> out;
+  for (auto& p : paths) {
+    std::string error;
+    if (Asset* a = TryLoad(p, type, error)) out.push_back(a);
+  }
+  return out;
+}
+
+GameObject* Resources::Place(GameObject* go, Vector3 position, Quaternion rotation) {
+  if (!go) return nullptr;
+  go->GetTransform().SetPosition(position);
+  go->GetTransform().SetRotation(rotation);
+  return go;
+}
+
+GameObject* Resources::Instantiate(Template& t, Transform* parent) {
+  world_.BeginConstruction();
+  GameObject* go = nullptr;
+  try {
+    go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent);
+  } catch (const LoadError& e) {
+    world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
+  }
+  world_.EndConstruction();
+  return go;
+}
+
+GameObject* Resources::Instantiate(Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+  // Placed before the creation steps run, so Awake sees the final position.
+  world_.BeginConstruction();
+  GameObject* go = nullptr;
+  try {
+    go = Place(&loader_->BuildObject(world_, t.root, t.GetPath(), parent), position, rotation);
+  } catch (const LoadError& e) {
+    world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
+  }
+  world_.EndConstruction();
+  return go;
+}
+
+GameObject* Resources::Instantiate(const std::string& templatePath, Transform* parent) {
+  auto* t = Load<Template>(templatePath);
+  return t ? Instantiate(*t, parent) : nullptr;
+}
+
+GameObject* Resources::Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
+                                   Transform* parent) {
+  auto* t = Load<Template>(templatePath);
+  return t ? Instantiate(*t, position, rotation, parent) : nullptr;
+}
+
+GameObject* Resources::Instantiate(GameObject& original, Transform* parent) {
+  Template copy;
+  copy.SetPath(original.GetName());
+  copy.root = loader_->Encode(original);
+  copy.root["name"] = original.GetName() + "(Clone)";
+  return Instantiate(copy, parent);
+}
+
+GameObject* Resources::Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+  Template copy;
+  copy.SetPath(original.GetName());
+  copy.root = loader_->Encode(original);
+  copy.root["name"] = original.GetName() + "(Clone)";
+  return Instantiate(copy, position, rotation, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,390 @@
+// SceneLoader: strict JSON reading of scenes, templates and data assets.
+//   FileContext  — file-local ids and error context
+//   Build*       — objects, placement, components, fields
+//   Prepare/Check — validation in a scratch world before the real build
+//   Encode       — a live hierarchy back to an entry (cloning)
+#include "engine/data/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+class SceneLoader::FileContext : public LoadContext {
+ public:
+  FileContext(TypeRegistry& r, Resources* res, std::string f) : LoadContext(r, res) { file = std::move(f); }
+  Object* ResolveRef(long long id) override {
+    auto it = ids.find(id);
+    if (it == ids.end()) throw LoadError("reference to unknown id " + std::to_string(id));
+    return it->second.Get();
+  }
+  Object* ResolveLive(Object* original) override {
+    auto it = live.find(original);
+    return it == live.end() ? original : it->second;
+  }
+  void Register(const Json& entry, Object& o) {
+    if (!entry.contains("id")) return;
+    if (!entry["id"].is_number_integer()) throw LoadError("id must be a whole number");
+    long long id = entry["id"].get<long long>();
+    if (!ids.emplace(id, Ref<Object>(&o)).second) throw LoadError("duplicate id " + std::to_string(id));
+  }
+  std::unordered_map<long long, Ref<Object>> ids;
+  std::unordered_map<Object*, Object*> live;  ///< original -> copy, when cloning
+};
+
+namespace {
+
+const std::vector<std::string> kObjectKeys = {"id",    "name",       "active",   "layer",   "tag",
+                                              "position", "rotation", "scale", "components", "children",
+                                              "template"};
+const std::vector<std::string> kComponentKeys = {"type", "id", "enabled"};
+
+bool IsComment(const std::string& key) { return !key.empty() && key[0] == '_'; }
+
+bool Contains(const std::vector<std::string>& v, const std::string& k) {
+  for (auto& s : v)
+    if (s == k) return true;
+  return false;
+}
+
+std::string Describe(const LoadContext& ctx, const std::string& message) {
+  std::string out = ctx.file;
+  if (ctx.objectId >= 0) out += ": object " + std::to_string(ctx.objectId);
+  if (!ctx.field.empty()) out += (ctx.objectId >= 0 ? ", field " : ": field ") + ctx.field;
+  return out + ": " + message;
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(TypeRegistry& registry, Resources& resources, std::string scenesFolder)
+    : registry_(registry), resources_(resources), scenesFolder_(std::move(scenesFolder)) {}
+
+Json SceneLoader::ParseFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LoadError(file + ": cannot open the file");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    return Json::parse(ss.str());
+  } catch (const Json::parse_error& e) {
+    throw LoadError(file + ": malformed JSON: " + e.what());
+  }
+}
+
+void SceneLoader::ReadFields(void* instance, const TypeInfo& type, const Json& entry, FileContext& ctx,
+                             const std::vector<std::string>& reserved) {
+  for (auto& [key, value] : entry.items()) {
+    if (Contains(reserved, key) || IsComment(key)) continue;
+    const FieldInfo* f = type.FindField(key);
+    ctx.field = key;
+    if (!f) throw LoadError("unknown field " + key + " of " + type.name);
+    f->read(instance, value, ctx);
+  }
+  ctx.field.clear();
+}
+
+void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext& ctx) {
+  Transform& t = go.GetTransform();
+  if (entry.contains("name")) {
+    ctx.field = "name";
+    std::string name;
+    FieldCodec<std::string>::Read(entry["name"], name, ctx);
+    go.SetName(name);
+  }
+  if (entry.contains("position")) {
+    ctx.field = "position";
+    Vector3 p;
+    FieldCodec<Vector3>::Read(entry["position"], p, ctx);
+    t.SetLocalPosition(p);
+  }
+  if (entry.contains("rotation")) {
+    ctx.field = "rotation";
+    const Json& r = entry["rotation"];
+    if (r.is_number()) {
+      t.SetLocalRotation(Quaternion::Euler(0, 0, r.get<float>()));
+    } else if (r.is_object() && r.contains("quaternion")) {
+      Quaternion q;
+      FieldCodec<Quaternion>::Read(r["quaternion"], q, ctx);
+      t.SetLocalRotation(q);
+    } else {
+      Vector3 e;
+      FieldCodec<Vector3>::Read(r, e, ctx);
+      t.SetLocalRotation(Quaternion::Euler(e));
+    }
+  }
+  if (entry.contains("scale")) {
+    ctx.field = "scale";
+    const Json& s = entry["scale"];
+    if (s.is_number()) {
+      float k = s.get<float>();
+      t.SetLocalScale({k, k, k});
+    } else {
+      Vector3 v{1, 1, 1};
+      if (s.is_array() && s.size() == 2) {
+        Vector2 v2;
+        FieldCodec<Vector2>::Read(s, v2, ctx);
+        v = {v2.x, v2.y, 1};
+      } else {
+        FieldCodec<Vector3>::Read(s, v, ctx);
+      }
+      t.SetLocalScale(v);
+    }
+  }
+  if (entry.contains("layer")) {
+    ctx.field = "layer";
+    int layer = codec::Integer(entry["layer"]);
+    if (layer < 0 || layer > 31) throw LoadError("layer must be 0..31");
+    go.layer = layer;
+  }
+  if (entry.contains("tag")) {
+    ctx.field = "tag";
+    FieldCodec<std::string>::Read(entry["tag"], go.tag, ctx);
+  }
+  if (entry.contains("active")) {
+    ctx.field = "active";
+    bool active = true;
+    FieldCodec<bool>::Read(entry["active"], active, ctx);
+    go.SetActive(active);
+  }
+  ctx.field.clear();
+}
+
+void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext& ctx) {
+  if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+    throw LoadError("a component entry needs a \"type\"");
+  const std::string typeName = entry["type"].get<std::string>();
+  const TypeInfo* type = registry_.Find(typeName);
+  if (!type || type->kind != TypeKind::Component || !type->create)
+    throw LoadError("unknown component type " + typeName);
+  const long long outerId = ctx.objectId;
+  if (entry.contains("id") && entry["id"].is_number_integer()) ctx.objectId = entry["id"].get<long long>();
+
+  Component* target = nullptr;
+  // A template override edits the component of that type the object already has.
+  for (auto& c : go.Components())
+    if (registry_.TypeOf(*c) == type) { target = c.get(); break; }
+  if (!target) {
+    auto made = type->create();
+    auto* comp = dynamic_cast<Component*>(made.get());
+    if (!comp) throw LoadError(typeName + " is not a component");
+    made.release();
+    if (auto* t = dynamic_cast<Transform*>(comp)) {
+      go.ReplaceTransform(std::unique_ptr<Transform>(t));
+      target = t;
+    } else {
+      target = &go.AddComponent(std::unique_ptr<Component>(comp));
+    }
+  }
+  ctx.Register(entry, *target);
+  ReadFields(target, *type, entry, ctx, kComponentKeys);
+  if (entry.contains("enabled")) {
+    ctx.field = "enabled";
+    bool on = true;
+    FieldCodec<bool>::Read(entry["enabled"], on, ctx);
+    target->SetEnabled(on);
+    ctx.field.clear();
+  }
+  ctx.objectId = outerId;
+}
+
+GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext& ctx, Transform* parent) {
+  if (!entry.is_object()) throw LoadError("an object entry must be a JSON object");
+  const long long outerId = ctx.objectId;
+  ctx.objectId = entry.contains("id") && entry["id"].is_number_integer() ? entry["id"].get<long long>() : -1;
+  for (auto& [key, value] : entry.items())
+    if (!Contains(kObjectKeys, key) && !IsComment(key)) {
+      ctx.field = key;
+      throw LoadError("unknown object key " + key);
+    }
+
+  GameObject* go = nullptr;
+  if (entry.contains("template")) {
+    ctx.field = "template";
+    if (!entry["template"].is_string()) codec::Fail("a template path", entry["template"]);
+    std::string path = entry["template"].get<std::string>();
+    std::string error;
+    auto* t = dynamic_cast<Template*>(resources_.TryLoad(path, typeid(Template), error));
+    if (!t) throw LoadError("cannot load template " + path + (error.empty() ? "" : ": " + error));
+    FileContext inner(registry_, &resources_, t->GetPath());
+    go = &BuildEntry(world, t->root, inner, parent);
+    inner.RunDeferred();
+    ctx.field.clear();
+  } else {
+    std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
+    go = &world.CreateGameObject(name, parent ? &parent->GetGameObject() : nullptr);
+  }
+  ctx.Register(entry, *go);
+  ApplyPlacement(*go, entry, ctx);
+  if (entry.contains("components")) {
+    if (!entry["components"].is_array()) { ctx.field = "components"; codec::Fail("a list", entry["components"]); }
+    for (auto& c : entry["components"]) BuildComponent(*go, c, ctx);
+  }
+  if (entry.contains("children")) {
+    if (!entry["children"].is_array()) { ctx.field = "children"; codec::Fail("a list", entry["children"]); }
+    for (auto& ch : entry["children"]) BuildEntry(world, ch, ctx, &go->GetTransform());
+  }
+  ctx.objectId = outerId;
+  return *go;
+}
+
+GameObject& SceneLoader::BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent) {
+  FileContext ctx(registry_, &resources_, file);
+  std::vector<Ref<GameObject>> made;
+  try {
+    GameObject& go = BuildEntry(world, entry, ctx, parent);
+    made.push_back(Ref<GameObject>(go));
+    ctx.RunDeferred();
+    return go;
+  } catch (const LoadError& e) {
+    // Roll back: whatever was created for this entry goes, before any creation step.
+    for (auto& [id, ref] : ctx.ids)
+      if (auto* g = dynamic_cast<GameObject*>(ref.Get()); g && !g->GetParent()) world.DestroyImmediate(*g);
+    for (auto& r : made)
+      if (r) world.DestroyImmediate(*r);
+    std::string msg = e.what();
+    if (msg.rfind(file, 0) == 0) throw;
+    throw LoadError(Describe(ctx, msg));
+  }
+}
+
+void SceneLoader::BuildScene(World& world, const Json& doc, const std::string& file) {
+  FileContext ctx(registry_, &resources_, file);
+  try {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+      throw LoadError("a scene file needs an \"objects\" list");
+    for (auto& [key, value] : doc.items())
+      if (key != "objects" && !IsComment(key)) throw LoadError("unknown scene key " + key);
+    for (auto& entry : doc["objects"]) BuildEntry(world, entry, ctx, nullptr);
+    ctx.RunDeferred();
+  } catch (const LoadError& e) {
+    std::string msg = e.what();
+    if (msg.rfind(file, 0) == 0) throw;
+    throw LoadError(Describe(ctx, msg));
+  }
+}
+
+std::unique_ptr<Asset> SceneLoader::BuildAsset(const Json& doc, const std::string& file) {
+  FileContext ctx(registry_, &resources_, file);
+  try {
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
+      throw LoadError("a data asset needs a \"type\"");
+    const std::string typeName = doc["type"].get<std::string>();
+    const TypeInfo* type = registry_.Find(typeName);
+    if (!type || type->kind != TypeKind::Asset || !type->create) throw LoadError("unknown asset type " + typeName);
+    auto made = type->create();
+    auto* asset = dynamic_cast<Asset*>(made.get());
+    if (!asset) throw LoadError(typeName + " is not an asset");
+    ReadFields(asset, *type, doc, ctx, {"type"});
+    ctx.RunDeferred();
+    made.release();
+    return std::unique_ptr<Asset>(asset);
+  } catch (const LoadError& e) {
+    std::string msg = e.what();
+    if (msg.rfind(file, 0) == 0) throw;
+    throw LoadError(Describe(ctx, msg));
+  }
+}
+
+namespace {
+class PreparedJsonScene : public PreparedScene {
+ public:
+  PreparedJsonScene(SceneLoader& l, Json d, std::string f) : loader(l), doc(std::move(d)), file(std::move(f)) {}
+  bool Build(World& world, Scene&, std::string& error) override {
+    try {
+      loader.BuildScene(world, doc, file);
+      return true;
+    } catch (const LoadError& e) {
+      error = e.what();
+      return false;
+    }
+  }
+  SceneLoader& loader;
+  Json doc;
+  std::string file;
+};
+}  // namespace
+
+void SceneLoader::Check(const Json& doc, const std::string& file) {
+  World scratch({.logToStderr = false});
+  scratch.BeginConstruction();
+  if (doc.is_object() && doc.contains("object")) BuildObject(scratch, doc["object"], file, nullptr);
+  else BuildScene(scratch, doc, file);
+  // The scratch world is dropped without creation steps: nothing of it ever runs.
+}
+
+std::unique_ptr<PreparedScene> SceneLoader::Prepare(const std::string& name, std::string& error) {
+  const std::string file = scenesFolder_ + "/" + name + ".json";
+  try {
+    Json doc = ParseFile(file);
+    Check(doc, file);
+    return std::make_unique<PreparedJsonScene>(*this, std::move(doc), file);
+  } catch (const LoadError& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+namespace {
+class EncodeContext : public SaveContext {
+ public:
+  using SaveContext::SaveContext;
+  Json EncodeRef(const Object* target) override {
+    if (!target) return nullptr;
+    auto it = ids.find(target);
+    if (it != ids.end()) return Json{{"ref", it->second}};
+    return Json{{"live", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(target))}};
+  }
+  std::unordered_map<const Object*, long long> ids;
+};
+
+void AssignIds(const GameObject& go, EncodeContext& ctx, long long& next) {
+  ctx.ids[&go] = next++;
+  for (auto& c : go.Components()) ctx.ids[c.get()] = next++;
+  for (auto& ch : go.Children()) AssignIds(*ch, ctx, next);
+}
+
+Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& registry) {
+  const Transform& t = go.GetTransform();
+  Json e = {{"id", ctx.ids[&go]}, {"name", go.GetName()}, {"active", go.IsActiveSelf()}, {"layer", go.layer},
+            {"tag", go.tag}};
+  Vector3 p = t.GetLocalPosition(), s = t.GetLocalScale();
+  Quaternion q = t.GetLocalRotation();
+  e["position"] = Json::array({p.x, p.y, p.z});
+  e["rotation"] = Json{{"quaternion", Json::array({q.x, q.y, q.z, q.w})}};
+  e["scale"] = Json::array({s.x, s.y, s.z});
+  Json comps = Json::array();
+  for (auto& c : go.Components()) {
+    const TypeInfo* type = registry.TypeOf(*c);
+    if (!type) continue;  // unregistered (the plain Transform): nothing to copy
+    Json ce = {{"type", type->name}, {"id", ctx.ids[c.get()]}, {"enabled", c->IsEnabled()}};
+    for (const TypeInfo* cur = type; cur; cur = cur->base)
+      for (auto& f : cur->fields)
+        if (!ce.contains(f.name)) ce[f.name] = f.write(c.get(), ctx);
+    comps.push_back(std::move(ce));
+  }
+  e["components"] = std::move(comps);
+  Json children = Json::array();
+  for (auto& ch : go.Children()) children.push_back(EncodeObject(*ch, ctx, registry));
+  e["children"] = std::move(children);
+  return e;
+}
+}  // namespace
+
+Json SceneLoader::Encode(const GameObject& root) {
+  EncodeContext ctx(registry_);
+  long long next = 1;
+  AssignIds(root, ctx, next);
+  return EncodeObject(root, ctx, registry_);
+}
+
+}  // namespace engine
