@@ -68,6 +68,7 @@ void RoutineScheduler::Step(Entry& e) {
   if (s.ended || s.handle.done()) {
     s.ended = false;  // let End() destroy the frame now that it is suspended
     End(s);
+    ResumeWaitersOf(s);
     return;
   }
   if (promise.waitFresh) {
@@ -79,6 +80,19 @@ void RoutineScheduler::Step(Entry& e) {
       sec->target = world_.GetTime().time + sec->seconds;
       sec->frame = e.frame;
     }
+  }
+}
+
+void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
+  // A parent waiting for this routine continues in the same pass, as if the child's
+  // last step had returned to it.
+  std::vector<Entry*> waiters;
+  for (auto& e : routines_)
+    if (auto* c = std::get_if<wait::Child>(&e->wait); c && !e->state->ended && c->routine.Lock().get() == &finished)
+      waiters.push_back(e.get());
+  for (Entry* w : waiters) {
+    w->wait = std::monostate{};
+    Step(*w);
   }
 }
 

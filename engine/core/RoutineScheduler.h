@@ -52,6 +52,7 @@ class RoutineScheduler {
   void Step(Entry& e);
   [[nodiscard]] bool Ready(const Entry& e, bool endOfFrame, std::uint64_t passSeq) const;
   void End(RoutineState& s);
+  void ResumeWaitersOf(const RoutineState& finished);
   void Sweep();
 
   World& world_;
