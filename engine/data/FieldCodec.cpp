@@ -127,3 +127,68 @@ bool BindPersistent(Object* target, const std::string& method, LoadContext& ctx,
 }
 
 }  // namespace engine::codec
+
+namespace engine {
+
+namespace {
+std::vector<float> Numbers(const Json& j, std::size_t min, std::size_t max, const char* what) {
+  if (!j.is_array() || j.size() < min || j.size() > max) codec::Fail(what, j);
+  std::vector<float> out;
+  for (auto& e : j) out.push_back(codec::Number(e));
+  return out;
+}
+
+float HexByte(const std::string& s, std::size_t at) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  int hi = digit(s[at]), lo = digit(s[at + 1]);
+  if (hi < 0 || lo < 0) throw LoadError("bad colour \"" + s + "\"");
+  return static_cast<float>(hi * 16 + lo) / 255.0f;
+}
+}  // namespace
+
+void FieldCodec<Vector2>::Read(const Json& j, Vector2& v, LoadContext&) {
+  auto n = Numbers(j, 2, 2, "[x, y]");
+  v = {n[0], n[1]};
+}
+
+void FieldCodec<Vector3>::Read(const Json& j, Vector3& v, LoadContext&) {
+  auto n = Numbers(j, 2, 3, "[x, y] or [x, y, z]");
+  v = {n[0], n[1], n.size() > 2 ? n[2] : 0.0f};
+}
+
+void FieldCodec<Quaternion>::Read(const Json& j, Quaternion& v, LoadContext&) {
+  if (j.is_object() && j.contains("euler")) {
+    auto n = Numbers(j["euler"], 3, 3, "[x, y, z] degrees");
+    v = Quaternion::Euler(n[0], n[1], n[2]);
+    return;
+  }
+  if (j.is_number()) {
+    v = Quaternion::Euler(0, 0, j.get<float>());
+    return;
+  }
+  auto n = Numbers(j, 4, 4, "[x, y, z, w] or {\"euler\": [x, y, z]}");
+  v = Quaternion{n[0], n[1], n[2], n[3]}.Normalized();
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext&) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') codec::Fail("\"#rrggbb\" or \"#rrggbbaa\"", j);
+    v = {HexByte(s, 1), HexByte(s, 3), HexByte(s, 5), s.size() == 9 ? HexByte(s, 7) : 1.0f};
+    return;
+  }
+  auto n = Numbers(j, 3, 4, "[r, g, b] or [r, g, b, a]");
+  v = {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1.0f};
+}
+
+void FieldCodec<Rect>::Read(const Json& j, Rect& v, LoadContext&) {
+  auto n = Numbers(j, 4, 4, "[x, y, width, height]");
+  v = {n[0], n[1], n[2], n[3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "DataFixture.h"
+
+using namespace engine;
+using namespace datatest;
+
+TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
+  Write("Resources/Settings/forest.json", R"({"type": "Settings", "cameraSize": 7.5, "mode": "Swim", "title": "Forest"})");
+  Write("Scenes/forest.json", R"({"objects": [
+    {"id": 1, "name": "A", "position": [1, 2, 3], "rotation": 90, "tag": "Player", "layer": 5,
+     "components": [{"type": "Node", "id": 2, "speed": 2.5, "flag": true, "label": "hi", "mode": 1,
+                     "offset": [1, 2], "tint": "#ff000080", "targets": [{"ref": 4}, null],
+                     "other": {"ref": 3}, "settings": {"asset": "Settings/forest"},
+                     "onPress": [{"target": 3, "method": "Press"}, {"target": 3, "method": "Say", "arg": "x"}],
+                     "onToggle": [{"target": 3, "method": "SetFlag"}]}],
+     "children": [{"id": 3, "name": "B", "active": false, "components": [{"type": "Node", "id": 4}]}]}
+  ]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("forest"));
+  GameObject* a = world.FindGameObject("A");
+  ASSERT_NE(a, nullptr);
+  auto* n = a->GetComponent<Node>();
+  EXPECT_EQ(a->tag, "Player");
+  EXPECT_EQ(a->layer, 5);
+  EXPECT_FLOAT_EQ(n->speed, 2.5f);
+  EXPECT_TRUE(n->flag);
+  EXPECT_EQ(n->mode, Mode::Swim);
+  EXPECT_EQ(n->offset, (Vector3{1, 2, 0}));
+  EXPECT_NEAR(n->tint.a, 128 / 255.0f, 1e-3f);
+  EXPECT_NEAR(a->GetTransform().GetEulerAngles().z, 90, 1e-3f);
+  GameObject* b = a->Find("B");
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(b->IsActiveSelf());
+  ASSERT_EQ(n->targets.size(), 2u);
+  EXPECT_EQ(n->targets[0].Get(), b->GetComponent<Node>());
+  EXPECT_FALSE(n->targets[1]);
+  EXPECT_EQ(n->other.Get(), b);
+  ASSERT_TRUE(n->settings);
+  EXPECT_EQ(n->settings->title, "Forest");
+  EXPECT_EQ(n->settings.Get(), resources->Load<Settings>("Settings/forest")) << "one shared instance per path";
+  n->onPress.Invoke();
+  n->onToggle.Invoke(true);
+  auto* bn = b->GetComponent<Node>();
+  EXPECT_EQ(bn->pressed, 1);
+  EXPECT_EQ(bn->calls, (std::vector<std::string>{"x", "on"}));
+}
+
+TEST_F(DataTest, BadFilesNameFileObjectAndFieldAndLoadNothing) {
+  struct Case {
+    const char* body;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [)", "malformed JSON"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Nope"}]}]})", "object 1: unknown component type Nope"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "sped": 1}]}]})",
+       "object 2, field sped: unknown field sped of Node"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "speed": "fast"}]}]})",
+       "object 2, field speed: expected a number"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "other": {"ref": 99}}]}]})",
+       "object 2, field other: reference to unknown id 99"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "mode": "Fly"}]}]})",
+       "field mode: \"Fly\" is not one of Mode"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "settings": "Settings/none"}]}]})",
+       "field settings: cannot load asset Settings/none"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "onPress": [{"target": 1, "method": "Fly"}]}]}]})",
+       "field onPress: no method Fly"},
+      {R"({"objects": [{"id": 1}, {"id": 1}]})", "duplicate id 1"},
+      {R"({"objects": [{"id": 1, "colour": 1}]})", "unknown object key colour"},
+      {R"({"objects": [{"id": 1, "layer": 40}]})", "layer must be 0..31"},
+  };
+  for (auto& c : cases) {
+    Write("Scenes/bad.json", c.body);
+    world.GetLog().ClearRing();
+    EXPECT_FALSE(world.GetSceneManager().LoadSceneNow("bad")) << c.body;
+    ASSERT_FALSE(world.GetLog().Lines().empty());
+    const std::string& line = world.GetLog().Lines().back().text;
+    EXPECT_NE(line.find("bad.json"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.message), std::string::npos) << "got: " << line;
+    EXPECT_TRUE(world.GetActiveScene()->Roots().empty()) << c.body;
+  }
+}
+
+TEST_F(DataTest, BrokenSceneDoesNotReplaceTheLoadedOne) {
+  Write("Scenes/good.json", R"({"objects": [{"name": "Keep"}]})");
+  Write("Scenes/bad.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("good"));
+  world.GetSceneManager().LoadScene("bad");
+  world.Step(0.1f);
+  EXPECT_EQ(world.GetSceneManager().GetActiveSceneName(), "good");
+  EXPECT_NE(world.FindGameObject("Keep"), nullptr);
+}
+
+TEST_F(DataTest, TemplatesInstantiateWithCreationStepsAfterPlacement) {
+  Write("Resources/Waypoint.json", R"({"object": {"name": "Waypoint", "components": [{"type": "Node", "speed": 3}],
+    "children": [{"name": "Child", "components": [{"type": "Node", "id": 7}]}]}})");
+  GameObject* go = resources->Instantiate("Waypoint", Vector3{4, 5, 0}, Quaternion::Identity());
+  ASSERT_NE(go, nullptr);
+  auto* n = go->GetComponent<Node>();
+  EXPECT_FLOAT_EQ(n->speed, 3);
+  EXPECT_EQ(n->awakePosition, (Vector3{4, 5, 0})) << "Awake sees the final placement";
+  GameObject* second = resources->Instantiate("Waypoint");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, go);
+  EXPECT_EQ(resources->Instantiate("Missing"), nullptr);
+  EXPECT_TRUE(world.GetLog().Contains("Cannot load resource Missing: no such resource"));
+}
+
+TEST_F(DataTest, TemplateInstanceInSceneTakesOverrides) {
+  Write("Resources/Waypoint.json", R"({"object": {"name": "Waypoint", "components": [{"type": "Node", "speed": 3}]}})");
+  Write("Scenes/s.json", R"({"objects": [
+    {"id": 1, "template": "Waypoint", "name": "W1", "position": [1, 0, 0],
+     "components": [{"type": "Node", "id": 2, "targets": [{"ref": 4}]}]},
+    {"id": 3, "template": "Waypoint", "name": "W2", "components": [{"type": "Node", "id": 4, "targets": [{"ref": 2}]}]}
+  ]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("s"));
+  auto* w1 = world.FindGameObject("W1")->GetComponent<Node>();
+  auto* w2 = world.FindGameObject("W2")->GetComponent<Node>();
+  EXPECT_FLOAT_EQ(w1->speed, 3);
+  EXPECT_EQ(w1->targets[0].Get(), w2);
+  EXPECT_EQ(w2->targets[0].Get(), w1);
+  EXPECT_EQ(w1->GetGameObject().Components().size(), 2u) << "override edits, does not add";
+}
+
+TEST_F(DataTest, CloneRemapsInternalReferences) {
+  auto& root = world.CreateGameObject("R");
+  auto& child = world.CreateGameObject("C", &root);
+  auto& outside = world.CreateGameObject("O");
+  auto& n = root.AddComponent<Node>();
+  n.other = Ref<GameObject>(child);
+  n.targets = {Ref<Node>(outside.AddComponent<Node>())};
+  n.speed = 9;
+  GameObject* copy = resources->Instantiate(root);
+  ASSERT_NE(copy, nullptr);
+  auto* cn = copy->GetComponent<Node>();
+  EXPECT_EQ(copy->GetName(), "R(Clone)");
+  EXPECT_FLOAT_EQ(cn->speed, 9);
+  EXPECT_EQ(cn->other.Get(), copy->Find("C")) << "inside the copy";
+  EXPECT_EQ(cn->targets[0].Get(), outside.GetComponent<Node>()) << "outside stays the same";
+}
+
+TEST_F(DataTest, AsyncLoadCompletesOnALaterFrame) {
+  Write("Resources/Settings/a.json", R"({"type": "Settings", "title": "A"})");
+  auto req = resources->LoadAsync<Settings>("Settings/a");
+  auto bad = resources->LoadAsync<Settings>("Settings/none");
+  EXPECT_FALSE(req->isDone);
+  world.Step(0.1f);
+  ASSERT_TRUE(req->isDone);
+  EXPECT_EQ(static_cast<Settings*>(req->asset.Get())->title, "A");
+  EXPECT_TRUE(bad->isDone);
+  EXPECT_TRUE(bad->failed);
+  Write("Resources/Settings/b.json", R"({"type": "Settings"})");
+  EXPECT_EQ(resources->LoadAll("Settings", typeid(Settings)).size(), 2u);
+}
