@@ -1,0 +1,61 @@
+// nibblet: the game's entry point — the command line, then the game.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
+#include "nibblet/Version.h"
+
+namespace {
+
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+  std::smatch m;
+  static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");
+  if (!std::regex_match(text, m, re)) return false;
+  w = std::stoi(m[1]);
+  h = std::stoi(m[2]);
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  nibblet::AppOptions opt;
+  opt.contentDir = NIBBLET_DEFAULT_CONTENT_DIR;
+  CLI::App cli{"Nibblet: a mouse explores illustrated habitats. Press to walk, use the lens to discover."};
+  std::string window;
+  long long frames = -1;
+  cli.add_flag("--headless", opt.headless, "run without a window or sound, on a fixed frame time");
+  cli.add_option("--content", opt.contentDir, "content folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--pref-dir", opt.prefDir, "folder of the saved settings");
+  cli.add_option("--scene", opt.scene, "start in this scene");
+  cli.add_option("--language", opt.language, "language code for this run (not saved)");
+  cli.add_option("--seed", opt.seed, "seed of the random generator");
+  cli.add_option("--fixed-dt", opt.fixedDt, "frame time in seconds for headless runs")->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--window", window, "window size WxH, e.g. 1280x720");
+  cli.add_flag("--fullscreen", opt.fullscreen, "full screen at the display's resolution");
+  cli.add_option("--script", opt.script, "automation script to run")->check(CLI::ExistingFile);
+  cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--log", opt.logFile, "also write the log to this file");
+  cli.set_version_flag("--version", nibblet::kVersionText);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  if (!window.empty() && !ParseWindowSize(window, opt.windowWidth, opt.windowHeight)) {
+    std::fprintf(stderr, "nibblet: --window wants WxH, for example 1280x720 (got \"%s\")\n", window.c_str());
+    return 2;
+  }
+  if (frames >= 0) opt.frames = frames;
+  if (!std::filesystem::is_directory(opt.contentDir)) {
+    std::fprintf(stderr, "nibblet: content folder not found: %s\n", opt.contentDir.c_str());
+    return 2;
+  }
+  nibblet::GameApp app(opt);
+  return app.Run();
+}
