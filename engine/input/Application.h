@@ -1,0 +1,66 @@
+#pragma once
+// Application: focus, frame pacing, quit and the link opener of the running game.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/platform/PlatformEvent.h"
+
+namespace engine {
+
+class Platform;
+class World;
+
+class Application : public WorldSystem {
+ public:
+  /// `platform` may be null (tests: links are recorded but go nowhere). Non-owning.
+  Application(World& world, Platform* platform);
+
+  [[nodiscard]] bool IsFocused() const { return focused_; }
+  /// Fires with true when the window gains focus, false when it loses it.
+  Event<bool> focusChanged;
+
+  /// Frames per second the loop holds (World::targetFrameRate); <= 0 means 60.
+  [[nodiscard]] int TargetFrameRate() const;
+  void SetTargetFrameRate(int fps);
+  /// Called by the main loop after presenting: sleeps until the next frame is due so the
+  /// loop holds the target rate on average. Returns the seconds since the previous call.
+  /// Headless platforms do not wait.
+  double WaitForNextFrame();
+
+  /// Asks the loop to end after this frame.
+  void Quit() { quitRequested_ = true; }
+  [[nodiscard]] bool IsQuitRequested() const { return quitRequested_; }
+
+  /// Hands an absolute http/https link with a host, or a mailto: link with an address,
+  /// to the system and records it; anything else logs "Refusing to open link: " + url
+  /// and opens nothing. True when the link was handed over.
+  bool OpenURL(const std::string& url);
+  /// Every link handed to the system, in order (automation snapshot).
+  [[nodiscard]] const std::vector<std::string>& LinksOpened() const { return linksOpened_; }
+  /// The rule OpenURL applies.
+  [[nodiscard]] static bool IsOpenableLink(std::string_view url);
+
+  /// Writable per-user folder (the preference folder), ending with '/'; empty without a platform.
+  [[nodiscard]] std::string PersistentDataPath() const;
+  [[nodiscard]] bool IsHeadless() const;
+  void SetCursorVisible(bool visible);
+  [[nodiscard]] bool IsCursorVisible() const;
+
+  /// Applies focus and quit events (called by Input).
+  void HandleEvent(const PlatformEvent& e);
+
+ private:
+  World& world_;
+  Platform* platform_;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  bool cursorVisible_ = true;
+  std::vector<std::string> linksOpened_;
+  double nextFrameDue_ = -1;
+  double lastFrame_ = -1;
+};
+
+}  // namespace engine

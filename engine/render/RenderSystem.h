@@ -1,0 +1,105 @@
+#pragma once
+// RenderSystem: draws the world. Before rendering it collects the renderers
+// of the loaded scenes in hierarchy order, culls them per camera and sends
+// became-visible / became-invisible notifications; it then draws every
+// camera by depth (clear, sorted renderers, cameraRendered listeners). Until
+// the present, code may draw on top in screen space (UI, fades); OnPresent
+// writes requested screenshots and shows the frame.
+//
+// Screen coordinates are output pixels with the origin at the bottom left.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/platform/RenderDevice.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/TextRenderService.h"
+
+namespace engine {
+
+class Camera;
+class Platform;
+class Renderer;
+class Resources;
+class Sprite;
+class World;
+
+struct RenderDef {
+  std::string fontTable;  ///< path of fonts.json; empty: none (MapFont by hand)
+};
+
+struct RenderStats {
+  int renderers = 0;    ///< enabled renderers on active objects
+  int visible = 0;      ///< seen by at least one camera
+  int drawn = 0;        ///< draw calls of renderers, summed over cameras
+  int submissions = 0;  ///< device geometry calls
+};
+
+class RenderSystem : public WorldSystem {
+ public:
+  /// `platform` may be null or have no render device: everything but drawing still runs.
+  /// Registers the sprite loader when the world has Resources. Non-owning.
+  RenderSystem(World& world, Platform* platform, RenderDef def = {});
+  ~RenderSystem() override;
+
+  void OnBeforeRender(World& world) override;
+  void OnRender(World& world) override;
+  void OnPresent(World& world) override;
+
+  /// Registers the ".png" sprite loader (done at construction when Resources exists).
+  void RegisterLoaders(Resources& resources);
+  [[nodiscard]] TextRenderService& Text() { return *text_; }
+  [[nodiscard]] RenderDevice* Device() const { return device_; }
+
+  // --- immediate screen-space drawing (between OnRender and OnPresent) ---
+  /// Covers the whole screen with a colour; its alpha blends (fades).
+  void DrawFullScreenQuad(Color color);
+  void DrawScreenRect(const Rect& rect, Color color);
+  /// A sprite stretched over a screen rectangle.
+  void DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color color, bool flipX = false, bool flipY = false);
+  /// A textured quad: screen corners (bottom left, bottom right, top right, top left) and a uv rect (0..1, origin top left).
+  void DrawScreenQuad(TextureId texture, const Vector2 corners[4], const Rect& uv, Color color);
+  /// Restricts later drawing to a screen rectangle (intersected with the current one).
+  void PushClipRect(const Rect& rect);
+  void PopClipRect();
+
+  /// Fires after each camera has drawn its renderers, with its viewport still clipping.
+  Event<Camera&> cameraRendered;
+
+  // --- capture -------------------------------------------------------
+  /// Writes the current drawing surface to a PNG now (in headless runs, between frames,
+  /// that is the last presented frame). False with `error` when it fails.
+  bool SaveScreenshot(const std::string& file, std::string& error);
+  /// Writes the frame being built to a PNG just before the next present.
+  void RequestScreenshot(const std::string& file);
+
+  // --- inspection ----------------------------------------------------
+  /// Renderers in draw order as of the last render (valid until the next frame).
+  [[nodiscard]] const std::vector<Renderer*>& DrawOrder() const { return order_; }
+  [[nodiscard]] RenderStats LastStats() const { return stats_; }
+  /// Sorts renderers given in hierarchy order into draw order (layer, order, hierarchy).
+  static void SortForDrawing(std::vector<Renderer*>& renderers);
+
+ private:
+  void Collect(World& world);
+  void UpdateVisibility();
+  void DrawCamera(Camera& camera);
+  void ApplyClip();
+  [[nodiscard]] Rect ToPixels(const Rect& screen) const;
+
+  World& world_;
+  RenderDevice* device_;
+  SpriteBatch batch_;
+  std::unique_ptr<TextRenderService> text_;
+  std::vector<Renderer*> order_;
+  std::vector<Camera*> cameras_;
+  std::vector<Rect> clips_;
+  std::vector<std::string> pendingShots_;
+  RenderStats stats_;
+  bool drawing_ = false;
+};
+
+}  // namespace engine

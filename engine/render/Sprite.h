@@ -1,0 +1,35 @@
+#pragma once
+// Sprite: a rectangle of a texture with a pivot and a scale. Loaded from
+// "<path>.png" by Resources (one shared sprite per path); an optional sidecar
+// "<path>.png.json" sets {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]}.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/data/Asset.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Resources;
+
+class Sprite : public Asset {
+ public:
+  std::shared_ptr<const Texture> texture;
+  Rect rect;                 ///< pixels of the texture, origin top left
+  Vector2 pivot{0.5f, 0.5f}; ///< 0..1 of the rect, origin bottom left (0.5, 0.5 = centre)
+  float pixelsPerUnit = 100; ///< texture pixels per world unit
+
+  /// A sprite over a whole texture (or `rect` of it when its width is > 0).
+  [[nodiscard]] static std::unique_ptr<Sprite> Create(std::shared_ptr<const Texture> texture, Rect rect = {},
+                                                      Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+  /// Size in world units.
+  [[nodiscard]] Vector2 WorldSize() const;
+  /// Local-space rectangle of the quad (origin at the pivot), world units.
+  [[nodiscard]] Rect LocalRect() const;
+
+  /// Registers the ".png" loader for Sprite with Resources, drawing through `device`.
+  static void RegisterLoader(Resources& resources, RenderDevice& device);
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// TextRenderService: measures and draws text with the fonts of the font table.
+// The table (content/fonts.json) maps each font resource name to a font file
+// and face: {"fonts": {"Default": {"file": "/usr/share/fonts/...", "face": 0,
+// "script": "Latn"}, ...}}. Rendered texts are cached by (font, size, text,
+// wrap, line alignment), so text that does not change is rasterised once;
+// entries unused for a few seconds are released.
+//
+// Screen rectangles are output pixels with the origin at the bottom left.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/RenderDevice.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextAnchor.h"
+
+namespace engine {
+
+class Log;
+class SpriteBatch;
+
+struct TextStyle {
+  std::string font = "Default";  ///< font resource name
+  float size = 24;               ///< em size, pixels
+  Color color;                   ///< tint with alpha
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float wrapWidth = 0;           ///< pixels; 0 = no wrapping
+};
+
+/// A rasterised text: a texture in white, tinted when drawn.
+struct TextImage {
+  TextureId texture = 0;  ///< 0 for empty text
+  IntSize size;           ///< pixels
+};
+
+class TextRenderService {
+ public:
+  /// `device` may be null (nothing drawn, sizes 0); `log` non-owning. Both must outlive the service.
+  TextRenderService(RenderDevice* device, Log& log);
+  ~TextRenderService();
+  TextRenderService(const TextRenderService&) = delete;
+  TextRenderService& operator=(const TextRenderService&) = delete;
+
+  /// Reads the font table; false (and a log line) when it is missing or malformed.
+  bool LoadFontTable(const std::string& file);
+  /// Adds or replaces one entry of the table (tests, tools).
+  void MapFont(const std::string& name, std::string file, int faceIndex = 0, std::string script = "Latn");
+  [[nodiscard]] bool HasFont(std::string_view name) const;
+  /// The font asset of a resource name (one per name for the run); empty (and a log line once) when unknown.
+  Ref<Font> LoadFont(std::string_view name);
+
+  /// Size of a text in pixels at `style` (font, size, wrap width).
+  [[nodiscard]] Vector2 Measure(const TextStyle& style, std::string_view text);
+  /// Draws a text inside a screen rectangle, placed by the style's alignment, tinted
+  /// by its colour. Call between the start of rendering and the present.
+  void Draw(const TextStyle& style, std::string_view text, const Rect& screenRect);
+  /// The cached image of a text (rendered on first use this way).
+  TextImage Rasterise(std::string_view font, int pixelSize, std::string_view text, int wrapWidth, TextLineAlign align);
+
+  /// Where Draw sends its quads (set by the RenderSystem).
+  void SetBatch(SpriteBatch* batch) { batch_ = batch; }
+  /// Releases cached texts unused for `maxIdleFrames` frames; called once per frame.
+  void EndFrame(int maxIdleFrames = 300);
+  /// Number of cached texts (tests and stats).
+  [[nodiscard]] std::size_t CacheSize() const { return cache_.size(); }
+  /// Texts rasterised since start (a cache miss each).
+  [[nodiscard]] std::uint64_t RasterCount() const { return rasterCount_; }
+
+ private:
+  struct Entry {
+    std::string file;
+    int face = 0;
+    std::string script;
+    bool rightToLeft = false;
+  };
+  struct Cached {
+    TextImage image;
+    std::uint64_t lastUsed = 0;
+  };
+  Font* FindFont(std::string_view name);
+  RenderDevice* device_;
+  Log& log_;
+  SpriteBatch* batch_ = nullptr;
+  std::unordered_map<std::string, Entry> table_;
+  std::unordered_map<std::string, std::unique_ptr<Font>> fonts_;
+  std::unordered_map<std::string, Cached> cache_;
+  std::unordered_map<std::string, bool> warned_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t rasterCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Texture: a picture held by the render device, shared by the sprites cut from
+// it. Releases the device texture when the last sprite lets go (and the device
+// still exists).
+#include <memory>
+#include <string>
+
+#include "engine/platform/RenderDevice.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  /// Takes ownership of `id` on `device` (non-owning; may die first).
+  Texture(RenderDevice* device, TextureId id);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// Loads a PNG through the device; nullptr with `error` on failure.
+  [[nodiscard]] static std::shared_ptr<Texture> Load(RenderDevice& device, const std::string& file, std::string& error);
+  /// A texture from RGBA8 pixels, rows top to bottom.
+  [[nodiscard]] static std::shared_ptr<Texture> FromPixels(RenderDevice& device, int width, int height,
+                                                           const std::uint8_t* rgba);
+
+  [[nodiscard]] TextureId Id() const { return id_; }
+  [[nodiscard]] int Width() const { return size_.width; }
+  [[nodiscard]] int Height() const { return size_.height; }
+
+ private:
+  RenderDevice* device_;
+  std::weak_ptr<void> deviceLife_;
+  TextureId id_;
+  IntSize size_;
+};
+
+}  // namespace engine
