@@ -1,0 +1,60 @@
+#include "tools/lint/ContentLinter.h"
+
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/TypeRegistry.h"
+#include "game/Registry.h"
+
+namespace tools {
+
+namespace fs = std::filesystem;
+
+ContentLinter::ContentLinter(std::string contentDir, std::string bakedDir)
+    : contentDir_(std::move(contentDir)), bakedDir_(std::move(bakedDir)) {}
+
+void ContentLinter::CheckBuildList(std::vector<std::string>& problems) const {
+  const std::string file = contentDir_ + "/BuildList.json";
+  try {
+    auto doc = engine::SceneLoader::ParseFile(file);
+    if (!doc.contains("scenes") || !doc["scenes"].is_array()) {
+      problems.push_back(file + ": needs a \"scenes\" list");
+      return;
+    }
+    for (auto& s : doc["scenes"])
+      if (!s.is_string() || !fs::is_regular_file(contentDir_ + "/Scenes/" + s.get<std::string>() + ".json"))
+        problems.push_back(file + ": scene " + s.dump() + " has no file in Scenes/");
+  } catch (const engine::LoadError& e) {
+    problems.push_back(e.what());
+  }
+}
+
+std::vector<std::string> ContentLinter::Run() {
+  std::vector<std::string> problems;
+  engine::World world({.logToStderr = false});
+  auto& registry = world.AddSystem<engine::TypeRegistry>();
+  game::RegisterAllTypes(registry);
+  auto& resources = world.AddSystem<engine::Resources>(
+      world, registry, std::vector<std::string>{contentDir_ + "/Resources", bakedDir_ + "/Resources"},
+      contentDir_ + "/Scenes");
+  CheckBuildList(problems);
+
+  std::error_code ec;
+  for (auto& e : fs::recursive_directory_iterator(contentDir_ + "/Scenes", ec)) {
+    if (e.path().extension() != ".json") continue;
+    std::string error;
+    if (!resources.GetSceneLoader().Prepare(e.path().stem().string(), error)) problems.push_back(error);
+  }
+  const fs::path res = contentDir_ + "/Resources";
+  for (auto& e : fs::recursive_directory_iterator(res, ec)) {
+    if (e.path().extension() != ".json") continue;
+    std::string rel = fs::relative(e.path(), res).replace_extension().string();
+    std::string error;
+    if (!resources.TryLoad(rel, typeid(engine::Asset), error)) problems.push_back(rel + ": " + error);
+  }
+  return problems;
+}
+
+}  // namespace tools
