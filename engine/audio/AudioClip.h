@@ -1,0 +1,56 @@
+#pragma once
+// AudioClip: a sound decoded once, at load, to interleaved stereo float frames
+// at the mixer's rate (48 kHz). The sample data is immutable and shared with
+// the mixing thread, so a clip that dies while a voice still plays it keeps
+// its samples alive until that voice lets go.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/Asset.h"
+
+namespace engine {
+
+struct DecodedAudio;
+
+class AudioClip : public Asset {
+ public:
+  /// Rate of every clip's stored frames, frames per second (the mixer's rate).
+  static constexpr int kFrequency = 48000;
+  /// Stored channels per frame (mono sources are copied to both sides).
+  static constexpr int kStoredChannels = 2;
+
+  AudioClip();
+  ~AudioClip() override;
+
+  /// Builds a clip from interleaved samples of any channel count and rate: converted to
+  /// stereo at kFrequency (channels beyond two are dropped, other rates resampled).
+  static std::unique_ptr<AudioClip> FromSamples(const std::vector<float>& interleaved, int channels, int frequency,
+                                                std::string name = {});
+  /// Decodes a .wav or .ogg file; nullptr with `error` when the file cannot be read.
+  static std::unique_ptr<AudioClip> LoadFile(const std::string& file, std::string& error);
+
+  /// Length in seconds.
+  [[nodiscard]] float GetLength() const;
+  /// Number of stored frames (samples per channel) at kFrequency.
+  [[nodiscard]] int GetSamples() const { return frames_; }
+  /// Channels of the source file (1 mono, 2 stereo...); the stored data is always stereo.
+  [[nodiscard]] int GetChannels() const { return sourceChannels_; }
+  /// Frames per second of the stored data (kFrequency).
+  [[nodiscard]] int GetFrequency() const { return kFrequency; }
+  /// Frames per second of the source file.
+  [[nodiscard]] int GetSourceFrequency() const { return sourceFrequency_; }
+
+  /// Interleaved stereo frames (left, right), shared with the mixer; never null.
+  [[nodiscard]] const std::shared_ptr<const std::vector<float>>& GetData() const { return data_; }
+
+ private:
+  static std::unique_ptr<AudioClip> FromDecoded(const DecodedAudio& decoded, std::string name);
+
+  std::shared_ptr<const std::vector<float>> data_;
+  int frames_ = 0;
+  int sourceChannels_ = 2;
+  int sourceFrequency_ = kFrequency;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// AudioSystem: voice bookkeeping on the main thread and the handoff of voice
+// parameters to the mixing thread at the end of every frame.
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/VoiceMixer.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+
+namespace engine {
+
+static_assert(AudioSystem::kMaxVoices == VoiceMixer::kMaxVoices);
+
+struct AudioSystem::Slot {
+  Ref<AudioSource> owner;
+  std::uint32_t sourceGeneration = 0;  ///< the source's play generation this voice follows
+  std::uint32_t voiceGeneration = 0;   ///< unique per playback, so a reused slot never continues another sound
+};
+
+AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixer>(AudioClip::kFrequency)) {
+  slots_.resize(kMaxVoices);
+  if (!def.openDevice) return;
+  AudioDeviceDef d;
+  d.frequency = AudioClip::kFrequency;
+  d.channels = AudioClip::kStoredChannels;
+  d.bufferFrames = std::max(def.bufferFrames, 64);
+  d.render = &VoiceMixer::RenderCallback;
+  d.user = mixer_.get();
+  device_ = SdlAudioDevice::Open(d, deviceError_);
+  if (device_) device_->SetPaused(false);
+}
+
+AudioSystem::~AudioSystem() {
+  device_.reset();  // stops the callback before the mixer it reads goes away
+}
+
+void AudioSystem::SetGlobalVolume(float volume) { globalVolume_ = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSystem::Drive(AudioMixer& mixer) {
+  for (auto& m : mixers_)
+    if (m.Get() == &mixer) return;
+  mixers_.push_back(Ref<AudioMixer>(mixer));
+}
+
+void AudioSystem::Register(AudioSource& source) {
+  for (auto& s : sources_)
+    if (s.Get() == &source) return;
+  sources_.push_back(Ref<AudioSource>(source));
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+  std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return !s || s.Get() == &source; });
+  for (auto& slot : slots_)
+    if (slot.owner.Get() == &source) slot.owner.Reset();
+}
+
+bool AudioSystem::RenderOffline(float* out, int frames) {
+  if (device_) return false;
+  mixer_->Render(out, frames);
+  return true;
+}
+
+void AudioSystem::OnEndOfFrame(World& world) {
+  if (!deviceError_.empty() && !deviceErrorLogged_) {
+    world.GetLog().Warning("No sound device, running silent: " + deviceError_);
+    deviceErrorLogged_ = true;
+  }
+  AdvanceMixers(world);
+  Publish();
+}
+
+void AudioSystem::AdvanceMixers(World& world) {
+  std::vector<AudioMixer*> due;
+  auto add = [&](AudioMixer* m) {
+    if (m && std::find(due.begin(), due.end(), m) == due.end()) due.push_back(m);
+  };
+  std::erase_if(mixers_, [](const Ref<AudioMixer>& m) { return !m; });
+  for (auto& m : mixers_) add(m.Get());
+  for (auto& s : sources_)
+    if (s && s->outputAudioMixerGroup) add(&s->outputAudioMixerGroup->GetMixer());
+  for (AudioMixer* m : due) {
+    LogMixerErrors(*m, world.GetLog());
+    m->Advance(world.GetTime().deltaTime);
+  }
+}
+
+void AudioSystem::LogMixerErrors(AudioMixer& mixer, Log& log) {
+  if (std::find(reportedMixers_.begin(), reportedMixers_.end(), &mixer) != reportedMixers_.end()) return;
+  reportedMixers_.push_back(&mixer);
+  for (const auto& e : mixer.GetErrors()) log.Error("Audio mixer " + mixer.GetPath() + ": " + e);
+}
+
+int AudioSystem::AcquireSlot(AudioSource& source) {
+  int free = -1;
+  for (int i = 0; i < kMaxVoices; ++i) {
+    const auto& owner = slots_[static_cast<std::size_t>(i)].owner;
+    if (owner.Get() == &source) return i;
+    if (free < 0 && !owner) free = i;
+  }
+  if (free >= 0) {
+    auto& slot = slots_[static_cast<std::size_t>(free)];
+    slot.owner = Ref<AudioSource>(source);
+    slot.voiceGeneration = 0;  // forces a fresh generation below
+  }
+  return free;
+}
+
+void AudioSystem::Publish() {
+  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  for (auto& slot : slots_)
+    if (slot.owner && !slot.owner->IsPlaying() && !slot.owner->IsPaused()) slot.owner.Reset();
+  for (auto& s : sources_)
+    if ((s->IsPlaying() || s->IsPaused()) && s->GetPlayingClip()) AcquireSlot(*s);
+
+  VoiceMixer::Block& block = mixer_->Back();
+  block.masterGain = globalVolume_;
+  publishedVoices_ = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& slot = slots_[i];
+    VoiceParams& p = block.voices[i];
+    AudioSource* source = slot.owner.Get();
+    AudioClip* clip = source ? source->GetPlayingClip() : nullptr;
+    if (!clip) {
+      p = VoiceParams{};
+      block.keepAlive[i].reset();
+      continue;
+    }
+    if (slot.voiceGeneration == 0 || slot.sourceGeneration != source->GetPlayGeneration()) {
+      slot.sourceGeneration = source->GetPlayGeneration();
+      slot.voiceGeneration = nextGeneration_++;
+      if (nextGeneration_ == 0) nextGeneration_ = 1;
+    }
+    block.keepAlive[i] = clip->GetData();
+    p.active = true;
+    p.paused = source->IsPaused();
+    p.loop = source->loop;
+    p.generation = slot.voiceGeneration;
+    p.startFrame = source->GetStartTime() * AudioClip::kFrequency;
+    p.samples = block.keepAlive[i]->data();
+    p.frames = static_cast<std::uint32_t>(clip->GetSamples());
+    p.gain = source->GetMixGain();
+    p.pitch = source->GetMixPitch();
+    ++publishedVoices_;
+  }
+  mixer_->Publish();
+}
+
+}  // namespace engine

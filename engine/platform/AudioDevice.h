@@ -1,0 +1,36 @@
+#pragma once
+// AudioDevice: the sound output of a platform backend. The device pulls
+// interleaved float frames from a render callback on its own thread; the
+// engine's audio module owns the mix and never sees the backend's types.
+//
+// Backends: sdl/SdlAudioDevice (any SDL audio driver, including "dummy").
+// A headless run opens no device at all.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Fills `frames` interleaved frames of `channels` floats (-1..1). Runs on the device
+/// thread: it must not allocate, block or take locks that the main thread holds for long.
+using AudioRenderCallback = void (*)(void* user, float* out, int frames);
+
+struct AudioDeviceDef {
+  int frequency = 48000;    ///< frames per second asked of the device (the backend converts when it differs)
+  int channels = 2;         ///< interleaved channels per frame
+  int bufferFrames = 1024;  ///< frames per callback (latency: bufferFrames / frequency seconds)
+  AudioRenderCallback render = nullptr;
+  void* user = nullptr;     ///< handed to `render`
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  /// Starts or pauses the pulls of the render callback.
+  virtual void SetPaused(bool paused) = 0;
+  /// Frames per second that the callback is asked for (always the requested rate).
+  [[nodiscard]] virtual int Frequency() const = 0;
+  /// Name of the driver in use ("pulseaudio", "dummy", ...).
+  [[nodiscard]] virtual std::string DriverName() const = 0;
+};
+
+}  // namespace engine
