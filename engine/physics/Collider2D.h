@@ -61,6 +61,7 @@ class Collider2D : public Component {
   [[nodiscard]] static Rect RectOf(const Affine2& toWorld, const Vector2* localPoints, std::size_t count);
 
  private:
+  friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  ///< the world's system while registered; it outlives its colliders
   ColliderProxy* proxy_ = nullptr;   ///< backend record while registered
 };
