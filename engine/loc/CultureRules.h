@@ -26,6 +26,12 @@ class CultureRules {
   /// `text` in lower case by this language's rules.
   [[nodiscard]] std::string ToLower(std::string_view text) const;
 
+  /// Language and script of a code or system locale with the likely script filled in
+  /// ("zh-TW" and "zh_HK" give "zh-Hant", "cs_CZ.UTF-8" gives "cs-Latn"); empty for none.
+  [[nodiscard]] static std::string LanguageAndScript(std::string_view localeOrCode);
+  /// A system locale name ("cs_CZ.UTF-8", "de_DE@euro") as a BCP 47 tag ("cs-CZ"); empty for C/POSIX.
+  [[nodiscard]] static std::string NormalizeLocale(std::string_view locale);
+
  private:
   struct Impl;
   std::string code_;

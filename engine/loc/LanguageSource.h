@@ -42,7 +42,7 @@ class LanguageSource {
   /// Term keys in file order.
   [[nodiscard]] const std::vector<std::string>& TermKeys() const { return keys_; }
   /// The translation of `key` in language column `index`; empty when either is missing.
-  [[nodiscard]] const std::string& GetTranslation(std::string_view key, int index) const;
+  [[nodiscard]] std::string GetTranslation(std::string_view key, int index) const;
 
  private:
   [[nodiscard]] bool ReadHeader(const CsvRow& row, CsvError& error);

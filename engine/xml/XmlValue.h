@@ -19,7 +19,7 @@ class XmlValue {
 
   /// Each Parse returns false (leaving `out` unchanged) when the text is not a valid form.
   [[nodiscard]] static bool Parse(std::string_view text, bool& out);
-  /// Integers within [min, max] (the member type's range).
+  /// Integers within [min, max] (the member type's range); floating point within its type's range.
   [[nodiscard]] static bool Parse(std::string_view text, std::int64_t& out, std::int64_t min, std::int64_t max);
   [[nodiscard]] static bool Parse(std::string_view text, double& out);
   [[nodiscard]] static bool Parse(std::string_view text, float& out);
