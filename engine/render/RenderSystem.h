@@ -15,12 +15,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/RenderDevice.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextRenderService.h"
 
 namespace engine {
 
 class Camera;
+class GameObject;
 class Platform;
 class Renderer;
 class Resources;
@@ -85,6 +87,8 @@ class RenderSystem : public WorldSystem {
 
  private:
   void Collect(World& world);
+  void CollectFrom(GameObject& go);
+  [[nodiscard]] WorldToPixels PixelMapping(const Camera& camera) const;
   void UpdateVisibility();
   void DrawCamera(Camera& camera);
   void ApplyClip();
@@ -95,6 +99,7 @@ class RenderSystem : public WorldSystem {
   SpriteBatch batch_;
   std::unique_ptr<TextRenderService> text_;
   std::vector<Renderer*> order_;
+  std::vector<Rect> bounds_;  ///< world boxes of order_, same index
   std::vector<Camera*> cameras_;
   std::vector<Rect> clips_;
   std::vector<std::string> pendingShots_;

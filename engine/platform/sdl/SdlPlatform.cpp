@@ -1,0 +1,286 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/platform/sdl/SdlKeyMap.h"
+
+namespace engine {
+
+std::unique_ptr<Platform> CreateSdlPlatform(const PlatformDef& def, std::string& error) {
+  return SdlPlatform::Create(def, error);
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformDef& def, std::string& error) {
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform(def));
+  if (!p->Start(def, error)) return nullptr;
+  return p;
+}
+
+SdlPlatform::SdlPlatform(const PlatformDef& def) : headless_(def.headless) {}
+
+bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
+  // Touches are handled as touches only: no synthesized mouse clicks (a tap is handled
+  // once), and no synthesized touches from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (headless_) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (headless_ ? 0u : static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
+  if (SDL_InitSubSystem(subsystems_) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    subsystems_ = 0;
+    return false;
+  }
+  start_ = SDL_GetPerformanceCounter();
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  ttf_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  if (!def.controllerMappings.empty() && !headless_)
+    SDL_GameControllerAddMappingsFromFile(def.controllerMappings.c_str());
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  if (def.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, def.width), std::max(1, def.height), flags);
+  if (!window_) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  // The off-screen driver has no GPU: go straight to the software renderer.
+  device_ = SdlRenderDevice::Create(window_, def.softwareRenderer || headless_, def.vsync, error);
+  if (!device_) return false;
+
+  if (!def.prefDir.empty()) {
+    prefPath_ = def.prefDir;
+    if (prefPath_.back() != '/') prefPath_ += '/';
+  } else if (char* p = SDL_GetPrefPath(def.organisation.c_str(), def.application.c_str())) {
+    prefPath_ = p;
+    SDL_free(p);
+  }
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  device_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (ttf_) TTF_Quit();
+  // IMG_Quit is not reference-counted; leaving it loaded keeps other platforms working.
+  if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+Vector2 SdlPlatform::ToOutput(float x, float y) const {
+  // Mouse positions arrive in window points; drawing is in output pixels (high-DPI).
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  IntSize out = device_->OutputSize();
+  if (ww <= 0 || wh <= 0 || out.width <= 0 || out.height <= 0) return {x, y};
+  return {x * static_cast<float>(out.width) / static_cast<float>(ww),
+          y * static_cast<float>(out.height) / static_cast<float>(wh)};
+}
+
+PlatformEvent SdlPlatform::ResizeEvent() const {
+  IntSize s = device_->OutputSize();
+  return PlatformEvent::Resize(s.width, s.height);
+}
+
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) Translate(ev, out);
+}
+
+void SdlPlatform::TranslateWindow(const SDL_WindowEvent& ev, std::vector<PlatformEvent>& out) {
+  switch (ev.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_MINIMIZED: out.push_back(ResizeEvent()); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusGained)); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusLost)); break;
+    default: break;
+  }
+}
+
+namespace {
+int MouseButton(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+}  // namespace
+
+void SdlPlatform::TranslateController(const SDL_Event& ev, std::vector<PlatformEvent>& out) {
+  PlatformEvent e;
+  switch (ev.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
+      if (!pad) return;
+      SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      if (pads_.count(id)) { SDL_GameControllerClose(pad); return; }
+      pads_[id] = pad;
+      e.type = PlatformEventType::GamepadAdded;
+      e.id = id;
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = pads_.find(ev.cdevice.which);
+      if (it == pads_.end()) return;
+      SDL_GameControllerClose(it->second);
+      pads_.erase(it);
+      e.type = PlatformEventType::GamepadRemoved;
+      e.id = ev.cdevice.which;
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (ev.cbutton.button >= static_cast<int>(GamepadButton::Count)) return;
+      e.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? PlatformEventType::GamepadButtonDown : PlatformEventType::GamepadButtonUp;
+      e.id = ev.cbutton.which;
+      e.button = ev.cbutton.button;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (ev.caxis.axis >= static_cast<int>(GamepadAxis::Count)) return;
+      e.type = PlatformEventType::GamepadAxisMotion;
+      e.id = ev.caxis.which;
+      e.axis = static_cast<GamepadAxis>(ev.caxis.axis);
+      e.value = std::clamp(static_cast<float>(ev.caxis.value) / 32767.0f, -1.0f, 1.0f);
+      break;
+    default: return;
+  }
+  out.push_back(e);
+}
+
+void SdlPlatform::Translate(const SDL_Event& ev, std::vector<PlatformEvent>& out) {
+  IntSize size = device_->OutputSize();
+  switch (ev.type) {
+    case SDL_QUIT: out.push_back(PlatformEvent::Simple(PlatformEventType::Quit)); break;
+    case SDL_WINDOWEVENT: TranslateWindow(ev.window, out); break;
+    case SDL_APP_DIDENTERFOREGROUND: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusGained)); break;
+    case SDL_APP_WILLENTERBACKGROUND: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusLost)); break;
+    case SDL_MOUSEMOTION: {
+      if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+      Vector2 p = ToOutput(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+      out.push_back(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y));
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int b = MouseButton(ev.button.button);
+      if (ev.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
+      Vector2 p = ToOutput(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+      auto t = ev.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
+      out.push_back(PlatformEvent::Pointer(t, p.x, p.y, b));
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+      out.push_back(PlatformEvent::Pointer(PlatformEventType::Wheel, ev.wheel.preciseX, ev.wheel.preciseY));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      auto t = ev.type == SDL_FINGERDOWN ? PlatformEventType::TouchDown
+               : ev.type == SDL_FINGERUP ? PlatformEventType::TouchUp : PlatformEventType::TouchMove;
+      out.push_back(PlatformEvent::Touch(t, static_cast<std::int64_t>(ev.tfinger.fingerId),
+                                         ev.tfinger.x * static_cast<float>(size.width),
+                                         ev.tfinger.y * static_cast<float>(size.height)));
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      KeyCode k = sdl::ToKeyCode(ev.key.keysym.sym);
+      if (k == KeyCode::None) break;
+      auto e = PlatformEvent::Key(ev.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp, k);
+      e.repeat = ev.key.repeat != 0;
+      out.push_back(e);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      PlatformEvent e = PlatformEvent::Simple(PlatformEventType::Text);
+      e.text = ev.text.text;
+      out.push_back(e);
+      break;
+    }
+    case SDL_RENDER_DEVICE_RESET:
+      device_->Rebuild();
+      out.push_back(PlatformEvent::Simple(PlatformEventType::RenderReset));
+      break;
+    case SDL_RENDER_TARGETS_RESET: out.push_back(PlatformEvent::Simple(PlatformEventType::RenderReset)); break;
+    default: TranslateController(ev, out); break;
+  }
+}
+
+WindowState SdlPlatform::GetWindowState() const {
+  WindowState s;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  IntSize out = device_->OutputSize();
+  s.outputWidth = out.width;
+  s.outputHeight = out.height;
+  SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
+  s.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  s.minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
+  s.focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0 || headless_;
+  return s;
+}
+
+bool SdlPlatform::SetWindowMode(int width, int height, bool fullScreen) {
+  if (fullScreen) return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  if (width <= 0 || height <= 0) return false;
+  if (SDL_SetWindowFullscreen(window_, 0) != 0) return false;
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  return true;
+}
+
+Resolution SdlPlatform::NativeResolution() const {
+  SDL_DisplayMode mode{};
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+  return {mode.w, mode.h, mode.refresh_rate};
+}
+
+Rect SdlPlatform::SafeArea() const {
+  // Desktop windows have no insets: the whole drawing surface is safe.
+  IntSize out = device_->OutputSize();
+  return {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
+}
+
+float SdlPlatform::Dpi() const {
+  float ddpi = 0;
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 96;
+  return ddpi;
+}
+
+void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+bool SdlPlatform::IsCursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
+
+double SdlPlatform::NowSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::SleepSeconds(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+  // Headless runs (tests, scripted playthroughs) must never launch a browser.
+  if (headless_) return true;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/platform/sdl/SdlRenderDevice.h"
+
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+
+// The batch is handed to SDL without copying, so both layouts must agree.
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+}  // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, bool software, bool vsync,
+                                                         std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, r));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  for (auto& [id, t] : textures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [id, f] : fonts_) TTF_CloseFont(f);
+  SDL_DestroyRenderer(renderer_);
+}
+
+IntSize SdlRenderDevice::OutputSize() const {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return {};
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+  return {w, h};
+}
+
+std::string SdlRenderDevice::Name() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  return info.name ? info.name : "unknown";
+}
+
+SDL_Texture* SdlRenderDevice::Upload(const Tex& t) const {
+  SDL_Texture* tex = nullptr;
+  if (!t.file.empty()) {
+    tex = IMG_LoadTexture(renderer_, t.file.c_str());
+  } else {
+    tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.size.width, t.size.height);
+    if (tex) SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.size.width * 4);
+  }
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
+TextureId SdlRenderDevice::LoadTexture(const std::string& file, std::string& error) {
+  Tex t;
+  t.file = file;
+  t.texture = Upload(t);
+  if (!t.texture) {
+    error = "cannot load image " + file + ": " + IMG_GetError();
+    return 0;
+  }
+  SDL_QueryTexture(t.texture, nullptr, nullptr, &t.size.width, &t.size.height);
+  TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(t));
+  return id;
+}
+
+TextureId SdlRenderDevice::AddPixels(int width, int height, const std::uint8_t* rgba, int pitch) {
+  if (width <= 0 || height <= 0 || !rgba) return 0;
+  Tex t;
+  t.size = {width, height};
+  t.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(t.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4,
+                rgba + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::size_t>(width) * 4);
+  t.texture = Upload(t);
+  if (!t.texture) return 0;
+  TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(t));
+  return id;
+}
+
+TextureId SdlRenderDevice::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+  return AddPixels(width, height, rgba, width * 4);
+}
+
+TextureId SdlRenderDevice::AddSurface(SDL_Surface* surface) {
+  if (!surface) return 0;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return 0;
+  SDL_LockSurface(rgba);
+  TextureId id = AddPixels(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return id;
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  textures_.erase(it);
+}
+
+IntSize SdlRenderDevice::TextureSize(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? IntSize{} : it->second.size;
+}
+
+void SdlRenderDevice::Rebuild() {
+  // After a device reset SDL has already freed the textures; only recreate them.
+  for (auto& [id, t] : textures_) t.texture = Upload(t);
+}
+
+void SdlRenderDevice::SetClip(const IntRect* rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{rect->x, rect->y, rect->width, rect->height};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::Clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end() || !it->second.texture) return;
+    tex = it->second.texture;
+  }
+  SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
+}
+
+void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+  size = {w, h};
+  return true;
+}
+
+bool SdlRenderDevice::SavePng(const std::string& file, std::string& error) {
+  std::vector<std::uint8_t> pixels;
+  IntSize size;
+  if (!ReadPixels(pixels, size)) {
+    error = std::string("cannot read the frame: ") + SDL_GetError();
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32, size.width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    error = SDL_GetError();
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (!ok) error = "cannot write " + file + ": " + IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+FontId SdlRenderDevice::OpenFont(const std::string& file, int faceIndex, int pixelSize, std::string& error) {
+  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
+  if (!f) {
+    error = "cannot open font " + file + ": " + TTF_GetError();
+    return 0;
+  }
+  FontId id = nextFont_++;
+  fonts_.emplace(id, f);
+  return id;
+}
+
+void SdlRenderDevice::CloseFont(FontId id) {
+  auto it = fonts_.find(id);
+  if (it == fonts_.end()) return;
+  TTF_CloseFont(it->second);
+  fonts_.erase(it);
+}
+
+TTF_Font* SdlRenderDevice::FindFont(FontId id) const {
+  auto it = fonts_.find(id);
+  return it == fonts_.end() ? nullptr : it->second;
+}
+
+void SdlRenderDevice::SetFontScript(FontId id, std::string_view script, bool rightToLeft) {
+  TTF_Font* f = FindFont(id);
+  if (!f) return;
+  // Both fail harmlessly (-1) when SDL_ttf was built without HarfBuzz.
+  if (script.size() == 4) TTF_SetFontScriptName(f, std::string(script).c_str());
+  TTF_SetFontDirection(f, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+}
+
+int SdlRenderDevice::FontLineHeight(FontId id) const {
+  TTF_Font* f = FindFont(id);
+  return f ? TTF_FontLineSkip(f) : 0;
+}
+
+IntSize SdlRenderDevice::MeasureText(FontId id, std::string_view text, int wrapWidth) {
+  TTF_Font* f = FindFont(id);
+  if (!f || text.empty()) return {};
+  std::string s(text);
+  if (wrapWidth <= 0 && s.find('\n') == std::string::npos) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return {w, h};
+  }
+  // SDL_ttf has no wrapped measure: lay the text out and read the surface size.
+  SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+  if (!surf) return {};
+  IntSize size{surf->w, surf->h};
+  SDL_FreeSurface(surf);
+  return size;
+}
+
+TextureId SdlRenderDevice::RenderText(FontId id, std::string_view text, int wrapWidth, TextLineAlign align) {
+  TTF_Font* f = FindFont(id);
+  if (!f || text.empty()) return 0;
+  int a = align == TextLineAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+          : align == TextLineAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT;
+  TTF_SetFontWrappedAlign(f, a);
+  std::string s(text);
+  SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+  return AddSurface(surf);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// SdlRenderDevice: RenderDevice on SDL_Renderer (accelerated where available,
+// software otherwise), SDL2_image for PNG and SDL2_ttf for text.
+//
+// Implements: output size in pixels (high-DPI aware), textures from files and
+// pixels kept rebuildable (Rebuild after a device reset), clip, clear, fill,
+// SDL_RenderGeometry batches, present, read-back and PNG capture, fonts with
+// script / direction for shaping, text measuring and rendering.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/RenderDevice.h"
+
+namespace engine {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  /// A renderer for `window`; nullptr with `error` when none can be made.
+  static std::unique_ptr<SdlRenderDevice> Create(SDL_Window* window, bool software, bool vsync, std::string& error);
+  ~SdlRenderDevice() override;
+
+  [[nodiscard]] IntSize OutputSize() const override;
+  [[nodiscard]] std::string Name() const override;
+  TextureId LoadTexture(const std::string& file, std::string& error) override;
+  TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+  void DestroyTexture(TextureId id) override;
+  [[nodiscard]] IntSize TextureSize(TextureId id) const override;
+  void SetClip(const IntRect* rect) override;
+  void Clear(Color color) override;
+  void FillRect(const Rect& rect, Color color) override;
+  void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                    int indexCount) override;
+  void Present() override;
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) override;
+  bool SavePng(const std::string& file, std::string& error) override;
+  FontId OpenFont(const std::string& file, int faceIndex, int pixelSize, std::string& error) override;
+  void CloseFont(FontId id) override;
+  void SetFontScript(FontId id, std::string_view script, bool rightToLeft) override;
+  [[nodiscard]] int FontLineHeight(FontId id) const override;
+  [[nodiscard]] IntSize MeasureText(FontId id, std::string_view text, int wrapWidth) override;
+  TextureId RenderText(FontId id, std::string_view text, int wrapWidth, TextLineAlign align) override;
+
+  /// Recreates every texture after the renderer lost them (SDL_RENDER_DEVICE_RESET).
+  void Rebuild();
+  [[nodiscard]] SDL_Renderer* Native() const { return renderer_; }
+
+ private:
+  struct Tex {
+    SDL_Texture* texture = nullptr;
+    std::string file;                  ///< reloaded from here after a reset, or...
+    std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels
+    IntSize size;
+  };
+  SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  SDL_Texture* Upload(const Tex& t) const;
+  TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
+  TextureId AddSurface(SDL_Surface* surface);
+  [[nodiscard]] TTF_Font* FindFont(FontId id) const;
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unordered_map<TextureId, Tex> textures_;
+  std::unordered_map<FontId, TTF_Font*> fonts_;
+  TextureId nextTexture_ = 1;
+  FontId nextFont_ = 1;
+};
+
+}  // namespace engine

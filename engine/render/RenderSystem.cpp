@@ -1,0 +1,271 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IVisibilityListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+Rect BoxOf(const Bounds& b) { return {b.center.x - b.extents.x, b.center.y - b.extents.y, b.extents.x * 2, b.extents.y * 2}; }
+
+// Touching edges count as visible; NaN boxes never are.
+bool Touches(const Rect& a, const Rect& b) {
+  return a.xMin() <= b.xMax() && a.xMax() >= b.xMin() && a.yMin() <= b.yMax() && a.yMax() >= b.yMin();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, Platform* platform, RenderDef def)
+    : world_(world), device_(platform ? platform->GetRenderDevice() : nullptr), batch_(device_),
+      text_(std::make_unique<TextRenderService>(device_, world.GetLog())) {
+  text_->SetBatch(&batch_);
+  if (!def.fontTable.empty()) text_->LoadFontTable(def.fontTable);
+  if (auto* resources = world.GetSystem<Resources>()) RegisterLoaders(*resources);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::RegisterLoaders(Resources& resources) {
+  if (device_) Sprite::RegisterLoader(resources, *device_);
+}
+
+// --- collection, culling, visibility ------------------------------------
+
+void RenderSystem::CollectFrom(GameObject& go) {
+  if (!go.IsActiveInHierarchy()) return;
+  for (auto& c : go.Components()) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (auto* r = dynamic_cast<Renderer*>(c.get())) order_.push_back(r);
+    else if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras_.push_back(cam);
+  }
+  for (auto& child : go.Children()) CollectFrom(*child);
+}
+
+void RenderSystem::Collect(World& world) {
+  order_.clear();
+  cameras_.clear();
+  // Depth-first over the loaded scenes: the hierarchy order that breaks sorting ties.
+  for (Scene* s : world.LoadedScenes())
+    for (auto& root : s->Roots()) CollectFrom(*root);
+  SortForDrawing(order_);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  bounds_.clear();
+  for (Renderer* r : order_) bounds_.push_back(BoxOf(r->GetBounds()));
+}
+
+void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
+  std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+    int la = a->SortingLayerIndex(), lb = b->SortingLayerIndex();
+    if (la != lb) return la < lb;
+    return a->sortingOrder < b->sortingOrder;
+  });
+}
+
+void RenderSystem::UpdateVisibility() {
+  std::vector<Rect> views;
+  for (Camera* c : cameras_) views.push_back(c->WorldViewRect());
+  std::vector<std::pair<Ref<GameObject>, bool>> changes;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Renderer& r = *order_[i];
+    bool was = r.IsVisible();
+    r.visibleTo_.clear();
+    int layer = r.GetGameObject().layer;
+    for (std::size_t k = 0; k < cameras_.size(); ++k)
+      if (cameras_[k]->SeesLayer(layer) && Touches(bounds_[i], views[k])) r.visibleTo_.push_back(cameras_[k]);
+    if (was != r.IsVisible()) changes.emplace_back(Ref<GameObject>(r.GetGameObject()), r.IsVisible());
+  }
+  // Listeners run after the pass, so whatever they change cannot disturb it.
+  for (auto& [go, visible] : changes) {
+    if (!go) continue;
+    for (auto* l : go->GetComponents<IVisibilityListener>()) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
+  }
+}
+
+void RenderSystem::OnBeforeRender(World& world) {
+  Collect(world);
+  UpdateVisibility();
+  stats_ = {};
+  stats_.renderers = static_cast<int>(order_.size());
+  stats_.visible = static_cast<int>(std::count_if(order_.begin(), order_.end(), [](Renderer* r) { return r->IsVisible(); }));
+}
+
+// --- drawing ------------------------------------------------------------
+
+WorldToPixels RenderSystem::PixelMapping(const Camera& camera) const {
+  // Derived from the camera's own conversion so drawing and picking always agree;
+  // screen pixels are scaled to the device's output if the two differ.
+  IntSize out = device_->OutputSize();
+  Vector2 screen{static_cast<float>(out.width), static_cast<float>(out.height)};
+  if (auto* s = world_.GetSystem<Screen>()) screen = {static_cast<float>(s->Width()), static_cast<float>(s->Height())};
+  float kx = static_cast<float>(out.width) / screen.x, ky = static_cast<float>(out.height) / screen.y;
+  Vector3 o = camera.WorldToScreenPoint({0, 0, 0});
+  Vector3 ex = camera.WorldToScreenPoint({1, 0, 0});
+  Vector3 ey = camera.WorldToScreenPoint({0, 1, 0});
+  WorldToPixels m;
+  m.m00 = (ex.x - o.x) * kx;
+  m.m01 = (ey.x - o.x) * kx;
+  m.m10 = -(ex.y - o.y) * ky;
+  m.m11 = -(ey.y - o.y) * ky;
+  m.tx = o.x * kx;
+  m.ty = static_cast<float>(out.height) - o.y * ky;
+  return m;
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+  Rect px = camera.PixelRect();
+  if (auto* s = world_.GetSystem<Screen>()) {
+    IntSize out = device_->OutputSize();
+    float kx = static_cast<float>(out.width) / static_cast<float>(s->Width());
+    float ky = static_cast<float>(out.height) / static_cast<float>(s->Height());
+    px = {px.x * kx, px.y * ky, px.width * kx, px.height * ky};
+  }
+  clips_.assign(1, px);
+  ApplyClip();
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    Color bg = camera.backgroundColor;
+    bg.a = 1;
+    device_->FillRect(ToPixels(px), bg);
+  }
+  RenderContext ctx{&camera, PixelMapping(camera), &batch_, text_.get()};
+  Rect view = camera.WorldViewRect();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Renderer* r = order_[i];
+    if (!camera.SeesLayer(r->GetGameObject().layer) || !Touches(bounds_[i], view)) continue;
+    r->Draw(ctx);
+    ++stats_.drawn;
+  }
+  batch_.Flush();
+  cameraRendered.Invoke(camera);
+  batch_.Flush();
+  clips_.clear();
+  ApplyClip();
+}
+
+void RenderSystem::OnRender(World&) {
+  drawing_ = device_ && device_->OutputSize().width > 0 && device_->OutputSize().height > 0;
+  if (!drawing_) return;  // minimised: nothing to draw into
+  batch_.ResetStats();
+  clips_.clear();
+  ApplyClip();
+  device_->Clear(Color::Black());
+  for (Camera* c : cameras_)
+    if (c->IsActiveAndEnabled()) DrawCamera(*c);
+  stats_.submissions = batch_.Submissions();
+}
+
+void RenderSystem::OnPresent(World& world) {
+  if (device_) {
+    batch_.Flush();
+    clips_.clear();
+    ApplyClip();
+    for (auto& file : pendingShots_) {
+      std::string error;
+      if (!device_->SavePng(file, error)) world.GetLog().Error("Screenshot failed: " + error);
+    }
+    if (drawing_) device_->Present();
+  }
+  pendingShots_.clear();
+  text_->EndFrame();
+  drawing_ = false;
+}
+
+// --- immediate screen-space drawing -------------------------------------
+
+Rect RenderSystem::ToPixels(const Rect& screen) const {
+  float h = device_ ? static_cast<float>(device_->OutputSize().height) : 0.0f;
+  return {screen.x, h - screen.yMax(), screen.width, screen.height};
+}
+
+void RenderSystem::ApplyClip() {
+  if (!device_) return;
+  if (clips_.empty()) {
+    device_->SetClip(nullptr);
+    return;
+  }
+  Rect r = ToPixels(clips_.back());
+  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+  IntRect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  device_->SetClip(&clip);
+}
+
+void RenderSystem::PushClipRect(const Rect& rect) {
+  batch_.Flush();
+  Rect r = rect;
+  if (!clips_.empty()) {
+    const Rect& top = clips_.back();
+    float x0 = std::max(r.xMin(), top.xMin()), y0 = std::max(r.yMin(), top.yMin());
+    float x1 = std::min(r.xMax(), top.xMax()), y1 = std::min(r.yMax(), top.yMax());
+    r = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+  }
+  clips_.push_back(r);
+  ApplyClip();
+}
+
+void RenderSystem::PopClipRect() {
+  batch_.Flush();
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void RenderSystem::DrawFullScreenQuad(Color color) {
+  if (!device_) return;
+  IntSize out = device_->OutputSize();
+  if (out.width <= 0 || out.height <= 0) return;
+  batch_.Flush();
+  device_->SetClip(nullptr);  // a fade covers everything, whatever clip is active
+  device_->FillRect({0, 0, static_cast<float>(out.width), static_cast<float>(out.height)}, color);
+  ApplyClip();
+}
+
+void RenderSystem::DrawScreenRect(const Rect& rect, Color color) {
+  if (!device_) return;
+  batch_.Flush();
+  device_->FillRect(ToPixels(rect), color);
+}
+
+void RenderSystem::DrawScreenQuad(TextureId texture, const Vector2 corners[4], const Rect& uv, Color color) {
+  if (!device_) return;
+  float h = static_cast<float>(device_->OutputSize().height);
+  Vector2 px[4];
+  for (int i = 0; i < 4; ++i) px[i] = {corners[i].x, h - corners[i].y};
+  const Vector2 uvs[4] = {{uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}, {uv.xMin(), uv.yMin()}};
+  batch_.Quad(texture, px, uvs, color);
+}
+
+void RenderSystem::DrawScreenSprite(const Sprite& sprite, const Rect& rect, Color color, bool flipX, bool flipY) {
+  if (!sprite.texture || sprite.texture->Width() <= 0 || sprite.texture->Height() <= 0) return;
+  float tw = static_cast<float>(sprite.texture->Width()), th = static_cast<float>(sprite.texture->Height());
+  Rect uv{sprite.rect.x / tw, sprite.rect.y / th, sprite.rect.width / tw, sprite.rect.height / th};
+  if (flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
+  if (flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+  const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()}, {rect.xMax(), rect.yMax()},
+                              {rect.xMin(), rect.yMax()}};
+  DrawScreenQuad(sprite.texture->Id(), corners, uv, color);
+}
+
+// --- capture ------------------------------------------------------------
+
+bool RenderSystem::SaveScreenshot(const std::string& file, std::string& error) {
+  if (!device_) {
+    error = "no render device";
+    return false;
+  }
+  batch_.Flush();
+  return device_->SavePng(file, error);
+}
+
+void RenderSystem::RequestScreenshot(const std::string& file) { pendingShots_.push_back(file); }
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/TextRenderService.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace engine {
+namespace {
+
+TextLineAlign LineAlign(TextAnchor a) {
+  float x = AnchorX(a);
+  return x < 0.25f ? TextLineAlign::Left : x > 0.75f ? TextLineAlign::Right : TextLineAlign::Center;
+}
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+TextRenderService::TextRenderService(RenderDevice* device, Log& log) : device_(device), log_(log) {}
+
+TextRenderService::~TextRenderService() {
+  if (!device_) return;
+  for (auto& [key, c] : cache_)
+    if (c.image.texture) device_->DestroyTexture(c.image.texture);
+}
+
+bool TextRenderService::LoadFontTable(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    log_.Error("Cannot read the font table " + file);
+    return false;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("fonts") || !j["fonts"].is_object()) {
+    log_.Error("The font table " + file + " must be an object with \"fonts\": {name: {\"file\": ...}}");
+    return false;
+  }
+  for (auto& [name, e] : j["fonts"].items()) {
+    if (!e.is_object() || !e.contains("file") || !e["file"].is_string()) {
+      log_.Error("The font table " + file + ": font \"" + name + "\" needs a \"file\"");
+      return false;
+    }
+    Entry entry;
+    entry.file = e["file"].get<std::string>();
+    entry.face = e.value("face", 0);
+    entry.script = e.value("script", std::string("Latn"));
+    entry.rightToLeft = e.value("rightToLeft", false);
+    table_[name] = std::move(entry);
+  }
+  return true;
+}
+
+void TextRenderService::MapFont(const std::string& name, std::string file, int faceIndex, std::string script) {
+  table_[name] = Entry{std::move(file), faceIndex, std::move(script), false};
+  fonts_.erase(name);
+}
+
+bool TextRenderService::HasFont(std::string_view name) const { return table_.count(std::string(name)) > 0; }
+
+Font* TextRenderService::FindFont(std::string_view name) {
+  std::string key(name);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  auto entry = table_.find(key);
+  if (entry == table_.end()) {
+    if (!warned_[key]) log_.Warning("Unknown font \"" + key + "\": using \"Default\"");
+    warned_[key] = true;
+    if (key == "Default") return nullptr;
+    return FindFont("Default");
+  }
+  auto font = std::make_unique<Font>(device_, entry->second.file, entry->second.face, entry->second.script,
+                                     entry->second.rightToLeft);
+  font->SetName(key);
+  font->SetPath(key);
+  Font* raw = font.get();
+  fonts_[key] = std::move(font);
+  return raw;
+}
+
+Ref<Font> TextRenderService::LoadFont(std::string_view name) {
+  if (!HasFont(name)) {
+    std::string key(name);
+    if (!warned_[key]) log_.Warning("Unknown font \"" + key + "\"");
+    warned_[key] = true;
+    return nullptr;
+  }
+  return Ref<Font>(FindFont(name));
+}
+
+TextImage TextRenderService::Rasterise(std::string_view fontName, int pixelSize, std::string_view text, int wrapWidth,
+                                       TextLineAlign align) {
+  if (text.empty() || pixelSize <= 0 || !device_) return {};
+  std::string key;
+  key.reserve(fontName.size() + text.size() + 24);
+  key.append(fontName).append("\x1f").append(std::to_string(pixelSize)).append("\x1f");
+  key.append(std::to_string(wrapWidth)).append("\x1f").push_back(static_cast<char>('0' + static_cast<int>(align)));
+  key.append("\x1f").append(text);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
+  TextImage image;
+  Font* font = FindFont(fontName);
+  FontId id = font ? font->AtSize(pixelSize) : 0;
+  if (!id && font && !warned_[font->File()]) {
+    log_.Error("Cannot open font file " + font->File());
+    warned_[font->File()] = true;
+  }
+  if (id) {
+    image.texture = device_->RenderText(id, text, wrapWidth, align);
+    image.size = device_->TextureSize(image.texture);
+    ++rasterCount_;
+  }
+  cache_[key] = Cached{image, frame_};
+  return image;
+}
+
+Vector2 TextRenderService::Measure(const TextStyle& style, std::string_view text) {
+  TextImage img = Rasterise(style.font, Round(style.size), text, Round(style.wrapWidth), LineAlign(style.alignment));
+  return {static_cast<float>(img.size.width), static_cast<float>(img.size.height)};
+}
+
+void TextRenderService::Draw(const TextStyle& style, std::string_view text, const Rect& screenRect) {
+  if (!batch_ || !device_) return;
+  TextImage img = Rasterise(style.font, Round(style.size), text, Round(style.wrapWidth), LineAlign(style.alignment));
+  if (!img.texture) return;
+  float w = static_cast<float>(img.size.width), h = static_cast<float>(img.size.height);
+  // Whole pixels keep glyphs crisp.
+  float x = std::round(screenRect.x + (screenRect.width - w) * AnchorX(style.alignment));
+  float yBottom = std::round(screenRect.y + (screenRect.height - h) * AnchorY(style.alignment));
+  float top = static_cast<float>(device_->OutputSize().height) - (yBottom + h);
+  const Vector2 corners[4] = {{x, top + h}, {x + w, top + h}, {x + w, top}, {x, top}};
+  const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  batch_->Quad(img.texture, corners, uv, style.color);
+}
+
+void TextRenderService::EndFrame(int maxIdleFrames) {
+  ++frame_;
+  auto idle = static_cast<std::uint64_t>(maxIdleFrames > 0 ? maxIdleFrames : 1);
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsed > idle) {
+      if (it->second.image.texture && device_) device_->DestroyTexture(it->second.image.texture);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
