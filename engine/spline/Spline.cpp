@@ -67,6 +67,21 @@ void Spline::BuildTable() {
   length_ = total;
 }
 
+// Inside one table interval the curve is nearly straight, so the chord from the
+// interval's start measures the arc; bisection on it finds the parameter. This
+// is exact on straight stretches, where a parameter linear in distance is not
+// (zero handles ease in and out). A fixed number of steps keeps lookups O(log n).
+double Spline::Refine(int segment, double t0, double t1, double along) const {
+  Point3 start = ToPoint(Evaluate(segment, t0));
+  double lo = t0, hi = t1;
+  for (int i = 0; i < kRefineSteps; ++i) {
+    double mid = 0.5 * (lo + hi);
+    if (Distance(start, ToPoint(Evaluate(segment, mid))) < along) lo = mid;
+    else hi = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
 Vector3 Spline::PointAtDistance(double distance) const {
   if (table_.empty()) return points_.empty() ? Vector3::Zero() : points_.front().position;
   if (!(distance > 0)) return Evaluate(0, 0.0);  // also NaN
@@ -75,10 +90,7 @@ Vector3 Spline::PointAtDistance(double distance) const {
                              [](double d, const Sample& s) { return d < s.distance; });
   const Sample& hi = *it;
   const Sample& lo = *(it - 1);
-  double t0 = lo.segment == hi.segment ? lo.t : 0.0;
-  double span = hi.distance - lo.distance;
-  double f = span > 0 ? (distance - lo.distance) / span : 0.0;
-  return Evaluate(hi.segment, t0 + (hi.t - t0) * f);
+  return Evaluate(hi.segment, Refine(hi.segment, lo.segment == hi.segment ? lo.t : 0.0, hi.t, distance - lo.distance));
 }
 
 }  // namespace engine

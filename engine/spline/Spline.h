@@ -38,6 +38,9 @@ class Spline {
     double t;
   };
   void BuildTable();
+  /// Curve parameter in t0..t1 of `segment` whose point lies `along` units (chord) past t0's.
+  [[nodiscard]] double Refine(int segment, double t0, double t1, double along) const;
+  static constexpr int kRefineSteps = 24;
   std::vector<BezierPoint> points_;
   WrapMode wrapMode_;
   std::vector<Sample> table_;
