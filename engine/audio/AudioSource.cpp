@@ -28,9 +28,11 @@ void AudioSource::Play() {
   if (!clip) return;
   playing_ = true;
   paused_ = false;
+  endedAtClipEnd_ = false;
   playingClip_ = clip;
   playFrame_ = GetTime().frameCount;
   Jump(0);
+  if (auto* system = System()) system->OnPlay(*this);
 }
 
 void AudioSource::Pause() {
@@ -45,6 +47,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
+  endedAtClipEnd_ = false;
   playing_ = false;
   paused_ = false;
   time_ = 0;
@@ -87,8 +90,12 @@ void AudioSource::Advance(float seconds) {
   const double length = playingClip_->GetLength();
   time_ += static_cast<double>(seconds) * GetMixPitch();
   if (time_ < length) return;
-  if (loop && length > 0) time_ = std::fmod(time_, length);  // the mixer wraps on its own
-  else Stop();
+  if (loop && length > 0) {
+    time_ = std::fmod(time_, length);  // the mixer wraps on its own
+    return;
+  }
+  Stop();
+  endedAtClipEnd_ = true;
 }
 
 void AudioSource::OnDisable() {

@@ -9,6 +9,8 @@
 // deactivated or it is destroyed; with playOnAwake it starts again from the
 // beginning whenever it is enabled. Assigning another clip stops the source
 // at the next frame (the clip is exchanged, never mixed in mid-play).
+// A playback that reaches the clip's end on the main thread is still mixed to
+// its last sample: the device may lag game time by a buffer or two.
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
@@ -63,6 +65,8 @@ class AudioSource : public Component {
   [[nodiscard]] std::uint32_t GetPlayGeneration() const { return generation_; }
   /// Position, seconds, at the last Play or jump (where the mixer starts reading).
   [[nodiscard]] double GetStartTime() const { return startTime_; }
+  /// True when the last playback ended by reaching the clip's end (not by Stop); cleared by Play.
+  [[nodiscard]] bool EndedAtClipEnd() const { return endedAtClipEnd_; }
   /// The clip the current playback was started with (none when stopped).
   [[nodiscard]] AudioClip* GetPlayingClip() const { return playingClip_.Get(); }
   /// Linear gain for the mix: volume, mute and the output group's gain.
@@ -77,6 +81,7 @@ class AudioSource : public Component {
 
   bool playing_ = false;
   bool paused_ = false;
+  bool endedAtClipEnd_ = false;
   double time_ = 0;
   double startTime_ = 0;
   std::uint32_t generation_ = 0;

@@ -18,12 +18,17 @@ static_assert(AudioSystem::kMaxVoices == VoiceMixer::kMaxVoices);
 
 struct AudioSystem::Slot {
   Ref<AudioSource> owner;
+  Ref<AudioClip> clip;                 ///< the clip of the playback, kept while the voice drains
+  float drain = 0;                     ///< seconds the voice may still play after its playback ended
   std::uint32_t sourceGeneration = 0;  ///< the source's play generation this voice follows
-  std::uint32_t voiceGeneration = 0;   ///< unique per playback, so a reused slot never continues another sound
+  std::uint32_t voiceGeneration = 0;   ///< the mixer's generation of this playback; 0 = none yet
 };
 
 AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixer>(AudioClip::kFrequency)) {
   slots_.resize(kMaxVoices);
+  // Two device buffers and a frame of slack: a voice whose playback ended in game time is
+  // mixed that long, so even a click shorter than a frame is heard in full.
+  drainSeconds_ = 2.0f * static_cast<float>(std::max(def.bufferFrames, 64)) / AudioClip::kFrequency + 0.05f;
   if (!def.openDevice) return;
   AudioDeviceDef d;
   d.frequency = AudioClip::kFrequency;
@@ -71,6 +76,7 @@ void AudioSystem::OnEndOfFrame(World& world) {
     deviceErrorLogged_ = true;
   }
   AdvanceMixers(world);
+  UpdateSlots(world.GetTime().deltaTime);
   Publish();
 }
 
@@ -96,27 +102,50 @@ void AudioSystem::LogMixerErrors(AudioMixer& mixer, Log& log) {
 }
 
 int AudioSystem::AcquireSlot(AudioSource& source) {
-  int free = -1;
-  for (int i = 0; i < kMaxVoices; ++i) {
-    const auto& owner = slots_[static_cast<std::size_t>(i)].owner;
-    if (owner.Get() == &source) return i;
-    if (free < 0 && !owner) free = i;
+  int index = -1;
+  for (int i = 0; i < kMaxVoices && index < 0; ++i)
+    if (slots_[static_cast<std::size_t>(i)].owner.Get() == &source) index = i;
+  for (int i = 0; i < kMaxVoices && index < 0; ++i)
+    if (!slots_[static_cast<std::size_t>(i)].owner) {
+      index = i;
+      slots_[static_cast<std::size_t>(i)].owner = Ref<AudioSource>(source);
+      slots_[static_cast<std::size_t>(i)].voiceGeneration = 0;
+    }
+  if (index < 0) return -1;  // every voice busy: this source plays silently
+  Slot& slot = slots_[static_cast<std::size_t>(index)];
+  slot.clip = Ref<AudioClip>(source.GetPlayingClip());
+  slot.drain = drainSeconds_;
+  if (slot.voiceGeneration == 0 || slot.sourceGeneration != source.GetPlayGeneration()) {
+    // Unique per playback, so a reused slot never continues another sound's position.
+    slot.sourceGeneration = source.GetPlayGeneration();
+    slot.voiceGeneration = nextGeneration_++;
+    if (nextGeneration_ == 0) nextGeneration_ = 1;
   }
-  if (free >= 0) {
-    auto& slot = slots_[static_cast<std::size_t>(free)];
-    slot.owner = Ref<AudioSource>(source);
-    slot.voiceGeneration = 0;  // forces a fresh generation below
+  return index;
+}
+
+void AudioSystem::OnPlay(AudioSource& source) {
+  Register(source);
+  AcquireSlot(source);
+}
+
+void AudioSystem::UpdateSlots(float dt) {
+  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  for (auto& s : sources_)
+    if ((s->IsPlaying() || s->IsPaused()) && s->GetPlayingClip()) AcquireSlot(*s);
+  for (auto& slot : slots_) {
+    AudioSource* source = slot.owner.Get();
+    if (!source || source->IsPlaying() || source->IsPaused()) continue;
+    if (source->EndedAtClipEnd() && slot.drain > 0 && slot.clip) {
+      slot.drain -= dt;  // still reading the clip's last samples on the device
+    } else {
+      slot.owner.Reset();
+      slot.clip.Reset();
+    }
   }
-  return free;
 }
 
 void AudioSystem::Publish() {
-  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-  for (auto& slot : slots_)
-    if (slot.owner && !slot.owner->IsPlaying() && !slot.owner->IsPaused()) slot.owner.Reset();
-  for (auto& s : sources_)
-    if ((s->IsPlaying() || s->IsPaused()) && s->GetPlayingClip()) AcquireSlot(*s);
-
   VoiceMixer::Block& block = mixer_->Back();
   block.masterGain = globalVolume_;
   publishedVoices_ = 0;
@@ -124,23 +153,19 @@ void AudioSystem::Publish() {
     Slot& slot = slots_[i];
     VoiceParams& p = block.voices[i];
     AudioSource* source = slot.owner.Get();
-    AudioClip* clip = source ? source->GetPlayingClip() : nullptr;
+    AudioClip* clip = source ? slot.clip.Get() : nullptr;
     if (!clip) {
       p = VoiceParams{};
       block.keepAlive[i].reset();
       continue;
     }
-    if (slot.voiceGeneration == 0 || slot.sourceGeneration != source->GetPlayGeneration()) {
-      slot.sourceGeneration = source->GetPlayGeneration();
-      slot.voiceGeneration = nextGeneration_++;
-      if (nextGeneration_ == 0) nextGeneration_ = 1;
-    }
+    const bool draining = !source->IsPlaying() && !source->IsPaused();
     block.keepAlive[i] = clip->GetData();
     p.active = true;
     p.paused = source->IsPaused();
-    p.loop = source->loop;
+    p.loop = source->loop && !draining;
     p.generation = slot.voiceGeneration;
-    p.startFrame = source->GetStartTime() * AudioClip::kFrequency;
+    p.startFrame = draining ? 0 : source->GetStartTime() * AudioClip::kFrequency;
     p.samples = block.keepAlive[i]->data();
     p.frames = static_cast<std::uint32_t>(clip->GetSamples());
     p.gain = source->GetMixGain();

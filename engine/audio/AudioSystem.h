@@ -60,6 +60,8 @@ class AudioSystem : public WorldSystem {
 
   // --- used by AudioSource ------------------------------------------------
   void Register(AudioSource& source);
+  /// A playback started: the voice is taken at once, so a clip that ends before the frame does is still heard.
+  void OnPlay(AudioSource& source);
   void Unregister(AudioSource& source);
 
   void OnEndOfFrame(World& world) override;
@@ -67,6 +69,7 @@ class AudioSystem : public WorldSystem {
  private:
   struct Slot;
   void AdvanceMixers(World& world);
+  void UpdateSlots(float dt);
   void Publish();
   int AcquireSlot(AudioSource& source);
   void LogMixerErrors(AudioMixer& mixer, Log& log);
@@ -80,6 +83,7 @@ class AudioSystem : public WorldSystem {
   std::vector<Ref<AudioMixer>> mixers_;
   std::vector<const void*> reportedMixers_;
   bool deviceErrorLogged_ = false;
+  float drainSeconds_ = 0;  ///< how long a voice outlives its playback's end on the main thread
   std::uint32_t nextGeneration_ = 1;
   int publishedVoices_ = 0;
 };
