@@ -97,7 +97,12 @@ void PhysicsBackend::DropHost(BodyHost& host) {
 }
 
 void PhysicsBackend::ReadRigidbody(BodyHost& h) {
-  auto* rb = h.object->GetComponent<Rigidbody2D>();
+  const std::size_t count = h.object->Components().size();
+  if (count != h.componentCount || (h.rigidbody.Key() && !h.rigidbody)) {
+    h.rigidbody = h.object->GetComponent<Rigidbody2D>();
+    h.componentCount = count;
+  }
+  Rigidbody2D* rb = h.rigidbody.Get();
   h.type = rb ? rb->bodyType : RigidbodyType2D::Static;
   h.gravityScale = rb ? rb->gravityScale : 1.0f;
   h.simulated = h.type != RigidbodyType2D::Static;
@@ -258,12 +263,11 @@ void PhysicsBackend::SyncIfStale() {
 }
 
 void PhysicsBackend::Simulate(float dt) {
-  bool any = false;
-  for (BodyHost* h : hostList_) any = any || h->simulated;
-  if (!any || !(dt > 0)) return;
-  b2world_.Step(dt, 8, 3);
+  // Step even without moving bodies: the step is what empties Box2D's buffer of moved
+  // proxies, which otherwise grows with every placement and slows every fixture rebuild.
+  b2world_.Step(dt > 0 ? dt : 0.0f, 8, 3);
   for (BodyHost* h : hostList_)
-    if (h->type == RigidbodyType2D::Dynamic) WriteBack(*h);
+    if (h->type == RigidbodyType2D::Dynamic && dt > 0) WriteBack(*h);
 }
 
 void PhysicsBackend::WriteBack(BodyHost& h) {

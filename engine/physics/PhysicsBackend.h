@@ -54,6 +54,8 @@ struct BodyHost {
   bool moved = false;    ///< its Transform was moved after it was added
   bool simulated = false;  ///< has a Kinematic or Dynamic Rigidbody2D
   RigidbodyType2D type = RigidbodyType2D::Static;
+  Ref<Rigidbody2D> rigidbody;          ///< looked up again when the object's components change
+  std::size_t componentCount = 0;
   float gravityScale = 1;
 };
 

@@ -1,0 +1,95 @@
+// Physics benchmarks: point queries among 5,000 colliders (target <= 5 us per
+// query), the same through a zero-direction ray as the event system casts, and
+// one physics step of that scene with a few moving trigger areas.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColliders = 5000;
+
+// A 100 x 50 grid, 2 units apart, of boxes, circles and L-shaped polygons
+// about 2.5 units wide, so that neighbours overlap as scene props do.
+struct Scene {
+  World world{{.logToStderr = false}};
+  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>();
+  std::vector<Vector2> probes;
+
+  explicit Scene(bool sorted) {
+    for (int i = 0; i < kColliders; ++i) {
+      GameObject& go = world.CreateGameObject(std::to_string(i));
+      go.GetTransform().SetPosition({static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2, 0});
+      go.layer = i % 8;
+      if (i % 3 == 0) go.AddComponent<BoxCollider2D>().size = {2.5f, 2.5f};
+      else if (i % 3 == 1) go.AddComponent<CircleCollider2D>().radius = 1.25f;
+      else go.AddComponent<PolygonCollider2D>().points = {{0, 0}, {2.5f, 0}, {2.5f, 1}, {1, 1}, {1, 2.5f}, {0, 2.5f}};
+    }
+    if (sorted)
+      physics.SetSortKeyFunction([](const GameObject& go) { return SortKey{go.layer % 4, 0, 0}; });
+    world.Step(1.0f / 60);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> x(-2, 202), y(-2, 102);
+    for (int i = 0; i < 1024; ++i) probes.push_back({x(rng), y(rng)});
+  }
+};
+
+void BM_OverlapPoint5000(benchmark::State& state) {
+  Scene scene(state.range(0) != 0);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.physics.OverlapPoint(scene.probes[i++ & 1023], PhysicsWorld::AllLayers));
+  }
+}
+BENCHMARK(BM_OverlapPoint5000)->Arg(0)->Arg(1)->ArgName("sortKeys");
+
+void BM_PointRaycast5000(benchmark::State& state) {
+  Scene scene(true);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.physics.Raycast(scene.probes[i++ & 1023], {0, 0}, 3.4028235e38f, 0x0F));
+  }
+}
+BENCHMARK(BM_PointRaycast5000);
+
+void BM_Raycast5000(benchmark::State& state) {
+  Scene scene(false);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Vector2 p = scene.probes[i++ & 1023];
+    benchmark::DoNotOptimize(scene.physics.Raycast({-10, p.y}, {1, 0.05f}, 300, 1 << 3));
+  }
+}
+BENCHMARK(BM_Raycast5000);
+
+void BM_PhysicsStep5000(benchmark::State& state) {
+  Scene scene(false);
+  std::vector<Transform*> movers;
+  for (int i = 0; i < 10; ++i) {
+    GameObject& go = scene.world.CreateGameObject("Area");
+    auto& box = go.AddComponent<BoxCollider2D>();
+    box.size = {8, 8};
+    box.isTrigger = true;
+    movers.push_back(&go.GetTransform());
+  }
+  float t = 0;
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    for (std::size_t i = 0; i < movers.size(); ++i)
+      movers[i]->SetPosition({std::fmod(t * 10 + static_cast<float>(i) * 20, 200.0f), static_cast<float>(i) * 10, 0});
+    scene.world.Step(1.0f / 60);
+  }
+}
+BENCHMARK(BM_PhysicsStep5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
