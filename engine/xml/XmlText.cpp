@@ -92,6 +92,7 @@ XmlReadResult XmlText::Read(std::string_view text, std::string_view rootName, co
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(),
                                                     pugi::parse_default | pugi::parse_ws_pcdata_single,
                                                     pugi::encoding_utf8);
+    if (parsed.status == pugi::status_no_document_element) return Fail("the document has no root element");
     if (!parsed) return Fail(std::string("not well-formed XML at ") + Position(text, parsed.offset) + ": " +
                              parsed.description());
   } catch (const std::exception& e) {
