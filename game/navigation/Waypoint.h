@@ -35,6 +35,10 @@ class Waypoint : public engine::Component {
   void CleanConnections();
 
   void OnDestroy() override { CleanConnections(); }
+
+ private:
+  friend class WaypointManager;
+  int graphSlot_ = -1;  ///< index in the manager's node list, kept by the manager for O(1) lookups
 };
 
 }  // namespace game

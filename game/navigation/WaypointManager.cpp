@@ -40,7 +40,6 @@ void WaypointManager::EnsureGraph() {
     endWaypoint = &CreateWaypoint(Vector3::Zero(), {}, "endWaypoint");
     // Only nodes active now take part; the list is not rebuilt later.
     waypoints.clear();
-    slots_.clear();
     for (Waypoint* w : GetGameObject().GetComponentsInChildren<Waypoint>()) IndexNode(*w);
     return;
   }
@@ -54,16 +53,23 @@ void WaypointManager::EnsureGraph() {
 }
 
 void WaypointManager::IndexNode(Waypoint& w) {
-  slots_[&w] = static_cast<int>(waypoints.size());
+  w.graphSlot_ = static_cast<int>(waypoints.size());
   waypoints.emplace_back(&w);
 }
 
 int WaypointManager::SlotOf(const Waypoint* w) const {
   if (!w) return -1;
-  auto it = slots_.find(w);
-  // The address may belong to a newer object than the node recorded there.
-  if (it == slots_.end() || waypoints[static_cast<std::size_t>(it->second)].Get() != w) return -1;
-  return it->second;
+  const int slot = w->graphSlot_;
+  // Only this list's own entry counts (the slot of a node that is not ours reads as none).
+  if (slot < 0 || slot >= static_cast<int>(waypoints.size()) || waypoints[static_cast<std::size_t>(slot)].Get() != w)
+    return -1;
+  return slot;
+}
+
+void WaypointManager::RefreshPositions() {
+  positions_.resize(waypoints.size());
+  for (std::size_t i = 0; i < waypoints.size(); ++i)
+    if (const Waypoint* w = waypoints[i].Get()) positions_[i] = w->Position();
 }
 
 Waypoint& WaypointManager::CreateWaypoint(Vector3 position, std::vector<Ref<Waypoint>> TargetWaypoints,
@@ -96,17 +102,18 @@ Waypoint& WaypointManager::MakeWaypointObject(Vector3 position, const std::strin
 
 // --- nearest-point queries and splicing ------------------------------------
 
-WaypointManager::EdgeHit WaypointManager::NearestEdge(Vector3 position, const Waypoint* importantWaypoint) const {
+WaypointManager::EdgeHit WaypointManager::NearestEdge(Vector3 position, const Waypoint* importantWaypoint) {
+  RefreshPositions();
   EdgeHit hit;
   float best = engine::Mathf::Infinity;
-  for (const auto& wRef : waypoints) {
-    Waypoint* w = wRef.Get();
+  for (std::size_t i = 0; i < waypoints.size(); ++i) {
+    Waypoint* w = waypoints[i].Get();
     if (!w) continue;
-    const Vector3 a = w->Position();
+    const Vector3 a = positions_[i];
     for (const auto& tRef : w->targetWaypoints) {
       Waypoint* t = tRef.Get();
       if (!t) continue;
-      const Vector3 b = t->Position();
+      const Vector3 b = PositionOf(*t, SlotOf(t));
       // Its point is also an end of the neighbouring edges, and it has no direction.
       if (geometry::IsDegenerate(a, b)) continue;
       const Vector3 p = geometry::NearestPointOnSegment(a, b, position);
@@ -173,6 +180,7 @@ int WaypointManager::BeginSearch() {
     open_[i] = 1;
     q.push_back(static_cast<int>(i));
   }
+  RefreshPositions();
   const int s = SlotOf(startWaypoint.Get());
   if (s >= 0) dist[static_cast<std::size_t>(s)] = 0;
   return s;
@@ -181,12 +189,12 @@ int WaypointManager::BeginSearch() {
 template <class OnImproved>
 void WaypointManager::Relax(int u, OnImproved onImproved) {
   const Waypoint& node = *waypoints[static_cast<std::size_t>(u)];
-  const Vector3 from = node.Position();
+  const Vector3 from = positions_[static_cast<std::size_t>(u)];
   const float base = dist[static_cast<std::size_t>(u)];
   for (const auto& vRef : node.targetWaypoints) {
     const int v = SlotOf(vRef.Get());
     if (v < 0 || !open_[static_cast<std::size_t>(v)]) continue;
-    const float alt = base + Vector3::Distance(from, vRef->Position());
+    const float alt = base + Vector3::Distance(from, positions_[static_cast<std::size_t>(v)]);
     // Strictly shorter only: among equal walks the predecessor found first stays.
     if (dist[static_cast<std::size_t>(v)] > alt) {
       dist[static_cast<std::size_t>(v)] = alt;

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,7 +101,13 @@ class WaypointManager : public engine::Component {
     engine::Vector3 point;
   };
   /// Scans every edge of the listed nodes in list order; edges without length are skipped.
-  [[nodiscard]] EdgeHit NearestEdge(engine::Vector3 position, const Waypoint* importantWaypoint) const;
+  [[nodiscard]] EdgeHit NearestEdge(engine::Vector3 position, const Waypoint* importantWaypoint);
+  /// Takes the world position of every listed node once, for one query.
+  void RefreshPositions();
+  /// World position of `w`, from the query's snapshot when it is the node at `slot`.
+  [[nodiscard]] engine::Vector3 PositionOf(const Waypoint& w, int slot) const {
+    return slot >= 0 ? positions_[static_cast<std::size_t>(slot)] : w.Position();
+  }
   [[nodiscard]] Waypoint& MakeWaypointObject(engine::Vector3 position, const std::string& waypointName);
   void IndexNode(Waypoint& w);
   /// Index of `w` in `waypoints`, or -1 when it is absent or not a node of the graph.
@@ -123,7 +128,7 @@ class WaypointManager : public engine::Component {
 
   bool built_ = false;
   bool templateUnavailable_ = false;  ///< the template failed once: make waypoints in code from then on
-  std::unordered_map<const Waypoint*, int> slots_;
+  std::vector<engine::Vector3> positions_;  ///< per node: world position, taken once per query
   std::vector<char> open_;                  ///< per node: still in the open list
   std::vector<std::pair<float, int>> heap_; ///< (distance, node index), smallest on top
 };
