@@ -10,11 +10,8 @@
 #include "engine/anim/TimelineAsset.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/data/TypeRegistry.h"
-
-#if __has_include("engine/render/Sprite.h")
 #include "engine/render/Sprite.h"
-#define NIBBLET_ANIM_HAS_SPRITES 1
-#endif
+
 
 namespace engine {
 
@@ -49,11 +46,9 @@ void RegisterClips(TypeRegistry& r) {
       .Field("loop", &AnimationClip::loop)
       .Field("curves", &AnimationClip::curves)
       .Field("events", &AnimationClip::events);
-#ifdef NIBBLET_ANIM_HAS_SPRITES
   r.Struct<SpriteKeyframe>("SpriteKeyframe").Field("time", &SpriteKeyframe::time).Field("sprite", &SpriteKeyframe::sprite);
   r.Struct<SpriteCurve>("SpriteCurve").Field("path", &SpriteCurve::path).Field("keys", &SpriteCurve::keys);
   clip.Field("spriteCurves", &AnimationClip::spriteCurves);
-#endif
 }
 
 void RegisterController(TypeRegistry& r) {
