@@ -144,7 +144,9 @@ class SoundFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::system("command -v sox > /dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
-    dir = fs::path(NIBBLET_BINARY_DIR) / "test_audio_files";
+    // One folder per test: CTest may run the tests of this fixture in parallel.
+    dir = fs::path(NIBBLET_BINARY_DIR) / "test_audio_files" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(dir);
   }
   fs::path Make(const std::string& name, const std::string& soxArgs) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
@@ -137,7 +138,9 @@ TEST(AudioMixer, FaultyAuthoredEntriesAreSkippedAndReported) {
 class MixerAsset : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(NIBBLET_BINARY_DIR) / "test_audio_mixer";
+    // One folder per test: CTest may run the tests of this fixture in parallel.
+    dir = std::filesystem::path(NIBBLET_BINARY_DIR) / "test_audio_mixer" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     registry = &world.AddSystem<TypeRegistry>();
     RegisterAudioTypes(*registry);
@@ -166,6 +169,38 @@ TEST_F(MixerAsset, LoadsFromJsonAsOneSharedInstance) {
   EXPECT_EQ(resources->Load<AudioMixer>("AudioMixer"), m);
   ASSERT_TRUE(resources->Load<AudioMixer>("AudioMixer")->GetFloat("MusicVolume", v));
   EXPECT_EQ(v, -80) << "the value set through one load is seen through the next";
+}
+
+constexpr const char* kSmallMixer = R"({"type": "AudioMixer",
+    "groups": [{"name": "Master"}, {"name": "Music", "parent": "Master"}],
+    "snapshots": [{"name": "Forest", "volumes": {"Music": -6}}]})";
+
+TEST_F(MixerAsset, SourcesAndFieldsReferToGroupsAndSnapshotsByMixerPath) {
+  Write("AudioMixer.json", kSmallMixer);
+  Write("Speaker.json", R"({"object": {"name": "Speaker", "components": [
+    {"type": "AudioSource", "volume": 0.5, "loop": true, "playOnAwake": false,
+     "outputAudioMixerGroup": "AudioMixer#Master/Music"}]}})");
+  GameObject* go = resources->Instantiate("Speaker");
+  ASSERT_NE(go, nullptr);
+  auto* source = go->GetComponent<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  auto* mixer = resources->Load<AudioMixer>("AudioMixer");
+  EXPECT_EQ(source->outputAudioMixerGroup, mixer->FindGroup("Music"));
+  EXPECT_EQ(source->volume, 0.5f);
+
+  struct Context : LoadContext {
+    using LoadContext::LoadContext;
+    Object* ResolveRef(long long) override { return nullptr; }
+  } ctx(*registry, resources);
+  Ref<AudioMixerSnapshot> snapshot;
+  FieldCodec<Ref<AudioMixerSnapshot>>::Read(Json{{"mixer", "AudioMixer"}, {"snapshot", "Forest"}}, snapshot, ctx);
+  EXPECT_EQ(snapshot, mixer->FindSnapshot("Forest"));
+  for (const Json& bad : {Json("AudioMixer#Cave"), Json("AudioMixer"), Json{{"mixer", "AudioMixer"}}, Json("Nope#Forest")})
+    EXPECT_THROW(FieldCodec<Ref<AudioMixerSnapshot>>::Read(bad, snapshot, ctx), LoadError) << bad.dump();
+  Ref<AudioMixerGroup> group;
+  EXPECT_THROW(FieldCodec<Ref<AudioMixerGroup>>::Read(Json("AudioMixer#Sfx"), group, ctx), LoadError);
+  FieldCodec<Ref<AudioMixerGroup>>::Read(Json(nullptr), group, ctx);
+  EXPECT_FALSE(group);
 }
 
 TEST_F(MixerAsset, MalformedMixerFileFailsToLoad) {
