@@ -73,6 +73,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   if (auto* ui = world_.GetSystem<UiSystem>()) ui->Raycast(eventData, results);
   auto casters = raycasters_;
   for (const IRaycaster* r : casters) r->Raycast(eventData, results);
+  // An object whose destruction is pending is already gone for the pointer.
+  std::erase_if(results, [](const RaycastResult& r) { return IsGone(r.gameObject); });
   std::stable_sort(results.begin(), results.end(), RaycastResult::InFront);
 }
 
