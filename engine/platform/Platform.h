@@ -30,8 +30,8 @@ struct PlatformDef {
   bool vsync = false;              ///< the loop paces frames itself (Application)
   std::string organisation = "Nibblet";  ///< preference folder parts
   std::string application = "Nibblet";
-  std::string prefDir;             ///< overrides the preference folder when set
-  std::string controllerMappings;  ///< optional game-controller mapping database file
+  std::string prefDir{};           ///< overrides the preference folder when set
+  std::string controllerMappings{};///< optional game-controller mapping database file
 };
 
 /// A display mode in pixels.

@@ -30,7 +30,7 @@ class Sprite;
 class World;
 
 struct RenderDef {
-  std::string fontTable;  ///< path of fonts.json; empty: none (MapFont by hand)
+  std::string fontTable{};///< path of fonts.json; empty: none (MapFont by hand)
 };
 
 struct RenderStats {

@@ -27,7 +27,7 @@ class SpriteBatch;
 struct TextStyle {
   std::string font = "Default";  ///< font resource name
   float size = 24;               ///< em size, pixels
-  Color color;                   ///< tint with alpha
+  Color color{};                 ///< tint with alpha
   TextAnchor alignment = TextAnchor::UpperLeft;
   float wrapWidth = 0;           ///< pixels; 0 = no wrapping
 };

@@ -1,0 +1,131 @@
+// The SDL backend in headless mode: it still draws and captures, switches
+// window modes, keeps textures across a device reset and never doubles touches.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlKeyMap.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Platform> Headless(int w = 64, int h = 48) {
+  std::string error;
+  auto p = CreateSdlPlatform(PlatformDef{.width = w, .height = h, .headless = true}, error);
+  EXPECT_TRUE(p) << error;
+  return p;
+}
+
+TEST(SdlPlatform, HeadlessDrawsAndCapturesToPng) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  RenderDevice& d = *p->GetRenderDevice();
+  EXPECT_EQ(d.OutputSize(), (IntSize{64, 48}));
+  d.Clear({0, 0, 1, 1});
+  d.FillRect({0, 0, 32, 48}, {1, 0, 0, 1});
+  const RenderVertex tri[3] = {{40, 10, 0, 255, 0, 255, 0, 0}, {60, 10, 0, 255, 0, 255, 0, 0}, {60, 40, 0, 255, 0, 255, 0, 0}};
+  d.DrawGeometry(0, tri, 3, nullptr, 0);
+  std::string file = std::string(NIBBLET_BINARY_DIR) + "/sdl_platform_capture.png";
+  std::remove(file.c_str());
+  std::string error;
+  ASSERT_TRUE(d.SavePng(file, error)) << error;
+
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  auto at = [&](int x, int y) {
+    const auto* px = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::array<int, 3>{px[0], px[1], px[2]};
+  };
+  EXPECT_EQ(rgba->w, 64);
+  EXPECT_EQ(at(5, 5), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(36, 5), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(at(58, 15), (std::array<int, 3>{0, 255, 0}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+}
+
+TEST(SdlPlatform, WindowModeSwitchesAtRunTime) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(p->SetWindowMode(200, 100, false));
+  WindowState w = p->GetWindowState();
+  EXPECT_EQ(w.outputWidth, 200);
+  EXPECT_EQ(w.outputHeight, 100);
+  EXPECT_FALSE(w.fullScreen);
+  EXPECT_FALSE(p->SetWindowMode(0, 100, false)) << "a zero-size window is refused";
+  ASSERT_TRUE(p->SetWindowMode(0, 0, true));
+  EXPECT_TRUE(p->GetWindowState().fullScreen);
+  Resolution native = p->NativeResolution();
+  EXPECT_GT(native.width, 0);
+  EXPECT_EQ(p->SafeArea().width, static_cast<float>(p->GetWindowState().outputWidth));
+}
+
+TEST(SdlPlatform, TouchesAreNotDoubledAndBackIsEscape) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_TOUCH_MOUSE_EVENTS), "0");
+  EXPECT_EQ(sdl::ToKeyCode(SDLK_AC_BACK), KeyCode::Escape);
+  EXPECT_EQ(sdl::ToKeyCode(SDLK_ESCAPE), KeyCode::Escape);
+  EXPECT_EQ(sdl::ToKeyCode(SDLK_0), KeyCode::Alpha0);
+  EXPECT_EQ(sdl::ToKeyCode(SDLK_KP_0), KeyCode::Keypad0);
+  EXPECT_EQ(sdl::ToKeyCode(SDLK_KP_9), KeyCode::Keypad9);
+
+  // A synthesized mouse click from a touch is dropped; the touch itself arrives.
+  std::vector<PlatformEvent> events;
+  p->PollEvents(events);
+  events.clear();
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.which = SDL_TOUCH_MOUSEID;
+  click.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&click);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 7;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  SDL_PushEvent(&finger);
+  p->PollEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, PlatformEventType::TouchDown);
+  EXPECT_FLOAT_EQ(events[0].x, 32);
+  EXPECT_FLOAT_EQ(events[0].y, 12);
+}
+
+TEST(SdlPlatform, TexturesSurviveADeviceReset) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  auto& d = static_cast<SdlRenderDevice&>(*p->GetRenderDevice());
+  const std::uint8_t red[4] = {255, 0, 0, 255};
+  TextureId id = d.CreateTexture(1, 1, red);
+  ASSERT_NE(id, 0u);
+  d.Rebuild();
+  d.Clear({0, 0, 0, 1});
+  const RenderVertex quad[4] = {{0, 0, 255, 255, 255, 255, 0, 0}, {64, 0, 255, 255, 255, 255, 1, 0},
+                                {64, 48, 255, 255, 255, 255, 1, 1}, {0, 48, 255, 255, 255, 255, 0, 1}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  d.DrawGeometry(id, quad, 4, idx, 6);
+  std::vector<std::uint8_t> px;
+  IntSize size;
+  ASSERT_TRUE(d.ReadPixels(px, size));
+  EXPECT_EQ(px[(20 * 64 + 20) * 4], 255);
+  EXPECT_EQ(px[(20 * 64 + 20) * 4 + 1], 0);
+}
+
+TEST(SdlPlatform, PreferenceFolderAndHeadlessLinks) {
+  std::string error;
+  auto p = CreateSdlPlatform(PlatformDef{.headless = true, .prefDir = "/tmp/nibblet-pref"}, error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->PrefPath(), "/tmp/nibblet-pref/");
+  EXPECT_TRUE(p->OpenURL("https://example.org")) << "headless runs accept links without launching anything";
+  EXPECT_TRUE(p->IsHeadless());
+}
+
+}  // namespace
+}  // namespace engine
