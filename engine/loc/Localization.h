@@ -32,10 +32,10 @@ class SettingsStore;
 
 struct LocalizationDef {
   SettingsStore* settings = nullptr;  ///< keeps the chosen language across runs; none: not kept
-  std::string folder;                 ///< folder of the bundled CSV files (content/localization)
-  std::string preferenceFolder;       ///< per-user folder; downloaded data: <it>/localization/<source>.csv
-  std::string languageOverride;       ///< code (or name) for this run only, never stored
-  std::vector<std::string> preferredLocales;  ///< the system's, most preferred first; empty: ICU's default
+  std::string folder = {};            ///< folder of the bundled CSV files (content/localization)
+  std::string preferenceFolder = {};  ///< per-user folder; downloaded data: <it>/localization/<source>.csv
+  std::string languageOverride = {};  ///< code (or name) for this run only, never stored
+  std::vector<std::string> preferredLocales = {};  ///< the system's, most preferred first; empty: ICU's default
 };
 
 class Localization : public WorldSystem {

@@ -26,10 +26,12 @@ void LocalizedText::SetTarget(std::function<void(const std::string&)> setter) {
   Refresh();
 }
 
+// Without a term there is nothing to show: the authored text stays.
 void LocalizedText::Refresh() {
+  if (term.empty()) return;
   auto* loc = GetWorld().GetSystem<Localization>();
   text_ = loc ? loc->GetTranslation(term) : std::string();
-  if (loc && !term.empty() && !loc->HasTerm(term)) GetLog().Warning("Localization: no term " + term, this);
+  if (loc && !loc->HasTerm(term)) GetLog().Warning("Localization: no term " + term, this);
   if (setter_) setter_(text_);
   else if (auto* target = GetComponent<ITextTarget>()) target->SetLocalizedText(text_);
 }

@@ -27,7 +27,7 @@ class LocalizedText : public Component {
   void SetTarget(std::function<void(const std::string&)> setter);
   /// The translation last written (empty when the term has none).
   [[nodiscard]] const std::string& GetText() const { return text_; }
-  /// Reads the translation again and writes it to the target.
+  /// Reads the translation again and writes it to the target (nothing while the term is empty).
   void Refresh();
 
  private:
