@@ -1,36 +1,67 @@
 #pragma once
-// GameApp: boots the engine and the game from the command line's options and
-// runs the frame loop until the game quits, the frame limit is reached or the
-// automation script ends.
+// GameApp: boots the platform, the engine's systems and the game from the
+// command line's options, then runs the frame loop until the window closes,
+// the game quits, the frame limit is reached or the automation script ends.
+//
+// Windowed runs hold the target frame rate (Application's pacing) and advance
+// game time by the measured frame time; headless runs and scripts advance it
+// by the fixed frame time, so they play the same way every time.
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/automation/ScriptCommand.h"
 
 namespace engine {
+class Platform;
+class TypeRegistry;
 class World;
 }
 
 namespace nibblet {
 
+class ScriptRunner;
+
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
   ~GameApp();
-  /// Runs the game; returns the process exit code.
+  /// Runs the game; returns the process exit code (0 ok, 1 a script failed, 2 cannot start).
   int Run();
-  /// Creates the world and its systems and loads the first scene. False with `error` on failure.
+  /// Starts the platform, creates the world and its systems, loads the first scene and
+  /// reads the script. False with `error` (and `exitCode` 2) on failure.
   bool Boot(std::string& error);
+  /// Runs one frame (with the script's commands before it). False when the run is over.
+  bool RunFrame();
+  /// The exit code of the run so far.
+  [[nodiscard]] int ExitCode() const;
+
   [[nodiscard]] engine::World& GetWorld() { return *world_; }
+  [[nodiscard]] engine::Platform* GetPlatform() { return platform_.get(); }
   [[nodiscard]] const AppOptions& Options() const { return options_; }
+  [[nodiscard]] long long FramesRun() const { return frames_; }
 
  private:
+  bool StartPlatform(std::string& error);
   void AddSystems();
+  void RegisterTypes(engine::TypeRegistry& registry);
   bool LoadBuildList(std::string& error);
+  bool LoadFirstScene(std::string& error);
+  bool ParseScript(Script& script, std::string& error);
+  void StartScript(Script script);
+  /// Game time of the next frame: the fixed frame time, or the paced time of a window.
+  [[nodiscard]] float NextFrameTime();
+  void EndScript(const std::string& reason);
   [[nodiscard]] std::string PreferenceFolder() const;
+  [[nodiscard]] bool FixedTime() const { return options_.headless || !options_.script.empty(); }
 
   AppOptions options_;
+  // Declared before the world so it is destroyed after it: systems hold the platform.
+  std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<ScriptRunner> runner_;
+  long long frames_ = 0;
+  double pacedFrameTime_ = 0;  ///< seconds since the previous frame, from the pacing
 };
 
 }  // namespace nibblet

@@ -1,0 +1,274 @@
+// ScriptRunner. Sections: the command loop; pointer, touch, key and axis input;
+// taps and the lens drag; language, screenshot, dump and expect; helpers.
+#include "app/automation/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "app/automation/Expectation.h"
+#include "app/automation/Snapshot.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/loc/Localization.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+
+namespace nibblet {
+
+using engine::PlatformEvent;
+using engine::PlatformEventType;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* kLensName = "Lens";
+constexpr float kDragStepPixels = 24;    ///< most the pointer moves per frame while dragging the lens
+constexpr float kDragReachedPixels = 2;  ///< the lens is over its target this close
+constexpr long long kDragMaxFrames = 600;
+
+/// Makes the folder of an output file, so `dump out/state.json` works in a fresh folder.
+void MakeParentFolder(const std::string& file) {
+  std::error_code ec;
+  const auto parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::World& world, Script script, ScriptRunnerDef def)
+    : world_(world), script_(std::move(script)), def_(def), locator_(world) {}
+
+// --- the command loop ------------------------------------------------------
+
+bool ScriptRunner::BeforeFrame() {
+  while (!finished_ && index_ < script_.commands.size()) {
+    const ScriptCommand& c = script_.commands[index_];
+    failReason_.clear();
+    switch (Act(c)) {
+      case Step::NeedFrame:
+        ++phase_;
+        return true;
+      case Step::Done:
+        ++index_;
+        phase_ = 0;
+        break;
+      case Step::Failed:
+        Report(c, failReason_);
+        finished_ = true;
+        return false;
+    }
+  }
+  finished_ = true;
+  return false;
+}
+
+void ScriptRunner::Abandon(const std::string& reason) {
+  if (finished_) return;
+  if (index_ < script_.commands.size()) Report(script_.commands[index_], reason);
+  finished_ = true;
+}
+
+ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
+  switch (c.kind) {
+    case CommandKind::Wait:
+      if (phase_ == 0)
+        waitFrames_ = static_cast<long long>(std::ceil(c.seconds / static_cast<double>(def_.frameTime) - 1e-6));
+      return phase_ < waitFrames_ ? Step::NeedFrame : Step::Done;
+    case CommandKind::Frames: return phase_ < c.count ? Step::NeedFrame : Step::Done;
+    case CommandKind::Down:
+    case CommandKind::Move:
+    case CommandKind::Up:
+    case CommandKind::Tap: return Pointer(c);
+    case CommandKind::TapObject:
+    case CommandKind::TapWorld: return TapTarget(c);
+    case CommandKind::DragLensTo: return DragLens(c);
+    case CommandKind::TouchDown:
+    case CommandKind::TouchMove:
+    case CommandKind::TouchUp: return Touch(c);
+    case CommandKind::Key: return KeyPress(c);
+    case CommandKind::Axis: return HoldAxis(c);
+    case CommandKind::Language: return Language(c);
+    case CommandKind::Screenshot: return Screenshot(c);
+    case CommandKind::Dump: return Dump(c);
+    case CommandKind::Expect: return Expect(c);
+  }
+  return Fail("unknown command");
+}
+
+// --- pointer, touch, key and axis input --------------------------------------
+
+ScriptRunner::Step ScriptRunner::Pointer(const ScriptCommand& c) {
+  const Vector2 p = WindowToOutput(c.x, c.y);
+  const bool tap = c.kind == CommandKind::Tap;
+  if (phase_ == 0) {
+    bool ok = Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y));
+    if (ok && (c.kind == CommandKind::Down || tap)) ok = Inject(PlatformEvent::Pointer(PlatformEventType::PointerDown, p.x, p.y));
+    if (ok && c.kind == CommandKind::Up) ok = Inject(PlatformEvent::Pointer(PlatformEventType::PointerUp, p.x, p.y));
+    return ok ? Step::NeedFrame : Step::Failed;
+  }
+  if (tap && phase_ == 1)
+    return Inject(PlatformEvent::Pointer(PlatformEventType::PointerUp, p.x, p.y)) ? Step::NeedFrame : Step::Failed;
+  return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::Touch(const ScriptCommand& c) {
+  if (phase_ > 0) return Step::Done;
+  const PlatformEventType type = c.kind == CommandKind::TouchDown   ? PlatformEventType::TouchDown
+                                 : c.kind == CommandKind::TouchMove ? PlatformEventType::TouchMove
+                                                                    : PlatformEventType::TouchUp;
+  const Vector2 p = WindowToOutput(c.x, c.y);
+  return Inject(PlatformEvent::Touch(type, c.touchId, p.x, p.y)) ? Step::NeedFrame : Step::Failed;
+}
+
+ScriptRunner::Step ScriptRunner::KeyPress(const ScriptCommand& c) {
+  if (phase_ >= 2) return Step::Done;
+  const auto type = phase_ == 0 ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
+  return Inject(PlatformEvent::Key(type, c.key)) ? Step::NeedFrame : Step::Failed;
+}
+
+ScriptRunner::Step ScriptRunner::HoldAxis(const ScriptCommand& c) {
+  if (phase_ > 0) return Step::Done;
+  auto* input = world_.GetSystem<engine::Input>();
+  if (!input) return Fail("this run has no input system");
+  const auto& axes = input->Axes();
+  if (std::none_of(axes.begin(), axes.end(), [&](const engine::InputAxis& a) { return a.name == c.name; }))
+    return Fail("no input axis named \"" + c.name + "\"");
+  return Inject(PlatformEvent::Axis(c.name, c.value)) ? Step::NeedFrame : Step::Failed;
+}
+
+// --- taps and the lens drag ---------------------------------------------------
+
+bool ScriptRunner::TargetPoint(const ScriptCommand& c, Vector2& screen) {
+  if (c.kind == CommandKind::TapWorld) return locator_.WorldPoint({c.x, c.y}, screen, failReason_);
+  engine::GameObject* go = locator_.FindObject(c.name, failReason_);
+  return go && locator_.ObjectPoint(*go, screen, failReason_);
+}
+
+ScriptRunner::Step ScriptRunner::TapTarget(const ScriptCommand& c) {
+  if (phase_ == 0) {
+    if (!TargetPoint(c, point_)) return Step::Failed;
+    return PressAt(point_, true) ? Step::NeedFrame : Step::Failed;
+  }
+  if (phase_ == 1) {
+    // Release over where the target is now; a target that went away on the press
+    // (a button that hides itself) is released where it was pressed.
+    Vector2 now;
+    if (TargetPoint(c, now)) point_ = now;
+    return PressAt(point_, false) ? Step::NeedFrame : Step::Failed;
+  }
+  return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::DragLens(const ScriptCommand& c) {
+  if (phase_ > 0 && released_) return Step::Done;
+  engine::GameObject* lens = locator_.FindObject(kLensName, failReason_);
+  if (!lens) return Fail(phase_ == 0 ? "the scene has no lens (an active object named Lens)" : "the lens went away during the drag");
+  engine::GameObject* target = locator_.FindObject(c.name, failReason_);
+  Vector2 lensPoint, targetPoint;
+  if (!target || !locator_.ObjectPoint(*lens, lensPoint, failReason_) ||
+      !locator_.ObjectPoint(*target, targetPoint, failReason_))
+    return Step::Failed;
+  if (phase_ == 0) {
+    released_ = false;
+    point_ = lensPoint;
+    return PressAt(point_, true) ? Step::NeedFrame : Step::Failed;
+  }
+  const Vector2 gap = targetPoint - lensPoint;
+  if (gap.Magnitude() <= kDragReachedPixels) {
+    released_ = true;
+    return PressAt(point_, false) ? Step::NeedFrame : Step::Failed;
+  }
+  if (phase_ > kDragMaxFrames)
+    return Fail("the lens did not reach \"" + c.name + "\" in " + std::to_string(kDragMaxFrames) + " frames (" +
+                std::to_string(static_cast<int>(gap.Magnitude())) + " pixels away)");
+  const float step = std::min(gap.Magnitude(), kDragStepPixels);
+  point_ = point_ + gap.Normalized() * step;
+  const Vector2 p = ScreenToOutput(point_);
+  return Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y)) ? Step::NeedFrame : Step::Failed;
+}
+
+// --- language, screenshot, dump and expect -------------------------------------
+
+ScriptRunner::Step ScriptRunner::Language(const ScriptCommand& c) {
+  auto* loc = world_.GetSystem<engine::Localization>();
+  if (!loc) return Fail("this run has no localization");
+  if (!loc->HasLanguage(c.name)) return Fail("no language \"" + c.name + "\" in the term tables");
+  // A script's language lasts for the run: it is not stored for the next one.
+  if (!loc->SetCurrentLanguageCode(c.name, false) && !loc->SetCurrentLanguage(c.name, false))
+    return Fail("language \"" + c.name + "\" could not be made current");
+  return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::Screenshot(const ScriptCommand& c) {
+  auto* render = world_.GetSystem<engine::RenderSystem>();
+  if (!render || !render->Device()) return Fail("this run draws nothing (no render device)");
+  // Before the first frame there is nothing drawn yet: run it first.
+  if (phase_ == 0 && world_.GetTime().frameCount == 0) return Step::NeedFrame;
+  MakeParentFolder(c.name);
+  std::string error;
+  if (!render->SaveScreenshot(c.name, error)) return Fail("screenshot failed: " + error);
+  return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::Dump(const ScriptCommand& c) {
+  MakeParentFolder(c.name);
+  std::string error;
+  if (!Snapshot::Write(Snapshot::Take(world_), c.name, error)) return Fail(error);
+  return Step::Done;
+}
+
+ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
+  ++expectsChecked_;
+  std::string message;
+  if (!Expectation::Check(c, Snapshot::Take(world_), message)) Report(c, message);
+  return Step::Done;
+}
+
+// --- helpers --------------------------------------------------------------------
+
+bool ScriptRunner::Inject(PlatformEvent e) {
+  auto* input = world_.GetSystem<engine::Input>();
+  if (!input) {
+    failReason_ = "this run has no input system";
+    return false;
+  }
+  input->Inject(std::move(e));
+  return true;
+}
+
+bool ScriptRunner::PressAt(Vector2 screen, bool down) {
+  const Vector2 p = ScreenToOutput(screen);
+  return Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y)) &&
+         Inject(PlatformEvent::Pointer(down ? PlatformEventType::PointerDown : PlatformEventType::PointerUp, p.x, p.y));
+}
+
+Vector2 ScriptRunner::WindowToOutput(float x, float y) const {
+  if (!def_.platform) return {x, y};
+  const engine::WindowState w = def_.platform->GetWindowState();
+  if (w.windowWidth <= 0 || w.windowHeight <= 0 || w.outputWidth <= 0 || w.outputHeight <= 0) return {x, y};
+  return {x * static_cast<float>(w.outputWidth) / static_cast<float>(w.windowWidth),
+          y * static_cast<float>(w.outputHeight) / static_cast<float>(w.windowHeight)};
+}
+
+Vector2 ScriptRunner::ScreenToOutput(Vector2 screen) const {
+  // Input reads event y as (screen height - y): the inverse of that here.
+  const auto* s = world_.GetSystem<engine::Screen>();
+  const float h = s ? static_cast<float>(s->Height()) : 0.0f;
+  return {screen.x, h - screen.y};
+}
+
+ScriptRunner::Step ScriptRunner::Fail(std::string reason) {
+  failReason_ = std::move(reason);
+  return Step::Failed;
+}
+
+void ScriptRunner::Report(const ScriptCommand& c, const std::string& reason) {
+  std::string message = script_.file + ":" + std::to_string(c.line) + ": " + reason;
+  if (c.kind != CommandKind::Expect) message += " (" + c.text + ")";
+  failures_.push_back(message);
+  if (onFailure) onFailure(message);
+}
+
+}  // namespace nibblet

@@ -1,0 +1,100 @@
+#pragma once
+// ScriptRunner: plays a parsed script against a running world. The frame
+// loop calls BeforeFrame before every frame; it carries out the commands up
+// to the next one that needs frames and says whether a frame should run.
+//
+// Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
+// N; down, move, up, touch-*, axis: one frame (the events are seen in it);
+// tap, tap-object, tap-world, key: two (press, release); drag-lens-to: as many
+// as the drag takes; language, screenshot, dump, expect: none.
+//
+// Input goes through Input::Inject as platform events, so the event system
+// sees a real pointer. Script points are window pixels (origin top left);
+// object and world targets are located through the cameras on each frame a
+// command acts. A failed expect is reported and the script goes on; a command
+// that cannot act ends the script.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/automation/ScreenLocator.h"
+#include "app/automation/ScriptCommand.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Input;
+class Platform;
+struct PlatformEvent;
+class World;
+}
+
+namespace nibblet {
+
+struct ScriptRunnerDef {
+  engine::Platform* platform = nullptr;  ///< for window-to-output pixel scaling; may be null
+  float frameTime = 1.0f / 60.0f;        ///< seconds per frame, to turn `wait` into frames
+};
+
+class ScriptRunner {
+ public:
+  /// Non-owning: the world (and platform) must outlive the runner.
+  ScriptRunner(engine::World& world, Script script, ScriptRunnerDef def = {});
+
+  /// Carries out commands up to the next one that needs a frame. True when a frame should
+  /// run now; false once the script has ended (then see ExitCode).
+  bool BeforeFrame();
+  [[nodiscard]] bool Finished() const { return finished_; }
+  /// Ends a script that cannot go on (the game quit, a frame limit): the current line fails
+  /// with `reason`. Nothing happens once the script has ended.
+  void Abandon(const std::string& reason);
+
+  /// 0 while every command acted and every expect held; 1 otherwise.
+  [[nodiscard]] int ExitCode() const { return failures_.empty() ? 0 : 1; }
+  /// Every failure as "file:line: reason", in order.
+  [[nodiscard]] const std::vector<std::string>& Failures() const { return failures_; }
+  [[nodiscard]] int ExpectsChecked() const { return expectsChecked_; }
+  /// Called with each failure message as it happens.
+  std::function<void(const std::string&)> onFailure;
+
+ private:
+  enum class Step { NeedFrame, Done, Failed };
+
+  Step Act(const ScriptCommand& c);
+  Step Pointer(const ScriptCommand& c);
+  Step Touch(const ScriptCommand& c);
+  Step KeyPress(const ScriptCommand& c);
+  Step HoldAxis(const ScriptCommand& c);
+  Step TapTarget(const ScriptCommand& c);
+  Step DragLens(const ScriptCommand& c);
+  Step Language(const ScriptCommand& c);
+  Step Screenshot(const ScriptCommand& c);
+  Step Dump(const ScriptCommand& c);
+  Step Expect(const ScriptCommand& c);
+  /// The target of tap-object / tap-world now, in screen pixels (bottom-left origin).
+  bool TargetPoint(const ScriptCommand& c, engine::Vector2& screen);
+
+  /// Queues an event; false (and the command fails) when the world has no Input.
+  bool Inject(engine::PlatformEvent e);
+  /// Mouse move then press / release at a screen point (bottom-left origin).
+  bool PressAt(engine::Vector2 screen, bool down);
+  [[nodiscard]] engine::Vector2 WindowToOutput(float x, float y) const;
+  [[nodiscard]] engine::Vector2 ScreenToOutput(engine::Vector2 screen) const;
+  Step Fail(std::string reason);
+  void Report(const ScriptCommand& c, const std::string& reason);
+
+  engine::World& world_;
+  Script script_;
+  ScriptRunnerDef def_;
+  ScreenLocator locator_;
+  std::size_t index_ = 0;   ///< command being carried out
+  long long phase_ = 0;     ///< frames the current command has run
+  long long waitFrames_ = 0;
+  engine::Vector2 point_;   ///< last screen point of a tap or drag (bottom-left origin)
+  bool released_ = false;   ///< drag-lens-to has released the lens
+  std::string failReason_;
+  bool finished_ = false;
+  int expectsChecked_ = 0;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace nibblet

@@ -1,0 +1,167 @@
+// The keys of the state snapshot. Sections: helpers; engine keys; game keys
+// (null until their subsystem exists: fill the reader, keep the name); the table.
+#include "app/automation/SnapshotKeys.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "app/automation/DragFollower.h"
+#include "app/automation/PressCounter.h"
+#include "engine/core/World.h"
+#include "engine/input/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "game/navigation/WaypointManager.h"
+
+namespace nibblet {
+
+using nlohmann::json;
+
+namespace {
+
+// --- helpers -------------------------------------------------------------
+
+/// Positions are rounded to 1/10000 of a world unit: far below a pixel, and dumps stay readable.
+double Rounded(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
+json Position(engine::Vector3 p) { return json::array({Rounded(p.x), Rounded(p.y), Rounded(p.z)}); }
+
+const char* LevelName(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Info: return "info";
+    case engine::LogLevel::Warning: return "warning";
+    case engine::LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+/// Every object of the loaded scenes depth-first, inactive ones too; `visit(object)`.
+template <class F>
+void ForEachObject(engine::World& world, F visit) {
+  auto walk = [&](auto& self, engine::GameObject& go) -> void {
+    visit(go);
+    for (auto& child : go.Children()) self(self, *child);
+  };
+  for (engine::Scene* scene : world.LoadedScenes())
+    for (auto& root : scene->Roots()) walk(walk, *root);
+}
+
+/// A unique key per name: the first object keeps its name, later ones get "#2", "#3"...
+std::string UniqueName(std::unordered_map<std::string, int>& seen, const std::string& name) {
+  const int n = ++seen[name];
+  return n == 1 ? name : name + "#" + std::to_string(n);
+}
+
+json Null(engine::World&) { return nullptr; }
+
+// --- engine keys ---------------------------------------------------------
+
+json Scene(engine::World& world) { return world.GetSceneManager().GetActiveSceneName(); }
+json Frame(engine::World& world) { return world.GetTime().frameCount; }
+json TimeKey(engine::World& world) { return Rounded(world.GetTime().time); }
+json TargetFrameRate(engine::World& world) {
+  auto* app = world.GetSystem<engine::Application>();
+  return app ? app->TargetFrameRate() : world.targetFrameRate;
+}
+
+json Language(engine::World& world) {
+  auto* loc = world.GetSystem<engine::Localization>();
+  if (!loc || loc->GetCurrentLanguageCode().empty()) return nullptr;
+  return loc->GetCurrentLanguageCode();
+}
+
+json Window(engine::World& world) {
+  auto* screen = world.GetSystem<engine::Screen>();
+  if (!screen) return nullptr;
+  return {{"width", screen->Width()}, {"height", screen->Height()}};
+}
+
+json CameraKey(engine::World& world) {
+  engine::Camera* cam = engine::Camera::Main(world);
+  if (!cam) return nullptr;
+  return {{"position", Position(cam->GetTransform().GetPosition())}, {"orthoSize", Rounded(cam->orthographicSize)}};
+}
+
+json LinksOpened(engine::World& world) {
+  auto* app = world.GetSystem<engine::Application>();
+  if (!app) return nullptr;
+  return app->LinksOpened();
+}
+
+json Graph(engine::World&) {
+  auto manager = game::WaypointManager::Instance;
+  if (!manager) return nullptr;
+  return manager->DebugGraphJson();
+}
+
+json Objects(engine::World& world) {
+  json out = json::object();
+  std::unordered_map<std::string, int> seen;
+  ForEachObject(world, [&](engine::GameObject& go) {
+    if (go.GetName().empty()) return;
+    out[UniqueName(seen, go.GetName())] = {{"active", go.IsActiveInHierarchy()},
+                                           {"position", Position(go.GetTransform().GetPosition())}};
+  });
+  return out;
+}
+
+json Probes(engine::World& world) {
+  json out = json::object();
+  std::unordered_map<std::string, int> seen;
+  ForEachObject(world, [&](engine::GameObject& go) {
+    auto* counter = go.GetComponent<PressCounter>();
+    auto* follower = go.GetComponent<DragFollower>();
+    if (!counter && !follower) return;
+    json probe = counter ? counter->ToJson() : json::object();
+    if (follower) probe.update(follower->ToJson());
+    out[UniqueName(seen, go.GetName())] = std::move(probe);
+  });
+  return out;
+}
+
+json LogKey(engine::World& world) {
+  json out = json::array();
+  for (const engine::LogLine& line : world.GetLog().Lines()) {
+    json entry = {{"level", LevelName(line.level)}, {"text", line.text}};
+    if (!line.context.empty()) entry["context"] = line.context;
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+// --- the table -----------------------------------------------------------
+// Game keys read Null until their subsystem exists; its engineer replaces the reader.
+
+constexpr SnapshotKey kKeys[] = {
+    {"scene", Scene},
+    {"frame", Frame},
+    {"time", TimeKey},
+    {"fading", Null},          // flow: {bool}
+    {"fadeAlpha", Null},       // flow: 0..1
+    {"language", Language},
+    {"targetFrameRate", TargetFrameRate},
+    {"character", Null},       // {position, moving, movementType, scale, speed, inputDisabled}
+    {"camera", CameraKey},     // {position, orthoSize} of the main camera
+    {"cursor", Null},          // {state, defaultState, lensMarker}
+    {"lens", Null},            // {dragging}
+    {"tabHolder", Null},       // {opened, openedTab}
+    {"index", Null},           // {shown, openedTabLink, headings, entries}
+    {"mixer", Null},           // {MusicVolume, AnimationsVolume}
+    {"save", Null},            // {musicOn, fps, textureQuality, tutorialFinished}
+    {"menu", Null},            // {activeScreen}
+    {"gate", Null},            // {shown}
+    {"linksOpened", LinksOpened},
+    {"cameraBounds", Null},    // {current, left, right, bottom, top}
+    {"graph", Graph},
+    {"triggers", Null},        // [{name, tab, screen position}]
+    {"objects", Objects},
+    {"probes", Probes},
+    {"window", Window},
+    {"log", LogKey},
+};
+
+}  // namespace
+
+std::span<const SnapshotKey> SnapshotKeys() { return kKeys; }
+
+}  // namespace nibblet
