@@ -57,9 +57,11 @@ class WaypointManager : public engine::Component {
   std::vector<float> dist;
   std::vector<int> previous;
   std::vector<int> q;
-  SearchStrategy searchStrategy = SearchStrategy::Heap;
+  SearchStrategy searchStrategy = SearchStrategy::Heap;  ///< tests and benchmarks switch it
 
+  /// Takes Instance, or (when another live manager has it) logs and destroys this component.
   void Awake() override;
+  /// Builds the graph unless a query already did.
   void Start() override;
 
   /// Builds the node list and the temporary nodes if that has not happened yet (idempotent;
