@@ -31,10 +31,16 @@ std::array<std::string, kCount> BuildNames() {
   set(KeyCode::RightArrow, "right");
   for (int i = 0; i < 10; ++i) {
     set(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i), std::to_string(i));
-    set(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i), "kp" + std::to_string(i));
+    std::string kp = "kp";  // appended, not "kp" + ...: g++ 12 -O3 warns falsely on that form
+    kp += static_cast<char>('0' + i);
+    set(static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + i), kp);
   }
   for (int i = 0; i < 26; ++i) set(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i), std::string(1, static_cast<char>('a' + i)));
-  for (int i = 0; i < 12; ++i) set(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i), "f" + std::to_string(i + 1));
+  for (int i = 0; i < 12; ++i) {
+    std::string f = "f";
+    f += std::to_string(i + 1);
+    set(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i), f);
+  }
   set(KeyCode::KeypadEnter, "kpenter");
   set(KeyCode::KeypadPlus, "kpplus");
   set(KeyCode::KeypadMinus, "kpminus");
