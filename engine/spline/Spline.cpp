@@ -7,13 +7,7 @@ namespace engine {
 
 namespace {
 
-struct Point3 {
-  double x, y, z;
-};
-
-Point3 ToPoint(Vector3 v) { return {v.x, v.y, v.z}; }
-
-double Distance(const Point3& a, const Point3& b) {
+double Distance(const Spline::Point3& a, const Spline::Point3& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
@@ -28,19 +22,22 @@ int Spline::SegmentCount() const { return points_.size() < 2 ? 0 : static_cast<i
 Vector3 Spline::Evaluate(int segment, double t) const {
   if (points_.empty()) return Vector3::Zero();
   if (SegmentCount() == 0) return points_.front().position;
-  segment = std::clamp(segment, 0, SegmentCount() - 1);
-  t = std::clamp(t, 0.0, 1.0);
+  Point3 p = Exact(std::clamp(segment, 0, SegmentCount() - 1), std::clamp(t, 0.0, 1.0));
+  return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+}
+
+// In double precision, so that the arc-length search converges below float resolution.
+Spline::Point3 Spline::Exact(int segment, double t) const {
   const BezierPoint& a = points_[static_cast<std::size_t>(segment)];
   const BezierPoint& b = points_[static_cast<std::size_t>(segment) + 1];
-  Point3 p0 = ToPoint(a.position);
-  Point3 p1 = ToPoint(a.position + a.handleOut);
-  Point3 p2 = ToPoint(b.position + b.handleIn);
-  Point3 p3 = ToPoint(b.position);
   double u = 1.0 - t;
   double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-  return {static_cast<float>(w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x),
-          static_cast<float>(w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y),
-          static_cast<float>(w0 * p0.z + w1 * p1.z + w2 * p2.z + w3 * p3.z)};
+  auto axis = [&](double p0, double handleOut, double handleIn, double p3) {
+    return w0 * p0 + w1 * (p0 + handleOut) + w2 * (p3 + handleIn) + w3 * p3;
+  };
+  return {axis(a.position.x, a.handleOut.x, b.handleIn.x, b.position.x),
+          axis(a.position.y, a.handleOut.y, b.handleIn.y, b.position.y),
+          axis(a.position.z, a.handleOut.z, b.handleIn.z, b.position.z)};
 }
 
 // One table row per sample; segment boundaries appear once (as t = 1 of the
@@ -52,12 +49,12 @@ void Spline::BuildTable() {
   if (segments == 0) return;
   table_.reserve(static_cast<std::size_t>(segments) * kSamplesPerSegment + 1);
   table_.push_back({0.0, 0, 0.0});
-  Point3 prev = ToPoint(Evaluate(0, 0.0));
+  Point3 prev = Exact(0, 0.0);
   double total = 0;
   for (int s = 0; s < segments; ++s) {
     for (int i = 1; i <= kSamplesPerSegment; ++i) {
       double t = static_cast<double>(i) / kSamplesPerSegment;
-      Point3 p = ToPoint(Evaluate(s, t));
+      Point3 p = Exact(s, t);
       double step = Distance(prev, p);
       if (std::isfinite(step)) total += step;
       table_.push_back({total, s, t});
@@ -68,18 +65,32 @@ void Spline::BuildTable() {
 }
 
 // Inside one table interval the curve is nearly straight, so the chord from the
-// interval's start measures the arc; bisection on it finds the parameter. This
-// is exact on straight stretches, where a parameter linear in distance is not
-// (zero handles ease in and out). A fixed number of steps keeps lookups O(log n).
+// interval's start measures the arc; a root search on it finds the parameter.
+// This is exact on straight stretches, where a parameter linear in distance is
+// not (zero handles ease in and out). Regula falsi (Illinois) converges in a few
+// steps; the step limit keeps a lookup O(log n) whatever the curve.
 double Spline::Refine(int segment, double t0, double t1, double along) const {
-  Point3 start = ToPoint(Evaluate(segment, t0));
-  double lo = t0, hi = t1;
+  Point3 start = Exact(segment, t0);
+  auto f = [&](double t) { return Distance(start, Exact(segment, t)) - along; };
+  double lo = t0, hi = t1, flo = -along, fhi = f(t1);
+  if (fhi <= 0) return t1;
+  int side = 0;
+  double t = t0;
   for (int i = 0; i < kRefineSteps; ++i) {
-    double mid = 0.5 * (lo + hi);
-    if (Distance(start, ToPoint(Evaluate(segment, mid))) < along) lo = mid;
-    else hi = mid;
+    t = lo + (hi - lo) * (-flo) / (fhi - flo);
+    double ft = f(t);
+    if (std::fabs(ft) < 1e-9) break;
+    if (ft < 0) {
+      lo = t, flo = ft;
+      if (side == -1) fhi *= 0.5;
+      side = -1;
+    } else {
+      hi = t, fhi = ft;
+      if (side == 1) flo *= 0.5;
+      side = 1;
+    }
   }
-  return 0.5 * (lo + hi);
+  return t;
 }
 
 Vector3 Spline::PointAtDistance(double distance) const {

@@ -31,6 +31,11 @@ class Spline {
   /// Local point of segment `segment` at curve parameter t in 0..1.
   [[nodiscard]] Vector3 Evaluate(int segment, double t) const;
 
+  /// A point in double precision (table building and arc-length search).
+  struct Point3 {
+    double x, y, z;
+  };
+
  private:
   struct Sample {
     double distance;  ///< arc length from the start to this sample
@@ -38,9 +43,10 @@ class Spline {
     double t;
   };
   void BuildTable();
+  [[nodiscard]] Point3 Exact(int segment, double t) const;
   /// Curve parameter in t0..t1 of `segment` whose point lies `along` units (chord) past t0's.
   [[nodiscard]] double Refine(int segment, double t0, double t1, double along) const;
-  static constexpr int kRefineSteps = 24;
+  static constexpr int kRefineSteps = 16;
   std::vector<BezierPoint> points_;
   WrapMode wrapMode_;
   std::vector<Sample> table_;
