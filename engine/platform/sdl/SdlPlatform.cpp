@@ -31,6 +31,9 @@ bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
   if (headless_) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The window surface stays in memory: no GL context behind it (which would load
+    // the system's GL stack for nothing, and never free it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   subsystems_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (headless_ ? 0u : static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
   if (SDL_InitSubSystem(subsystems_) != 0) {
