@@ -3,10 +3,11 @@
 // font table (by resource name), an em size in canvas units, a colour and an
 // alignment. Wrapping breaks lines at the rectangle's width; best fit shrinks
 // the size (down to minSize) until the text fits the rectangle. The text
-// itself is set by code or by the localization (SetText).
+// itself is set by code (SetText) or by a LocalizedText on the same object.
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/loc/ITextTarget.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 
 struct TextStyle;
 
-class Text : public Graphic {
+class Text : public Graphic, public ITextTarget {
  public:
   Text() { raycastTarget = false; }
 
@@ -34,6 +35,8 @@ class Text : public Graphic {
   [[nodiscard]] const std::string& GetText() const { return text; }
   /// The text to show (localized texts land here).
   void SetText(std::string value) { text = std::move(value); }
+  /// Where a LocalizedText on the same object writes its translation.
+  void SetLocalizedText(const std::string& value) override { text = value; }
   [[nodiscard]] const std::string& GetFont() const { return font; }
   void SetFont(std::string name) { font = std::move(name); }
 
