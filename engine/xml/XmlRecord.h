@@ -71,6 +71,19 @@ class XmlRecord {
                });
   }
 
+  /// A property whose getter returns a const reference (strings).
+  template <XmlMemberValue V, class S>
+    requires std::convertible_to<V, std::remove_cvref_t<S>>
+  XmlRecord& Member(std::string name, const V& (T::*get)() const, void (T::*set)(S)) {
+    return Add(std::move(name), [get](const T& r) { return FormatValue((r.*get)()); },
+               [set](T& r, std::string_view text) {
+                 V v{};
+                 if (!ParseValue(text, v)) return false;
+                 (r.*set)(std::move(v));
+                 return true;
+               });
+  }
+
   [[nodiscard]] const std::string& RootName() const { return rootName_; }
 
   /// The record's document text (see XmlText for the form).

@@ -43,14 +43,20 @@ struct Mixed {
   double ratio = 0.25;
   std::int64_t big = 0;
   unsigned char small = 7;
+  [[nodiscard]] const std::string& GetTitle() const { return title_; }
+  void SetTitle(const std::string& t) { title_ = t; }
   static XmlRecord<Mixed> XmlMembers() {
     return XmlRecord<Mixed>("Mixed")
         .Member("name", &Mixed::name)
         .Member("scale", &Mixed::scale)
         .Member("ratio", &Mixed::ratio)
         .Member("big", &Mixed::big)
-        .Member("small", &Mixed::small);
+        .Member("small", &Mixed::small)
+        .Member("title", &Mixed::GetTitle, &Mixed::SetTitle);
   }
+
+ private:
+  std::string title_ = "t";
 };
 
 const char* const kHead = R"(<?xml version="1.0" encoding="utf-16"?>)"
@@ -90,6 +96,7 @@ TEST(XmlRecordTest, OtherValueKindsRoundTrip) {
   m.ratio = -1e300;
   m.big = -9000000000;
   m.small = 255;
+  m.SetTitle("Nibblet — ÿ");
   std::string text = XmlSerialize(m);
   EXPECT_NE(text.find("<name>a &lt;b&gt; &amp; \"c\"&#xD;\nd</name>"), std::string::npos) << text;
   EXPECT_NE(text.find("<scale>0.1</scale>"), std::string::npos) << "shortest form that reads back";
@@ -100,6 +107,7 @@ TEST(XmlRecordTest, OtherValueKindsRoundTrip) {
   EXPECT_EQ(back.ratio, m.ratio);
   EXPECT_EQ(back.big, m.big);
   EXPECT_EQ(back.small, m.small);
+  EXPECT_EQ(back.GetTitle(), m.GetTitle());
 
   m.name = "";
   EXPECT_NE(XmlSerialize(m).find("  <name />\n"), std::string::npos);
