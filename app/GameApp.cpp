@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/EventSystem.h"
@@ -38,6 +39,21 @@
 namespace nibblet {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Where an object draws, for picking the front-most of overlapping colliders: its own
+/// renderer, else the first one among its children (a sprite under a tap area). An object
+/// that draws nothing (a camera area) lies behind everything drawn.
+engine::SortKey DrawSortKey(const engine::GameObject& go) {
+  const float z = go.GetTransform().GetPosition().z;
+  const engine::Renderer* r = go.GetComponent<engine::Renderer>();
+  if (!r) r = go.GetComponentInChildren<engine::Renderer>();
+  if (!r) return {.sortingLayer = -1, .order = 0, .depth = z};
+  return {.sortingLayer = r->SortingLayerIndex(), .order = r->sortingOrder, .depth = z};
+}
+
+}  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -105,7 +121,7 @@ void GameApp::AddSystems() {
   if (fs::is_directory(options_.contentDir + "/localization")) loc.Initialize();
   auto& events = w.AddSystem<engine::EventSystem>(w);
   events.SetInput(std::make_unique<engine::InputEventSource>(input));
-  w.AddSystem<engine::PhysicsWorld>();
+  w.AddSystem<engine::PhysicsWorld>().SetSortKeyFunction(DrawSortKey);
   engine::AnimatorSystem::Ensure(w);
   const std::string fonts = options_.contentDir + "/fonts.json";
   w.AddSystem<engine::RenderSystem>(w, p, engine::RenderDef{.fontTable = fs::is_regular_file(fonts) ? fonts : ""});

@@ -33,8 +33,14 @@ Token ReadQuoted(std::string_view line, std::size_t& i) {
     t.text += line[i++];
   }
   if (i >= line.size()) throw LineError("a quoted word is not closed");
-  t.end = ++i;
-  if (i < line.size() && !IsBlank(line[i])) throw LineError("a quoted word must be followed by a blank");
+  ++i;
+  // Text right after the closing quote belongs to the same word ({"width": 1280} in an expect).
+  if (i < line.size() && !IsBlank(line[i])) {
+    t.text = std::string(line.substr(t.begin, i - t.begin));
+    t.quoted = false;
+    while (i < line.size() && !IsBlank(line[i])) t.text += line[i++];
+  }
+  t.end = i;
   return t;
 }
 
