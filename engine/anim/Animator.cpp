@@ -23,8 +23,11 @@ constexpr long long kMismatchKey = 1LL << 41;
 constexpr long long kProblemKey = 1LL << 42;
 constexpr long long kUnknownStateKey = 1LL << 43;
 
+// Appends rather than prepends: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string in release builds.
 std::string Describe(int id, std::string_view name) {
-  return name.empty() ? "#" + std::to_string(id) : "'" + std::string(name) + "'";
+  std::string out(1, name.empty() ? '#' : '\'');
+  if (name.empty()) return out.append(std::to_string(id));
+  return out.append(name).append(1, '\'');
 }
 }  // namespace
 

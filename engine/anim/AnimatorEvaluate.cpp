@@ -17,14 +17,18 @@ void Animator::Animate(float deltaTime) {
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) SampleLayer(l);
   pose_.Apply();
   // Callbacks may set parameters, Play, or fire more animators: work on copies.
-  std::vector<const AnimationEvent*> events;
-  events.swap(events_);
-  sampler_.FireEvents(events, GetGameObject(), *this);
-  std::vector<Notice> notices;
-  notices.swap(notices_);
-  for (const Notice& n : notices) {
-    if (n.enter) n.behaviour->OnStateEnter(*this, n.info, n.layer);
-    else n.behaviour->OnStateExit(*this, n.info, n.layer);
+  if (!events_.empty()) {
+    std::vector<const AnimationEvent*> events;
+    events.swap(events_);
+    sampler_.FireEvents(events, GetGameObject(), *this);
+  }
+  if (!notices_.empty()) {
+    std::vector<Notice> notices;
+    notices.swap(notices_);
+    for (const Notice& n : notices) {
+      if (n.enter) n.behaviour->OnStateEnter(*this, n.info, n.layer);
+      else n.behaviour->OnStateExit(*this, n.info, n.layer);
+    }
   }
 }
 

@@ -114,6 +114,7 @@ void SkeletonPlayer::Animate(float deltaTime) {
     if (clip) sampler_.Sample(*clip, t.current.AnimationTime(), 1.0f, GetGameObject(), pose_, *this);
   }
   pose_.Apply();
+  if (events_.empty()) return;
   std::vector<const AnimationEvent*> events;
   events.swap(events_);
   sampler_.FireEvents(events, GetGameObject(), *this);
