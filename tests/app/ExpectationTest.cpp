@@ -1,0 +1,108 @@
+// Snapshot paths and the expect operators, with the messages a failure prints.
+#include <gtest/gtest.h>
+
+#include "app/automation/Expectation.h"
+#include "app/automation/ScriptParser.h"
+#include "app/automation/Snapshot.h"
+
+namespace nibblet {
+namespace {
+
+using nlohmann::json;
+
+const json kSnapshot = {
+    {"scene", "forest"},
+    {"frame", 12},
+    {"tabHolder", {{"opened", false}, {"openedTab", nullptr}}},
+    {"character", {{"position", {1.5, -2.0, 0.0}}}},
+    {"objects", {{"Mouse", {{"active", true}}}, {"Tree#2", {{"active", false}}}}},
+    {"linksOpened", json::array({"https://example.org/a"})},
+    {"gate", nullptr},
+};
+
+TEST(SnapshotPath, FindsValuesByPath) {
+  const std::pair<const char*, json> cases[] = {
+      {"scene", "forest"},
+      {"tabHolder.opened", false},
+      {"character.position.1", -2.0},
+      {"character.position.x", 1.5},
+      {"character.position.length", 3},
+      {"objects.Tree#2.active", false},
+      {"linksOpened.0", "https://example.org/a"},
+      {"linksOpened.length", 1},
+      {"scene.length", 6},
+      {"gate", nullptr},
+  };
+  for (auto& [path, want] : cases) {
+    std::string missing;
+    auto got = Snapshot::Find(kSnapshot, path, missing);
+    ASSERT_TRUE(got) << path << ": " << missing;
+    EXPECT_EQ(*got, want) << path;
+  }
+}
+
+TEST(SnapshotPath, SaysWhichPartIsMissing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tabHolder.open", "no key \"open\" in tabHolder"},
+      {"nothing", "no key \"nothing\" in the snapshot"},
+      {"linksOpened.3", "linksOpened has no item 3 (1 items)"},
+      {"gate.shown", "gate is null, which has no \"shown\""},
+      {"frame.x", "frame is 12, which has no \"x\""},
+  };
+  for (auto& [path, want] : cases) {
+    std::string missing;
+    EXPECT_FALSE(Snapshot::Find(kSnapshot, path, missing)) << path;
+    EXPECT_EQ(missing, want) << path;
+  }
+}
+
+TEST(Expectation, OperatorsCompareByValue) {
+  struct Case {
+    json actual;
+    ExpectOp op;
+    json expected;
+    double tolerance;
+    bool holds;
+  };
+  const Case cases[] = {
+      {12, ExpectOp::Equal, 12.0, 0, true},  // numbers compare by value, whatever their JSON kind
+      {12, ExpectOp::NotEqual, 13, 0, true},
+      {"forest", ExpectOp::Equal, "forest", 0, true},
+      {"forest", ExpectOp::Equal, "menu", 0, false},
+      {false, ExpectOp::Equal, 0, 0, false},  // a bool is not a number
+      {nullptr, ExpectOp::Equal, nullptr, 0, true},
+      {json{1, 2}, ExpectOp::Equal, json{1.0, 2.0}, 0, true},
+      {3, ExpectOp::Less, 4, 0, true},
+      {4, ExpectOp::Less, 4, 0, false},
+      {"4", ExpectOp::Greater, 3, 0, false},  // a string is never greater than a number
+      {1.004, ExpectOp::Near, 1.0, 0.005, true},
+      {1.006, ExpectOp::Near, 1.0, 0.005, false},
+      {json{1.0, 2.0, 0.0}, ExpectOp::Near, json{1.01, 1.99, 0.0}, 0.02, true},
+      {json{1.0, 2.0}, ExpectOp::Near, json{1.0, 2.0, 0.0}, 0.1, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Expectation::Holds(c.actual, c.op, c.expected, c.tolerance), c.holds)
+        << c.actual.dump() << " vs " << c.expected.dump();
+}
+
+std::string Failure(const std::string& line) {
+  std::vector<std::string> errors;
+  Script s = ScriptParser::Parse(line, "t.txt", errors);
+  EXPECT_TRUE(errors.empty());
+  std::string message;
+  EXPECT_FALSE(Expectation::Check(s.commands.at(0), kSnapshot, message)) << line;
+  return message;
+}
+
+TEST(Expectation, FailureMessagesShowWhatWasFound) {
+  EXPECT_EQ(Failure("expect tabHolder.opened == true"), "expect tabHolder.opened == true, got false");
+  EXPECT_EQ(Failure("expect scene == menu"), "expect scene == menu, got \"forest\"");
+  EXPECT_EQ(Failure("expect character.position ~ [0, 0, 0] 0.1"),
+            "expect character.position ~ [0, 0, 0] (within 0.1), got [1.5,-2.0,0.0]");
+  // A path that is not there fails even !=, so a mistyped path never passes.
+  EXPECT_EQ(Failure("expect tabHolder.open != true"),
+            "expect tabHolder.open != true, got nothing (no key \"open\" in tabHolder)");
+}
+
+}  // namespace
+}  // namespace nibblet

@@ -1,0 +1,127 @@
+// The script language: every command's arguments, comments and quotes, and
+// one message per bad line with its line number.
+#include <gtest/gtest.h>
+
+#include "app/automation/ScriptParser.h"
+
+namespace nibblet {
+namespace {
+
+Script ParseOk(const std::string& text) {
+  std::vector<std::string> errors;
+  Script s = ScriptParser::Parse(text, "t.txt", errors);
+  EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+  return s;
+}
+
+std::string FirstError(const std::string& text) {
+  std::vector<std::string> errors;
+  (void)ScriptParser::Parse(text, "t.txt", errors);
+  return errors.empty() ? "" : errors.front();
+}
+
+TEST(ScriptParser, ReadsEveryCommand) {
+  Script s = ParseOk(
+      "wait 1.5\nframes 3\ndown 1 2\nmove 3 4\nup 5 6\ntap 7 8\ntap-object \"Big Tree\"\ntap-world -1.5 2\n"
+      "drag-lens-to Owl\ntouch-down 2 10 20\ntouch-move 2 11 21\ntouch-up 2 12 22\nkey kp5\naxis Horizontal -1\n"
+      "language fr\nscreenshot out/a.png\ndump s.json\nexpect tabHolder.opened == true\n");
+  ASSERT_EQ(s.commands.size(), 18u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].kind, CommandKind::Wait);
+  EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+  EXPECT_EQ(c[1].count, 3);
+  EXPECT_EQ(c[5].kind, CommandKind::Tap);
+  EXPECT_FLOAT_EQ(c[5].x, 7);
+  EXPECT_FLOAT_EQ(c[5].y, 8);
+  EXPECT_EQ(c[6].name, "Big Tree");
+  EXPECT_FLOAT_EQ(c[7].x, -1.5f);
+  EXPECT_EQ(c[8].kind, CommandKind::DragLensTo);
+  EXPECT_EQ(c[11].kind, CommandKind::TouchUp);
+  EXPECT_EQ(c[11].touchId, 2);
+  EXPECT_FLOAT_EQ(c[11].y, 22);
+  EXPECT_EQ(c[12].key, engine::KeyCode::Keypad5);
+  EXPECT_EQ(c[13].name, "Horizontal");
+  EXPECT_FLOAT_EQ(c[13].value, -1);
+  EXPECT_EQ(c[15].name, "out/a.png");
+  EXPECT_EQ(c[17].name, "tabHolder.opened");
+  EXPECT_EQ(c[17].expected, true);
+  EXPECT_EQ(c[17].line, 18);
+  EXPECT_EQ(c[17].text, "expect tabHolder.opened == true");
+}
+
+TEST(ScriptParser, SkipsBlankLinesAndComments) {
+  Script s = ParseOk("# heading\n\n   \nframes 1   # one frame\r\ntap-object Tree#2\n");
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].line, 4);
+  EXPECT_EQ(s.commands[0].text, "frames 1");
+  EXPECT_EQ(s.commands[1].name, "Tree#2");  // '#' inside a word is part of it
+}
+
+TEST(ScriptParser, ReadsExpectedValues) {
+  struct Case {
+    const char* line;
+    ExpectOp op;
+    nlohmann::json expected;
+    double tolerance;
+  };
+  const Case cases[] = {
+      {"expect scene == forest", ExpectOp::Equal, "forest", 0},
+      {"expect scene != \"two words\"", ExpectOp::NotEqual, "two words", 0},
+      {"expect menu.activeScreen == Main Menu", ExpectOp::Equal, "Main Menu", 0},
+      {"expect frame > 10", ExpectOp::Greater, 10, 0},
+      {"expect time < 2.5", ExpectOp::Less, 2.5, 0},
+      {"expect gate == null", ExpectOp::Equal, nullptr, 0},
+      {"expect camera.position ~ [1, 2, -10] 0.01", ExpectOp::Near, {1, 2, -10}, 0.01},
+      {"expect window == {\"width\": 1280, \"height\": 720}", ExpectOp::Equal, {{"width", 1280}, {"height", 720}}, 0},
+      {"expect log.0.text == \"a # b\"  # comment", ExpectOp::Equal, "a # b", 0},
+  };
+  for (const Case& c : cases) {
+    Script s = ParseOk(c.line);
+    ASSERT_EQ(s.commands.size(), 1u) << c.line;
+    EXPECT_EQ(s.commands[0].op, c.op) << c.line;
+    EXPECT_EQ(s.commands[0].expected, c.expected) << c.line;
+    EXPECT_DOUBLE_EQ(s.commands[0].tolerance, c.tolerance) << c.line;
+  }
+}
+
+TEST(ScriptParser, ReportsEachBadLineWithItsNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tapp 1 2", "t.txt:1: unknown command \"tapp\""},
+      {"wait", "t.txt:1: wait takes 1 argument (wait SECONDS), got 0"},
+      {"wait -1", "t.txt:1: SECONDS must not be negative"},
+      {"wait soon", "t.txt:1: SECONDS must be a number, got \"soon\""},
+      {"frames 1.5", "t.txt:1: N must be a whole number >= 0, got \"1.5\""},
+      {"tap 1", "t.txt:1: tap takes 2 arguments (tap X Y), got 1"},
+      {"tap 1 nan", "t.txt:1: Y must be a number, got \"nan\""},
+      {"touch-down -1 2 3", "t.txt:1: ID must be a whole number >= 0, got \"-1\""},
+      {"key hyper", "t.txt:1: unknown key \"hyper\""},
+      {"axis Horizontal 2", "t.txt:1: an axis VALUE lies in -1..1, got 2"},
+      {"tap-object \"Tree", "t.txt:1: a quoted word is not closed"},
+      {"tap-object \"\"", "t.txt:1: the name is empty"},
+      {"expect frame = 1", "t.txt:1: unknown operator \"=\" (use ==, !=, <, > or ~)"},
+      {"expect frame > big", "t.txt:1: > compares numbers, got big"},
+      {"expect time ~ 1", "t.txt:1: ~ needs a tolerance: expect PATH ~ VALUE TOLERANCE"},
+      {"expect time ~ 1 -0.1", "t.txt:1: TOLERANCE must not be negative"},
+      {"expect scene ~ forest 1", "t.txt:1: ~ compares a number or a list of numbers, got forest"},
+      {"expect a..b == 1", "t.txt:1: PATH \"a..b\" has an empty part"},
+      {"expect a == [1, 2", "t.txt:1: the value [1, 2 is not valid JSON"},
+  };
+  for (auto& [line, message] : cases) EXPECT_EQ(FirstError(line), message) << line;
+
+  std::vector<std::string> errors;
+  Script s = ScriptParser::Parse("frames 1\nbogus\nframes 2\nwait x\n", "t.txt", errors);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("t.txt:2:", 0), 0u);
+  EXPECT_EQ(errors[1].rfind("t.txt:4:", 0), 0u);
+  EXPECT_EQ(s.commands.size(), 2u);
+}
+
+TEST(ScriptParser, UnreadableFileIsOneError) {
+  std::vector<std::string> errors;
+  (void)ScriptParser::ParseFile("/nonexistent/script.txt", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "/nonexistent/script.txt: cannot read the script");
+}
+
+}  // namespace
+}  // namespace nibblet
