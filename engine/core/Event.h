@@ -79,9 +79,10 @@ class Event {
     });
   }
 
-  /// Adds a data-bound listener: `call` runs only while `target` is alive.
-  void AddPersistent(Ref<Object> target, std::string method, Fn call) {
-    state_->persistent.push_back({std::move(target), std::move(method), std::move(call)});
+  /// Adds a data-bound listener: `call` runs only while `target` is alive. `argument` is the
+  /// authored constant argument as JSON text (empty when none), kept so copies can be written out.
+  void AddPersistent(Ref<Object> target, std::string method, Fn call, std::string argument = {}) {
+    state_->persistent.push_back({std::move(target), std::move(method), std::move(call), std::move(argument)});
   }
 
   /// Removes every runtime listener (data-bound ones stay, as authored).
@@ -89,6 +90,8 @@ class Event {
 
   [[nodiscard]] std::size_t GetPersistentEventCount() const { return state_->persistent.size(); }
   [[nodiscard]] const std::string& GetPersistentMethodName(std::size_t i) const { return state_->persistent[i].method; }
+  [[nodiscard]] Object* GetPersistentTarget(std::size_t i) const { return state_->persistent[i].target.Get(); }
+  [[nodiscard]] const std::string& GetPersistentArgument(std::size_t i) const { return state_->persistent[i].argument; }
   [[nodiscard]] std::size_t GetListenerCount() const { return state_->runtime.size(); }
 
   /// Calls the data-bound listeners in authored order, then the runtime ones in order added.
@@ -117,6 +120,7 @@ class Event {
     Ref<Object> target;
     std::string method;
     Fn call;
+    std::string argument;
   };
   struct State {
     std::vector<Persistent> persistent;

@@ -229,6 +229,7 @@ struct FieldCodec<Event<Args...>> {
       Json target = entry["target"].is_object() ? entry["target"] : Json{{"ref", entry["target"]}};
       std::string method = entry["method"].get<std::string>();
       bool hasArg = entry.contains("arg");
+      std::string argText = hasArg ? entry["arg"].dump() : std::string();
       Value constant = hasArg ? codec::ReadValue(entry["arg"], ctx) : Value();
       Event<Args...>* slot = &ev;
       std::string field = ctx.field;
@@ -238,16 +239,30 @@ struct FieldCodec<Event<Args...>> {
         ctx.objectId = objectId;
         Object* o = codec::ResolveObject(target, ctx);
         codec::BindPersistent(o, method, ctx,
-                              [slot, hasArg, constant](Ref<Object> t, std::string m, std::function<void(const Value&)> call) {
-                                slot->AddPersistent(t, std::move(m), [call, hasArg, constant](Args... a) {
-                                  if (hasArg) call(constant);
-                                  else call(FirstValue(a...));
-                                });
+                              [slot, hasArg, constant, argText](Ref<Object> t, std::string m,
+                                                                std::function<void(const Value&)> call) {
+                                slot->AddPersistent(
+                                    t, std::move(m),
+                                    [call, hasArg, constant](Args... a) {
+                                      if (hasArg) call(constant);
+                                      else call(FirstValue(a...));
+                                    },
+                                    argText);
                               });
       });
     }
   }
-  static Json Write(const Event<Args...>&, SaveContext&) { return Json::array(); }
+  static Json Write(const Event<Args...>& ev, SaveContext& ctx) {
+    Json out = Json::array();
+    for (std::size_t i = 0; i < ev.GetPersistentEventCount(); ++i) {
+      Object* target = ev.GetPersistentTarget(i);
+      if (!target) continue;
+      Json e = {{"target", ctx.EncodeRef(target)}, {"method", ev.GetPersistentMethodName(i)}};
+      if (!ev.GetPersistentArgument(i).empty()) e["arg"] = Json::parse(ev.GetPersistentArgument(i));
+      out.push_back(std::move(e));
+    }
+    return out;
+  }
   static Value FirstValue() { return {}; }
   template <class A, class... Rest>
   static Value FirstValue(const A& a, const Rest&...) { return ToValue(a); }

@@ -137,6 +137,19 @@ TEST_F(DataTest, CloneRemapsInternalReferences) {
   EXPECT_EQ(cn->targets[0].Get(), outside.GetComponent<Node>()) << "outside stays the same";
 }
 
+TEST_F(DataTest, CloneKeepsEventBindingsPointingIntoTheCopy) {
+  Write("Resources/Button.json", R"({"object": {"name": "Button", "components": [{"type": "Node", "id": 1,
+    "onPress": [{"target": 1, "method": "Say", "arg": "hi"}, {"target": 1, "method": "Press"}]}]}})");
+  GameObject* original = resources->Instantiate("Button");
+  ASSERT_NE(original, nullptr);
+  GameObject* copy = resources->Instantiate(*original);
+  ASSERT_NE(copy, nullptr);
+  copy->GetComponent<Node>()->onPress.Invoke();
+  EXPECT_EQ(copy->GetComponent<Node>()->calls, (std::vector<std::string>{"hi"}));
+  EXPECT_EQ(copy->GetComponent<Node>()->pressed, 1);
+  EXPECT_EQ(original->GetComponent<Node>()->pressed, 0);
+}
+
 TEST_F(DataTest, AsyncLoadCompletesOnALaterFrame) {
   Write("Resources/Settings/a.json", R"({"type": "Settings", "title": "A"})");
   auto req = resources->LoadAsync<Settings>("Settings/a");
