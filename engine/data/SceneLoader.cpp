@@ -183,6 +183,12 @@ void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext&
   }
   ctx.Register(entry, *target);
   ReadFields(target, *type, entry, ctx, kComponentKeys);
+  // A component with a field of its own named "id" (an editor's identifier) takes the entry's id.
+  if (const FieldInfo* idField = type->FindField("id"); idField && entry.contains("id")) {
+    ctx.field = "id";
+    idField->read(target, entry["id"], ctx);
+    ctx.field.clear();
+  }
   if (entry.contains("enabled")) {
     ctx.field = "enabled";
     bool on = true;

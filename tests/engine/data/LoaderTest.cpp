@@ -21,6 +21,7 @@ TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   EXPECT_EQ(a->tag, "Player");
   EXPECT_EQ(a->layer, 5);
   EXPECT_FLOAT_EQ(n->speed, 2.5f);
+  EXPECT_EQ(n->id, 2) << "a component's own id field takes the entry id";
   EXPECT_TRUE(n->flag);
   EXPECT_EQ(n->mode, Mode::Swim);
   EXPECT_EQ(n->offset, (Vector3{1, 2, 0}));
