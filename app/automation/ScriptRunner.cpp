@@ -204,11 +204,16 @@ ScriptRunner::Step ScriptRunner::Language(const ScriptCommand& c) {
 ScriptRunner::Step ScriptRunner::Screenshot(const ScriptCommand& c) {
   auto* render = world_.GetSystem<engine::RenderSystem>();
   if (!render || !render->Device()) return Fail("this run draws nothing (no render device)");
-  // Before the first frame there is nothing drawn yet: run it first.
-  if (phase_ == 0 && world_.GetTime().frameCount == 0) return Step::NeedFrame;
-  MakeParentFolder(c.name);
-  std::string error;
-  if (!render->SaveScreenshot(c.name, error)) return Fail("screenshot failed: " + error);
+  // The frame is captured as drawn, just before it is shown: reading the surface back
+  // after a present is undefined on accelerated renderers.
+  std::error_code ec;
+  if (phase_ == 0) {
+    MakeParentFolder(c.name);
+    std::filesystem::remove(c.name, ec);
+    render->RequestScreenshot(c.name);
+    return Step::NeedFrame;
+  }
+  if (!std::filesystem::is_regular_file(c.name, ec)) return Fail("the screenshot was not written (see the log)");
   return Step::Done;
 }
 

@@ -5,8 +5,9 @@
 //
 // Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
 // N; down, move, up, touch-*, axis: one frame (the events are seen in it);
-// tap, tap-object, tap-world, key: two (press, release); drag-lens-to: as many
-// as the drag takes; language, screenshot, dump, expect: none.
+// screenshot: one (the frame it captures); tap, tap-object, tap-world, key: two
+// (press, release); drag-lens-to: as many as the drag takes; language, dump,
+// expect: none.
 //
 // Input goes through Input::Inject as platform events, so the event system
 // sees a real pointer. Script points are window pixels (origin top left);
