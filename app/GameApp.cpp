@@ -82,13 +82,6 @@ bool GameApp::StartPlatform(std::string& error) {
 }
 
 void GameApp::RegisterTypes(engine::TypeRegistry& registry) {
-  engine::RegisterPhysicsTypes(registry);
-  engine::RegisterRenderTypes(registry);
-  engine::RegisterAudioTypes(registry);
-  engine::RegisterAnimTypes(registry);
-  engine::RegisterSplineTypes(registry);
-  engine::RegisterLocTypes(registry);
-  engine::RegisterUiTypes(registry);
   game::RegisterAllTypes(registry);
   RegisterAutomationTypes(registry);
 }

@@ -1,12 +1,27 @@
 // The one place that lists every registered type family, engine and game.
 #include "game/Registry.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/loc/LocTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/spline/SplineTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/navigation/NavigationTypes.h"
 
 namespace game {
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
+  // Engine modules first: game types may name them as bases.
+  engine::RegisterPhysicsTypes(registry);
+  engine::RegisterRenderTypes(registry);
+  engine::RegisterAudioTypes(registry);
+  engine::RegisterAnimTypes(registry);
+  engine::RegisterSplineTypes(registry);
+  engine::RegisterLocTypes(registry);
+  engine::RegisterUiTypes(registry);
   RegisterNavigationTypes(registry);
 }
 
