@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/Sprite.h"
 #include "game/Registry.h"
 
 namespace tools {
@@ -39,6 +41,11 @@ std::vector<std::string> ContentLinter::Run() {
   auto& resources = world.AddSystem<engine::Resources>(
       world, registry, std::vector<std::string>{contentDir_ + "/Resources", bakedDir_ + "/Resources"},
       contentDir_ + "/Scenes");
+  engine::RegisterAudioLoaders(resources);
+  // Sprites only need to exist here: the linter has no renderer to upload them to.
+  resources.RegisterLoader(typeid(engine::Sprite), ".png", [](const std::string&, std::string&) {
+    return std::unique_ptr<engine::Asset>(std::make_unique<engine::Sprite>());
+  });
   CheckBuildList(problems);
 
   std::error_code ec;
