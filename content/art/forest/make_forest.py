@@ -1,0 +1,541 @@
+#!/usr/bin/env python3
+"""Writes the forest's terrain pictures and the scene content/Scenes/forest.json.
+
+One layout drives both: the walking network (main path and three side trails),
+the hills the trails climb, the camera areas and where every tree, bush and
+flower stands. The ground, the path and the hills are drawn from the same
+points the waypoints use, so the mouse's feet always stand on the drawn path.
+Large pieces are cut into tiles (one SVG per tile, baked to PNG by the build)
+at a lower pixels-per-unit than the small pieces, to keep textures small.
+
+Run from anywhere: python3 content/art/forest/make_forest.py
+"""
+import json
+import math
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+WIDTH = 120.0           # the drawing spans x 0..WIDTH
+BOTTOM, TOP = -5.0, 22.0
+UI_LAYER = 5            # the cursor and the interface camera
+MOUSE_LAYER = 2         # not hit by presses
+
+# --- the walking network ------------------------------------------------------
+# Main path, left to right; camera offset y is how far above the mouse the camera looks.
+MAIN = [(3.0, 2.0), (8.0, 2.3), (13.5, 2.1), (19.0, 2.3), (24.0, 3.2), (29.0, 4.6), (34.0, 5.2),
+        (38.5, 4.6), (43.0, 2.8), (47.5, 1.4), (52.5, 1.4), (57.0, 2.0), (62.0, 2.6), (66.5, 2.7),
+        (71.5, 2.5), (76.5, 2.4), (81.0, 2.8), (85.5, 3.8), (90.0, 5.3), (94.5, 6.4), (99.0, 6.6),
+        (103.5, 5.8), (108.0, 4.6), (112.5, 4.2), (117.0, 4.3)]
+# Side trails: (name, main index where it leaves, points, main index where it comes back or None)
+BRANCHES = [
+    ("Knoll", 3, [(16.5, 3.9), (13.5, 5.3), (10.0, 6.0), (6.5, 6.5)], None),
+    ("Ledge", 13, [(69.0, 4.3), (72.5, 5.4), (76.0, 5.6), (79.0, 4.4)], 16),
+    ("Lookout", 20, [(101.5, 8.0), (104.5, 9.0), (108.0, 9.8), (111.5, 10.2)], None),
+]
+CAMERA_OFFSET_Y = 3.5
+# Camera areas: (name, x0, x1, y0, y1). A 0.1-unit gap between neighbours means the
+# mouse's tiny collider is never inside two areas at once, so the area it walks in
+# is always the one it entered last.
+AREAS = [("CameraArea_Meadow", 0.0, 44.95, -3.0, 16.0),
+         ("CameraArea_Woods", 45.05, 84.95, -4.0, 15.0),
+         ("CameraArea_Hilltop", 85.05, WIDTH, -1.0, 21.0)]
+BRIDGE = (47.1, 52.9)
+
+# Hill silhouettes behind the main ground, one per side trail (x, y), drawn with the trail.
+HILLS = {
+    "Knoll": [(-2, 6.9), (2.5, 7.5), (7, 7.6), (11, 7.1), (14.5, 6.3), (18, 4.9), (21.5, 3.4), (25, 2.9)],
+    "Ledge": [(60, 2.7), (64, 3.3), (68, 5.3), (72.5, 6.6), (76.5, 6.8), (80.5, 5.5), (84, 3.6), (87, 3.6)],
+    "Lookout": [(86, 4.0), (90, 5.9), (94, 7.4), (98, 8.6), (102, 9.6), (106, 10.6), (110, 11.3),
+                (114, 11.6), (118, 11.4), (122, 11.0)],
+}
+
+# --- palette (far things paler, near things darker and warmer) -----------------
+LINE = "#4f3b2c"
+SAND, SAND_EDGE = "#efd39a", "#c99c62"
+GRASS_BACK, GRASS_FRONT, GRASS_DARK = "#93c65d", "#6eab47", "#4f8a36"
+SOIL, SOIL_DEEP, PEBBLE = "#b07d51", "#8f6140", "#d7bd98"
+HILL_MID, HILL_MID_LIGHT = "#a9d36f", "#bfe08a"
+HILL_NEAR, HILL_NEAR_TREE = "#b9dc9a", "#9fcb86"
+HILL_FAR, HILL_FAR_TREE = "#cfe6c6", "#bcdcc0"
+WATER, WATER_LIGHT, WATER_EDGE = "#7fc8e8", "#c3e9f7", "#4d93b8"
+WOOD, WOOD_DARK = "#b5764a", "#7f4f31"
+
+
+# --- curves ---------------------------------------------------------------------
+
+def hermite(points, x):
+    """y at x on the smooth curve through points (sorted by x), Catmull-Rom tangents."""
+    if x <= points[0][0]:
+        return points[0][1]
+    if x >= points[-1][0]:
+        return points[-1][1]
+    for i in range(len(points) - 1):
+        (x0, y0), (x1, y1) = points[i], points[i + 1]
+        if x0 <= x <= x1:
+            break
+    def slope(j):
+        a, b = points[max(j - 1, 0)], points[min(j + 1, len(points) - 1)]
+        return (b[1] - a[1]) / (b[0] - a[0])
+    m0, m1 = slope(i), slope(i + 1)
+    h = x1 - x0
+    t = (x - x0) / h
+    t2, t3 = t * t, t * t * t
+    return ((2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * y1
+            + (t3 - t2) * h * m1)
+
+
+def ground_y(x):
+    return hermite(MAIN, x)
+
+
+def samples(x0, x1, step=0.1):
+    n = max(1, int(math.ceil((x1 - x0) / step)))
+    return [x0 + (x1 - x0) * i / n for i in range(n + 1)]
+
+
+def pts(points):
+    return " ".join(f"{x:.3f},{y:.3f}" for x, y in points)
+
+
+def band(f, x0, x1, top, bottom):
+    """Polygon between f(x)+top and f(x)+bottom (bottom may be a number: a flat floor)."""
+    xs = samples(x0, x1)
+    upper = [(x, f(x) + top) for x in xs]
+    if isinstance(bottom, (int, float)) and bottom < -100:
+        lower = [(x1, BOTTOM - 1), (x0, BOTTOM - 1)]
+    else:
+        lower = [(x, f(x) + bottom) for x in reversed(xs)]
+    return upper + lower
+
+
+def polygon(points, fill, stroke=None, width=0.06, extra=""):
+    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
+    return f'<polygon points="{pts(points)}" fill="{fill}"{s}{extra}/>'
+
+
+def polyline(points, stroke, width, extra=""):
+    return (f'<polyline points="{pts(points)}" fill="none" stroke="{stroke}" stroke-width="{width}" '
+            f'stroke-linecap="round" stroke-linejoin="round"{extra}/>')
+
+
+# --- terrain layers (world units, y up; each returns SVG for x0..x1) -----------------
+
+def front_ground(x0, x1, rng):
+    """The main ground of one tile: grass, soil, the path; shapes run past the tile's edges so
+    no outline closes at a seam."""
+    out = []
+    x0, x1 = x0 - 0.5, x1 + 0.5
+    out.append(polygon(band(ground_y, x0, x1, 0.42, -1000), GRASS_BACK))
+    out.append(polygon(band(ground_y, x0, x1, -0.30, -1000), GRASS_FRONT))
+    # soil under a wavy grass edge
+    wavy = lambda x: ground_y(x) - 1.05 + 0.08 * math.sin(x * 2.1) + 0.05 * math.sin(x * 5.3)
+    out.append(polygon(band(wavy, x0, x1, 0, -1000), SOIL, LINE, 0.05))
+    deep = lambda x: ground_y(x) - 2.9 + 0.25 * math.sin(x * 0.7) + 0.1 * math.sin(x * 2.9)
+    out.append(polygon(band(deep, x0, x1, 0, -1000), SOIL_DEEP))
+    # pebbles and roots in the soil
+    for _ in range(int((x1 - x0) * 1.3)):
+        x = rng.uniform(x0, x1)
+        y = ground_y(x) - rng.uniform(1.4, 5.5)
+        if y < BOTTOM + 0.3:
+            continue
+        r = rng.uniform(0.08, 0.22)
+        out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{r * 1.4:.2f}" ry="{r:.2f}" fill="{PEBBLE}" '
+                   f'stroke="{LINE}" stroke-width="0.035" opacity="0.9"/>')
+    for _ in range(int((x1 - x0) * 0.25)):
+        x = rng.uniform(x0, x1)
+        y = ground_y(x) - 1.15
+        dx = rng.choice((-1, 1)) * rng.uniform(0.5, 1.2)
+        out.append(f'<path d="M{x:.2f} {y:.2f} q{dx * 0.3:.2f} -0.5 {dx:.2f} -0.8" fill="none" '
+                   f'stroke="{SOIL_DEEP}" stroke-width="0.09" stroke-linecap="round"/>')
+    # grass blades along the front edge
+    for x in samples(x0, x1, 0.23):
+        y = ground_y(x) - 0.30
+        h = 0.16 + 0.1 * math.sin(x * 7.7) ** 2
+        out.append(f'<path d="M{x - 0.07:.2f} {y:.2f} L{x + 0.02:.2f} {y + h:.2f} L{x + 0.07:.2f} {y:.2f} Z" '
+                   f'fill="{GRASS_FRONT}"/>')
+    # the path: a sandy band with soft edges and a few stones
+    out.append(polygon(band(ground_y, x0, x1, 0.36, -0.34), SAND_EDGE))
+    out.append(polygon(band(ground_y, x0, x1, 0.30, -0.27), SAND))
+    for _ in range(int((x1 - x0) * 0.9)):
+        x = rng.uniform(x0, x1)
+        y = ground_y(x) + rng.uniform(-0.18, 0.2)
+        out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rng.uniform(0.05, 0.12):.2f}" ry="0.04" '
+                   f'fill="{SAND_EDGE}" opacity="0.7"/>')
+    out.append(polyline([(x, ground_y(x) - 0.30) for x in samples(x0, x1)], GRASS_DARK, 0.05))
+    out.append(bridge(x0, x1))
+    return "".join(out)
+
+
+def bridge(x0, x1):
+    """A stream under a plank bridge between the meadow and the woods."""
+    a, b = BRIDGE
+    if x1 < a - 1 or x0 > b + 1:
+        return ""
+    y = MAIN[9][1]
+    out = []
+    mid, half = (a + b) / 2, (b - a) / 2 + 0.5
+    bed = [(mid - half * math.cos(t * math.pi / 24), y - 0.3 - 2.2 * math.sin(t * math.pi / 24)) for t in range(25)]
+    out.append(polygon(bed, WATER, WATER_EDGE, 0.07))
+    for i, yy in enumerate((y - 0.7, y - 1.1, y - 1.5)):
+        out.append(polyline([(a + 0.6 + i * 0.4, yy), (b - 0.6 - i * 0.4, yy)], WATER_LIGHT, 0.08,
+                            ' stroke-dasharray="0.5 0.35"'))
+    # planks
+    out.append(polygon([(a - 0.3, y + 0.1), (b + 0.3, y + 0.1), (b + 0.3, y - 0.3), (a - 0.3, y - 0.3)],
+                       WOOD, LINE, 0.05))
+    x = a - 0.3
+    while x < b + 0.3:
+        out.append(polyline([(x, y + 0.1), (x, y - 0.3)], WOOD_DARK, 0.04))
+        x += 0.45
+    for px in (a - 0.1, (a + b) / 2, b + 0.1):
+        out.append(polygon([(px - 0.08, y - 0.3), (px + 0.08, y - 0.3), (px + 0.06, y - 1.9),
+                            (px - 0.06, y - 1.9)], WOOD_DARK, LINE, 0.04))
+    return "".join(out)
+
+
+def trail_points(branch):
+    name, start, points, end = branch
+    chain = [MAIN[start]] + points + ([MAIN[end]] if end is not None else [])
+    return chain
+
+
+def hill_layer(x0, x1, name):
+    sil = HILLS[name]
+    out = []
+    x0, x1 = x0 - 0.5, x1 + 0.5
+    f = lambda x: hermite(sil, x)
+    out.append(polygon(band(f, x0, x1, 0, -1000), HILL_MID, LINE, 0.05))
+    # soft lighter patches near the top
+    out.append(polygon(band(f, x0, x1, -0.25, -1.1), HILL_MID_LIGHT, extra=' opacity="0.55"'))
+    chain = trail_points(next(b for b in BRANCHES if b[0] == name))
+    smooth = chain_curve(chain)
+    out.append(polyline(smooth, SAND_EDGE, 0.62))
+    out.append(polyline(smooth, SAND, 0.5))
+    return "".join(out)
+
+
+def chain_curve(chain, step=0.1):
+    """A smooth curve through a chain of points (any direction), as a dense point list."""
+    out = []
+    for i in range(len(chain) - 1):
+        p0 = chain[max(i - 1, 0)]
+        p1, p2 = chain[i], chain[i + 1]
+        p3 = chain[min(i + 2, len(chain) - 1)]
+        n = max(2, int(math.dist(p1, p2) / step))
+        for k in range(n):
+            t = k / n
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t2
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t3) for j in (0, 1)))
+    out.append(chain[-1])
+    return out
+
+
+def rolling(x, base, amps):
+    return base + sum(a * math.sin(x * f + p) for a, f, p in amps)
+
+
+def near_hills(x0, x1, rng):
+    f = lambda x: rolling(x, 8.0, [(1.6, 0.11, 0.3), (0.8, 0.27, 1.1), (0.3, 0.7, 2.0)])
+    out = [polygon(band(f, x0, x1, 0, -1000), HILL_NEAR)]
+    # a distant tree line: round crowns along the crest
+    x = x0 - 0.5
+    while x < x1 + 0.5:
+        r = rng.uniform(0.5, 0.9)
+        y = f(x) - 0.2
+        out.append(f'<circle cx="{x:.2f}" cy="{y + r * 0.6:.2f}" r="{r:.2f}" fill="{HILL_NEAR_TREE}"/>')
+        x += rng.uniform(1.4, 3.2)
+    return "".join(out)
+
+
+def far_hills(x0, x1, rng):
+    f = lambda x: rolling(x, 10.5, [(2.2, 0.06, 0.0), (1.0, 0.17, 2.2), (0.35, 0.5, 0.4)])
+    out = [polygon(band(f, x0, x1, 0, -1000), HILL_FAR)]
+    x = x0 - 0.5
+    while x < x1 + 0.5:
+        h = rng.uniform(0.9, 1.6)
+        y = f(x) - 0.3
+        out.append(f'<path d="M{x - 0.35:.2f} {y:.2f} L{x:.2f} {y + h:.2f} L{x + 0.35:.2f} {y:.2f} Z" '
+                   f'fill="{HILL_FAR_TREE}"/>')
+        x += rng.uniform(0.9, 2.4)
+    return "".join(out)
+
+
+# --- tiles ------------------------------------------------------------------------------
+
+def write_tile(name, content, x0, x1, y0, y1, ppu):
+    """One SVG of the world box x0..x1, y0..y1 and its sprite sidecar (pivot bottom left)."""
+    pad = 2.0 / ppu  # two pixels of overlap with the neighbouring tiles hide seams
+    x0p = x0 - pad
+    wpx, hpx = int(round((x1 - x0 + 2 * pad) * ppu)), int(round((y1 - y0) * ppu))
+    w, h = wpx / ppu, hpx / ppu  # the box in whole pixels, so the picture is not letterboxed
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{wpx}" height="{hpx}" '
+           f'viewBox="{x0p:.4f} {-(y0 + h):.4f} {w:.4f} {h:.4f}">\n'
+           f'<g transform="scale(1,-1)">{content}</g>\n</svg>\n')
+    with open(os.path.join(HERE, name + ".svg"), "w") as f:
+        f.write(svg)
+    with open(os.path.join(HERE, name + ".sprite.json"), "w") as f:
+        f.write(json.dumps({"pivot": [0, 0], "pixelsPerUnit": ppu}) + "\n")
+    return {"sprite": f"art/forest/{name}", "position": [round(x0p, 4), y0, 0]}
+
+
+def tiles():
+    """Writes every terrain tile; returns the sprite placements by layer."""
+    placed = {"far": [], "near": [], "hills": [], "ground": []}
+    for i in range(3):
+        x0, x1 = i * 40.0, (i + 1) * 40.0
+        placed["far"].append(write_tile(f"hills_far_{i}", far_hills(x0, x1, random.Random(10 + i)),
+                                        x0, x1, 2.0, 14.5, 20))
+        placed["near"].append(write_tile(f"hills_near_{i}", near_hills(x0, x1, random.Random(20 + i)),
+                                         x0, x1, 0.0, 11.0, 25))
+    for name, sil in HILLS.items():
+        x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
+        top = max(y for _, y in sil) + 0.3
+        placed["hills"].append(write_tile(f"hill_{name.lower()}", hill_layer(x0, x1, name),
+                                          x0, x1, 0.0, top, 40))
+    for i in range(6):
+        x0, x1 = i * 20.0, (i + 1) * 20.0
+        top = max(ground_y(x) for x in samples(x0, x1)) + 0.6
+        placed["ground"].append(write_tile(f"ground_{i}", front_ground(x0, x1, random.Random(30 + i)),
+                                           x0, x1, BOTTOM, top, 50))
+    return placed
+
+
+# --- the scene ------------------------------------------------------------------------------
+
+class Ids:
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
+def sprite_obj(ids, name, sprite, pos, layer, order, scale=None, flip=False, color=None):
+    comp = {"type": "SpriteRenderer", "sprite": {"asset": sprite}, "sortingLayerName": layer, "sortingOrder": order}
+    if flip:
+        comp["flipX"] = True
+    if color:
+        comp["color"] = color
+    e = {"id": ids(), "name": name, "position": [round(pos[0], 3), round(pos[1], 3), 0], "components": [comp]}
+    if scale is not None and scale != 1:
+        e["scale"] = round(scale, 3)
+    return e
+
+
+def group(ids, name, children):
+    return {"id": ids(), "name": name, "children": children}
+
+
+def waypoint_entries(ids):
+    """Waypoint objects (ids chosen first so connections can name them)."""
+    nodes = []  # (name, (x, y), id)
+    main_ids = []
+    for i, p in enumerate(MAIN):
+        nid = ids()
+        main_ids.append(nid)
+        nodes.append((f"Path_{i:02d}", p, nid))
+    links = {nid: [] for _, _, nid in nodes}
+
+    def connect(a, b):
+        links[a].append(b)
+        links[b].append(a)
+
+    for a, b in zip(main_ids, main_ids[1:]):
+        connect(a, b)
+    for name, start, points, end in BRANCHES:
+        prev = main_ids[start]
+        for k, p in enumerate(points):
+            nid = ids()
+            nodes.append((f"{name}_{k + 1}", p, nid))
+            links[nid] = []
+            connect(prev, nid)
+            prev = nid
+        if end is not None:
+            connect(prev, main_ids[end])
+    tops = {f"{b[0]}_{len(b[2])}" for b in BRANCHES if b[3] is None}
+    entries = []
+    for name, (x, y), nid in nodes:
+        offset = 2.0 if name in tops else CAMERA_OFFSET_Y
+        entries.append({"id": nid, "template": "Waypoint", "name": name, "position": [x, y, 0],
+                        "components": [{"type": "Waypoint", "cameraOffset": [0, offset, 0],
+                                        "targetWaypoints": [{"ref": t} for t in links[nid]]}]})
+    return entries
+
+
+def scenery(ids, placed):
+    rng = random.Random(7)
+    bg = "Background"
+    sky = [sprite_obj(ids, "Sky", "art/forest/sky", (WIDTH / 2, (BOTTOM + TOP) / 2), bg, 0)]
+    sky[0]["scale"] = [(WIDTH + 2) / 0.8, (TOP - BOTTOM) / 27.0, 1]  # the sky picture is 0.8 x 27 units
+    sky.append(sprite_obj(ids, "Sun", "art/forest/sun", (14, 17.5), bg, 1))
+    for k, (x, y, s) in enumerate([(6, 15.5, 1.0), (27, 18.0, 0.8), (44, 15.0, 1.2), (63, 18.5, 0.9),
+                                   (82, 16.0, 1.1), (98, 19.5, 0.8), (112, 16.5, 1.0)]):
+        sky.append(sprite_obj(ids, f"Cloud_{k}", "art/forest/cloud", (x, y), bg, 2, s, flip=k % 2 == 1))
+    for k, (x, y) in enumerate([(34, 15.5), (35.2, 16.1), (89, 17.0)]):
+        sky.append(sprite_obj(ids, f"Bird_{k}", "art/forest/bird", (x, y), bg, 3, 0.8 + 0.2 * (k % 2)))
+
+    def tile_objs(kind, order):
+        return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
+                 "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
+                                 "sortingLayerName": bg, "sortingOrder": order}]} for t in placed[kind]]
+
+    far = tile_objs("far", 10)
+    near = tile_objs("near", 20)
+    hills = tile_objs("hills", 30)
+    ground = tile_objs("ground", 50)
+
+    # Trees: on the grass behind the path (base hidden behind the ground's edge), and on the hill
+    # tops behind the trails; none where they would stand in front of a trail.
+    trees = []
+    kinds = ["tree_oak", "tree_pine", "tree_birch"]
+    spots = [(1.5, "tree_pine", 1.0), (26.5, "tree_oak", 1.05), (31.5, "tree_birch", 0.95), (37.0, "tree_pine", 1.1),
+             (41.0, "tree_oak", 0.9), (45.2, "tree_birch", 1.0), (55.5, "tree_oak", 1.15), (59.5, "tree_pine", 1.0),
+             (63.5, "tree_birch", 1.1), (86.5, "tree_pine", 0.95), (91.0, "tree_oak", 1.0), (96.0, "tree_birch", 0.9),
+             (115.0, "tree_oak", 1.1), (119.0, "tree_pine", 1.0)]
+    for k, (x, kind, s) in enumerate(spots):
+        trees.append(sprite_obj(ids, f"Tree_{k:02d}", f"art/forest/{kind}", (x, ground_y(x) + 0.15), bg, 40 + k % 3,
+                                s, flip=k % 2 == 0))
+    hill_trees = [("Knoll", 3.5, "tree_oak", 1.0), ("Knoll", 9.0, "tree_pine", 0.8), ("Knoll", 12.5, "tree_birch", 0.75),
+                  ("Ledge", 71.0, "tree_pine", 0.8), ("Ledge", 75.0, "tree_oak", 0.85), ("Ledge", 79.0, "tree_birch", 0.7),
+                  ("Lookout", 98.0, "tree_birch", 0.75), ("Lookout", 114.0, "tree_pine", 0.85),
+                  ("Lookout", 118.5, "tree_oak", 0.8)]
+    for k, (hill, x, kind, s) in enumerate(hill_trees):
+        trees.append(sprite_obj(ids, f"HillTree_{k:02d}", f"art/forest/{kind}", (x, hermite(HILLS[hill], x) - 0.35),
+                                bg, 25 + k % 3, s, flip=k % 2 == 1))
+    # far, pale trees peeking over the near hills
+    for k in range(16):
+        x = 4 + k * 7.3 + rng.uniform(-1.5, 1.5)
+        y = rolling(x, 8.0, [(1.6, 0.11, 0.3), (0.8, 0.27, 1.1), (0.3, 0.7, 2.0)]) - 0.6
+        trees.append(sprite_obj(ids, f"FarTree_{k:02d}", "art/forest/tree_far", (x, y), bg, 21, rng.uniform(0.7, 1.0),
+                                flip=k % 2 == 0))
+
+    # Small life on the grass behind the path.
+    life = []
+    props = [("bush", 0.9), ("flowers", 0.9), ("mushroom", 0.6), ("fern", 0.8), ("rock", 0.7), ("flowers", 0.8),
+             ("grass", 0.9), ("mushroom", 0.5), ("bush", 0.8), ("fern", 0.7)]
+    x = 2.0
+    k = 0
+    while x < WIDTH - 1:
+        if not (BRIDGE[0] - 0.8 < x < BRIDGE[1] + 0.8):
+            kind, s = props[k % len(props)]
+            life.append(sprite_obj(ids, f"{kind.capitalize()}_{k:02d}", f"art/forest/{kind}",
+                                   (x, ground_y(x) + 0.28), bg, 45 + k % 4, s * rng.uniform(0.85, 1.1),
+                                   flip=rng.random() < 0.5))
+            k += 1
+        x += rng.uniform(2.2, 4.2)
+    logs = [(22.0, 0.8), (88.5, 0.75)]
+    for k, (lx, s) in enumerate(logs):
+        life.append(sprite_obj(ids, f"Log_{k}", "art/forest/log", (lx, ground_y(lx) + 0.3), bg, 44, s))
+    # The lookout's bench and signpost, the ledge's mushroom ring.
+    life.append(sprite_obj(ids, "Signpost", "art/forest/signpost", (100.2, ground_y(100.2) + 0.3), bg, 46, 0.9))
+    life.append(sprite_obj(ids, "Bench", "art/forest/bench", (112.6, 10.35), bg, 35, 0.8))
+    for k, mx in enumerate((73.2, 74.0, 75.0, 76.8)):
+        life.append(sprite_obj(ids, f"RingMushroom_{k}", "art/forest/mushroom", (mx, hermite(chain_curve(
+            trail_points(BRANCHES[1])), mx) + 0.25), bg, 35, 0.35 + 0.05 * (k % 2)))
+    life.append(sprite_obj(ids, "KnollRock", "art/forest/rock", (5.3, hermite(HILLS["Knoll"], 5.3) - 0.5), bg, 35, 1.0))
+
+    # In front of the path: a few tufts and ferns on the front grass (the mouse passes behind them).
+    front = []
+    x = 5.0
+    k = 0
+    while x < WIDTH - 2:
+        if not (BRIDGE[0] - 1 < x < BRIDGE[1] + 1):
+            kind = ["grass", "fern", "flowers"][k % 3]
+            s = {"grass": 0.8, "fern": 0.55, "flowers": 0.6}[kind]
+            front.append(sprite_obj(ids, f"Front_{kind}_{k:02d}", f"art/forest/{kind}",
+                                    (x, ground_y(x) - 0.75), "Foreground", k % 3, s, flip=k % 2 == 1))
+            k += 1
+        x += rng.uniform(5.5, 9.5)
+
+    return group(ids, "Scenery", [group(ids, "Sky", sky), group(ids, "FarHills", far), group(ids, "NearHills", near),
+                                  group(ids, "Hills", hills), group(ids, "Trees", trees),
+                                  group(ids, "Undergrowth", life), group(ids, "Ground", ground),
+                                  group(ids, "Front", front)])
+
+
+def cursor(ids):
+    """The drawn cursor: six images and the lens marker under one object on the interface layer."""
+    images = {}
+    children = []
+    for field, art in [("defaultCursor", "default"), ("moveWalkCursor", "walk"), ("animationHoverCursor", "hover"),
+                       ("animationWaitCursor", "wait"), ("lensHoverCursor", "lens"), ("moveSwimCursor", "swim")]:
+        e = sprite_obj(ids, f"Cursor_{art}", f"art/cursor/{art}", (0, 0), "GUI", 10)
+        e["layer"] = UI_LAYER
+        e["active"] = False
+        images[field] = e["id"]
+        children.append(e)
+    marker = sprite_obj(ids, "LensMarker", "art/cursor/lens_marker", (0.28, -0.28), "GUI", 11)
+    marker["layer"] = UI_LAYER
+    marker["active"] = False
+    children.append(marker)
+    comp = {"type": "CursorPointer", "defaultState": "MoveWalk", "isActive": True,
+            **{k: {"ref": v} for k, v in images.items()}, "lensMarker": {"ref": marker["id"]}}
+    return {"id": ids(), "name": "Cursor", "layer": UI_LAYER, "position": [0, 500, 0], "components": [comp],
+            "children": children}
+
+
+def scene():
+    ids = Ids()
+    placed = tiles()
+    start = MAIN[1]
+    main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
+    gui_cam = ids()
+    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
+    press_mask = ui_mask & ~(1 << MOUSE_LAYER)
+    objects = [
+        {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1] + 4, -10],
+         "components": [
+             {"type": "Camera", "id": main_cam_comp, "orthographicSize": 7.68, "cullingMask": ui_mask,
+              "backgroundColor": "#bfe6f5", "depth": 0},
+             {"type": "PhysicsRaycaster2D", "eventMask": press_mask},
+             {"type": "CameraController", "smoothDampTime": 0, "skipEnterTransition": False}]},
+        {"id": gui_cam, "name": "GUI Camera", "layer": UI_LAYER, "position": [0, 500, -10],
+         "components": [{"type": "Camera", "id": gui_cam_comp, "orthographicSize": 6, "cullingMask": 1 << UI_LAYER,
+                         "clearFlags": "Depth", "depth": 1}]},
+        {"id": ids(), "name": "CameraManager", "components": [
+            {"type": "CameraManager", "raycastCameras": [{"ref": main_cam_comp}], "mainCamera": {"ref": main_cam_comp},
+             "guiCamera": {"ref": gui_cam_comp}, "raycastMask": press_mask}]},
+        {"id": ids(), "name": "SceneAssetManager", "components": [
+            {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": "Settings/forest"}}]},
+        {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},
+        {"id": ids(), "name": "TabHolder", "components": [{"type": "TabHolder"}]},
+        {"id": ids(), "name": "Ambience", "components": [
+            {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,
+             "volume": 0.35}]},
+        cursor(ids),
+    ]
+    areas = []
+    for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
+        areas.append({"id": ids(), "name": name, "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
+            {"type": "BoxCollider2D", "size": [round(x1 - x0, 4), y1 - y0], "isTrigger": True},
+            {"type": "CameraBounds", "startingBounds": k == 0}]})
+    objects.append(group(ids, "CameraAreas", areas))
+    objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
+                    "children": waypoint_entries(ids)})
+    objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse",
+                    "position": [start[0], start[1], 0]})
+    objects.append(scenery(ids, placed))
+    doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
+    with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
+        f.write(dump(doc) + "\n")
+
+
+def dump(value, indent=0):
+    """JSON with every part that fits on a line written on one line."""
+    flat = json.dumps(value)
+    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k)}: {dump(v, indent + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + dump(v, indent + 1) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+if __name__ == "__main__":
+    scene()
