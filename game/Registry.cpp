@@ -10,6 +10,14 @@
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/navigation/NavigationTypes.h"
+#include "game/camera/CameraTypes.h"
+#include "game/encyclopedia/EncyclopediaTypes.h"
+#include "game/audio/AudioTypes.h"
+#include "game/flow/FlowTypes.h"
+#include "game/input/InputTypes.h"
+#include "game/localization/LocalizationTypes.h"
+#include "game/menus/MenusTypes.h"
+#include "game/navigation/CharacterMovementTypes.h"
 
 namespace game {
 
@@ -23,6 +31,14 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
   engine::RegisterLocTypes(registry);
   engine::RegisterUiTypes(registry);
   RegisterNavigationTypes(registry);
+  RegisterCharacterMovementTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterCameraTypes(registry);
+  RegisterFlowTypes(registry);
+  game::RegisterAudioTypes(registry);
+  RegisterMenusTypes(registry);
+  RegisterLocalizationTypes(registry);
+  RegisterEncyclopediaTypes(registry);
 }
 
 }  // namespace game

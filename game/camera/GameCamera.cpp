@@ -1,0 +1,100 @@
+#include "game/camera/GameCamera.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/CircleOpening.h"
+#include "game/navigation/CharacterMovementController.h"
+
+namespace game {
+
+using engine::Vector2;
+
+namespace {
+/// Width of the soft edge of the opening, as a share of the screen height.
+constexpr float kSoftEdge = 0.025f;
+}  // namespace
+
+engine::Camera* GameCamera::GetCamera() const {
+  if (targetCamera) return targetCamera.Get();
+  return GetComponent<engine::Camera>();
+}
+
+float GameCamera::OrthographicSize() const {
+  const engine::Camera* camera = GetCamera();
+  return camera ? camera->orthographicSize : 0.0f;
+}
+
+void GameCamera::SetOrthographicSize(float size) {
+  if (engine::Camera* camera = GetCamera()) camera->orthographicSize = size;
+}
+
+float GameCamera::Aspect() const {
+  const engine::Camera* camera = GetCamera();
+  return camera ? camera->GetAspect() : 0.0f;
+}
+
+GameCamera* GameCamera::Find(engine::World& world) {
+  if (CameraController* controller = CameraController::Instance.Get())
+    if (auto* own = controller->GetComponent<GameCamera>()) return own;
+  return world.FindObjectOfType<GameCamera>();
+}
+
+// --- enter transition -------------------------------------------------------
+
+void GameCamera::EnterTransition() {
+  StopCoroutine(transition_);
+  transition_ = StartCoroutine(PlayEnterTransition());
+}
+
+engine::Routine GameCamera::PlayEnterTransition() {
+  const float start = GetTime().time;
+  const float duration = std::max(transitionDuration, 1e-3f);
+  for (;;) {
+    co_await engine::WaitForEndOfFrame();
+    const float progress = (GetTime().time - start) / duration;
+    if (!(progress < 1.0f)) co_return;
+    DrawOpening(progress);
+  }
+}
+
+void GameCamera::DrawOpening(float progress) const {
+  auto* render = GetWorld().GetSystem<engine::RenderSystem>();
+  engine::RenderDevice* device = render ? render->Device() : nullptr;
+  if (!device) return;
+  const engine::IntSize out = device->OutputSize();
+  if (out.width <= 0 || out.height <= 0) return;  // minimised: nothing to cover
+  const Vector2 size{static_cast<float>(out.width), static_cast<float>(out.height)};
+  const Vector2 centre = OpeningCentre(size);
+  const float edge = kSoftEdge * size.y;
+  const float full = CircleOpening::FullRadius(size, centre) + edge;
+  const float radius = CircleOpening::Radius(progress, full);
+  const float outer = full + edge;  // past every corner
+  const engine::Rect whole{0, 0, 1, 1};
+  auto draw = [&](engine::Color colour) {
+    return [&, colour](const Vector2 (&corners)[4]) { render->DrawScreenQuad(0, corners, whole, colour); };
+  };
+  engine::Color soft = transitionColor;
+  soft.a *= 0.55f;
+  CircleOpening::Ring(centre, radius, radius + edge, CircleOpening::kSegments, draw(soft));
+  CircleOpening::Ring(centre, radius + edge, outer, CircleOpening::kSegments, draw(transitionColor));
+}
+
+Vector2 GameCamera::OpeningCentre(Vector2 outputSize) const {
+  Vector2 centre = outputSize * 0.5f;
+  const engine::Camera* camera = GetCamera();
+  const CharacterMovementController* character = CharacterMovementController::Instance.Get();
+  auto* screen = GetWorld().GetSystem<engine::Screen>();
+  if (!camera || !character || !screen) return centre;
+  // The character's screen point, scaled from screen pixels to the drawing surface.
+  const engine::Vector3 p = camera->WorldToScreenPoint(character->GetTransform().GetPosition());
+  const Vector2 scaled{p.x * outputSize.x / static_cast<float>(screen->Width()),
+                       p.y * outputSize.y / static_cast<float>(screen->Height())};
+  if (!std::isfinite(scaled.x) || !std::isfinite(scaled.y)) return centre;
+  return {engine::Mathf::Clamp(scaled.x, 0.0f, outputSize.x), engine::Mathf::Clamp(scaled.y, 0.0f, outputSize.y)};
+}
+
+}  // namespace game

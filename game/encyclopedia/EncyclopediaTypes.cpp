@@ -1,0 +1,13 @@
+#include "game/encyclopedia/EncyclopediaTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/encyclopedia/TabHolder.h"
+
+namespace game {
+
+void RegisterEncyclopediaTypes(engine::TypeRegistry& registry) {
+  // `opened` is run-time state written by the holder alone, so data files do not author it.
+  registry.Component<TabHolder>("TabHolder");
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+// AutoFade. Sections: the instance; requests; the fade routines; drawing.
+#include "game/flow/AutoFade.h"
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+
+namespace game {
+
+engine::Ref<AutoFade> AutoFade::m_Instance;
+engine::Event<> AutoFade::FadeOutCompleted;
+
+// --- the instance --------------------------------------------------------------
+
+AutoFade* AutoFade::Existing(engine::World& world) {
+  AutoFade* fade = m_Instance.Get();
+  return fade && &fade->GetWorld() == &world ? fade : nullptr;
+}
+
+AutoFade& AutoFade::Instance(engine::World& world) {
+  if (AutoFade* fade = Existing(world)) return *fade;
+  auto& go = world.CreateGameObject("AutoFade");
+  auto& fade = go.AddComponent<AutoFade>();
+  m_Instance = &fade;  // also when the world is constructing and Awake comes later
+  return fade;
+}
+
+void AutoFade::Awake() {
+  if (!GetGameObject().GetParent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+  // A fade placed in a scene becomes the instance too, replacing an earlier one.
+  m_Instance = this;
+  if (auto* resources = GetWorld().GetSystem<engine::Resources>())
+    m_Material = resources->Load<Material>(kMaterialPath);
+}
+
+bool AutoFade::Fading(engine::World& world) { return Instance(world).m_Fading; }
+
+bool AutoFade::IsFading(engine::World& world) {
+  AutoFade* fade = Existing(world);
+  return fade && fade->m_Fading;
+}
+
+float AutoFade::DrawnAlpha(engine::World& world) {
+  AutoFade* fade = Existing(world);
+  return fade ? fade->quad_.AlphaThisFrame(world) : 0.0f;
+}
+
+// --- requests ------------------------------------------------------------------
+
+bool AutoFade::Accept() {
+  if (m_Fading) return false;
+  m_Fading = true;
+  return true;
+}
+
+void AutoFade::LoadLevel(engine::World& world, const std::string& aLevelName, float aFadeOutTime, float aFadeInTime,
+                         engine::Color aColor, bool asynchro, engine::AsyncOperationPtr async) {
+  AutoFade& fade = Instance(world);
+  if (fade.m_Fading) return;
+  fade.m_LevelName = aLevelName;  // the index is kept as it was
+  fade.Accept();
+  fade.StartCoroutine(fade.Fade(aFadeOutTime, aFadeInTime, aColor, asynchro, std::move(async)));
+}
+
+void AutoFade::LoadLevel(engine::World& world, std::int32_t aLevelIndex, float aFadeOutTime, float aFadeInTime,
+                         engine::Color aColor, bool asynchro, engine::AsyncOperationPtr async) {
+  AutoFade& fade = Instance(world);
+  if (fade.m_Fading) return;
+  fade.m_LevelName.clear();
+  fade.m_LevelIndex = aLevelIndex;
+  fade.Accept();
+  fade.StartCoroutine(fade.Fade(aFadeOutTime, aFadeInTime, aColor, asynchro, std::move(async)));
+}
+
+void AutoFade::FadeOut(engine::World& world, float aFadeOutTime, engine::Color aColor) {
+  AutoFade& fade = Instance(world);
+  if (fade.Accept()) fade.StartCoroutine(fade.FadeOutRoutine(aFadeOutTime, aColor));
+}
+
+void AutoFade::FadeIn(engine::World& world, float aFadeInTime, engine::Color aColor) {
+  AutoFade& fade = Instance(world);
+  if (fade.Accept()) fade.StartCoroutine(fade.FadeInRoutine(aFadeInTime, aColor));
+}
+
+void AutoFade::LoadStoredLevel() {
+  auto& scenes = GetWorld().GetSceneManager();
+  // A failed load is logged by the scene manager and keeps the current scene; the fade
+  // still comes back in below.
+  if (!m_LevelName.empty()) scenes.LoadScene(m_LevelName);
+  else scenes.LoadScene(m_LevelIndex);
+}
+
+// --- the fade routines -----------------------------------------------------------
+
+float AutoFade::Step(float seconds) const { return seconds > 0 ? GetTime().deltaTime / seconds : 1.0f; }
+
+engine::Routine AutoFade::Fade(float aFadeOutTime, float aFadeInTime, engine::Color aColor, bool asynchro,
+                               engine::AsyncOperationPtr async) {
+  float t = 0;
+  co_await engine::WaitForEndOfFrame();
+  for (;;) {
+    t = engine::Mathf::Clamp01(t + Step(aFadeOutTime));
+    DrawQuad(aColor, t);
+    if (t >= 1) break;
+    co_await engine::WaitForEndOfFrame();
+  }
+  FadeOutCompleted.Invoke();
+  if (asynchro) {
+    GetLog().Info("load async");
+    if (async) {
+      async->allowSceneActivation = true;
+      while (!async->isDone) co_await engine::WaitForNextFrame();
+    }
+  } else {
+    LoadStoredLevel();
+  }
+  while (t > 0) {
+    co_await engine::WaitForEndOfFrame();
+    t = engine::Mathf::Clamp01(t - Step(aFadeInTime));
+    DrawQuad(aColor, t);
+  }
+  m_Fading = false;
+}
+
+engine::Routine AutoFade::FadeOutRoutine(float aFadeOutTime, engine::Color aColor) {
+  float t = 0;
+  co_await engine::WaitForEndOfFrame();
+  for (;;) {
+    t = engine::Mathf::Clamp01(t + Step(aFadeOutTime));
+    DrawQuad(aColor, t);
+    if (t >= 1) break;
+    co_await engine::WaitForEndOfFrame();
+  }
+  m_Fading = false;
+}
+
+engine::Routine AutoFade::FadeInRoutine(float aFadeInTime, engine::Color aColor) {
+  float t = 1;
+  co_await engine::WaitForEndOfFrame();
+  for (;;) {
+    t = engine::Mathf::Clamp01(t - Step(aFadeInTime));
+    DrawQuad(aColor, t);
+    if (t <= 0) break;
+    co_await engine::WaitForEndOfFrame();
+  }
+  m_Fading = false;
+}
+
+// --- drawing -------------------------------------------------------------------
+
+void AutoFade::DrawQuad(engine::Color aColor, float aAlpha) { quad_.Draw(GetWorld(), aColor, aAlpha); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/flow/GameController.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+#include "game/encyclopedia/TabHolder.h"
+#include "game/flow/AutoFade.h"
+
+namespace game {
+
+void GameController::Start() {
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  if (!loc) return;
+  if (loc->GetCurrentLanguageCode().empty() && !loc->Sources().empty()) loc->SelectStartLanguage();
+  languages = loc->GetLanguageCodes(true);
+  auto it = std::find(languages.begin(), languages.end(), loc->GetCurrentLanguageCode());
+  currentLanguageIndex = it == languages.end() ? -1 : static_cast<std::int32_t>(it - languages.begin());
+}
+
+void GameController::Update() {
+  auto* input = GetWorld().GetSystem<engine::Input>();
+  if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
+  if (TabHolder::IsCardOpen()) return;
+  AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
+}
+
+}  // namespace game

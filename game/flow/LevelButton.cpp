@@ -1,0 +1,31 @@
+#include "game/flow/LevelButton.h"
+
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "game/menus/UIController.h"
+
+namespace game {
+
+void LevelButton::Awake() {
+  CursorHover::Awake();
+  uiController = GetWorld().FindObjectOfType<UIController>(true);
+  if (auto* loc = GetWorld().GetSystem<engine::Localization>())
+    languageChanged_ = loc->languageChanged.AddListener([this] { OnLanguageChanged(); });
+}
+
+void LevelButton::OnDestroy() {
+  CursorHover::OnDestroy();
+  languageChanged_.Disconnect();
+}
+
+void LevelButton::Clicked() {
+  onLevelOpen.Invoke();
+  if (!sceneAsset) {
+    GetLog().Error("Level button " + GetName() + " names no scene settings", this);
+    return;
+  }
+  // The load needs no menu instance: a button outside the menu scene works the same.
+  UIController::LoadLevel(GetWorld(), sceneAsset->sceneName);
+}
+
+}  // namespace game

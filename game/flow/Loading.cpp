@@ -1,0 +1,120 @@
+// Loading. Sections: requests and queries; lifecycle; the loading routine; helpers.
+#include "game/flow/Loading.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/loc/Localization.h"
+#include "game/flow/AutoFade.h"
+
+namespace game {
+
+std::string Loading::leveltoload;
+
+namespace {
+
+constexpr const char* kMenuScene = "menu";
+constexpr float kMenuFadeTime = 0.5f;
+
+}  // namespace
+
+// --- requests and queries ---------------------------------------------------------
+
+void Loading::StartLoading(engine::World& world, const std::string& levelName, engine::Color color) {
+  // A second level button pressed during the fade must not change the scene to load.
+  if (AutoFade::Fading(world) || InProgress(world)) return;
+  leveltoload = levelName;
+  AutoFade::LoadLevel(world, kSceneName, kFadeTime, kFadeTime, color, false, nullptr);
+}
+
+bool Loading::InProgress(engine::World& world) {
+  for (Loading* loading : world.FindObjectsOfType<Loading>(true))
+    if (!loading->IsDestroyRequested()) return true;
+  return false;
+}
+
+float Loading::DrawnAlpha(engine::World& world) {
+  float alpha = 0;
+  for (Loading* loading : world.FindObjectsOfType<Loading>(true))
+    alpha = std::max(alpha, loading->quad_.AlphaThisFrame(world));
+  return alpha;
+}
+
+// --- lifecycle ------------------------------------------------------------------
+
+void Loading::Awake() {
+  if (auto* resources = GetWorld().GetSystem<engine::Resources>())
+    fadeMaterial = resources->Load<Material>(AutoFade::kMaterialPath);
+  target_ = leveltoload;
+  Invoke("LoadLevel", kStartDelay, [this] { LoadLevel(); });
+  if (!GetGameObject().GetParent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+}
+
+void Loading::Update() {
+  // Preparing a scene takes a frame's time; doing it while the screen is still fading in
+  // would make that fade stutter, and doing it after the wait would add to the transition.
+  if (!operation_ && !AutoFade::IsFading(GetWorld())) BeginLoad();
+}
+
+void Loading::LoadLevel() { StartCoroutine(LoadLevelProgress()); }
+
+// --- the loading routine -----------------------------------------------------------
+
+engine::Routine Loading::LoadLevelProgress() {
+  GetLog().Info("start loading");
+  BeginLoad();
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  if (loc && !loc->Sources().empty()) loc->ApplyDownloadedData(0);
+  engine::AsyncOperationPtr op = operation_;
+  while (!op->isDone && op->progress < kReadyProgress) co_await engine::WaitForNextFrame();
+  if (op->failed) {
+    StartCoroutine(ReturnToMenu(op->error));
+    co_return;
+  }
+  GetLog().Info("Loading complete");
+  float t = 0;
+  co_await engine::WaitForEndOfFrame();
+  for (;;) {
+    t = engine::Mathf::Clamp01(t + Step());
+    DrawQuad(color, t);
+    if (t >= 1) break;
+    co_await engine::WaitForEndOfFrame();
+  }
+  GetLog().Info("load async");
+  op->allowSceneActivation = true;
+  while (!op->isDone) co_await engine::WaitForNextFrame();
+  if (op->failed) {
+    // The screen is covered and the old scene is gone: show the menu under the fade-in.
+    GetLog().Error("Cannot load level " + target_ + ": " + op->error, this);
+    GetWorld().GetSceneManager().LoadScene(kMenuScene);
+  }
+  while (t > 0) {
+    co_await engine::WaitForEndOfFrame();
+    t = engine::Mathf::Clamp01(t - Step());
+    DrawQuad(color, t);
+  }
+  Destroy(GetGameObject());
+}
+
+engine::Routine Loading::ReturnToMenu(std::string reason) {
+  GetLog().Error("Cannot load level " + target_ + ": " + reason, this);
+  engine::World& world = GetWorld();
+  while (AutoFade::Fading(world)) co_await engine::WaitForNextFrame();
+  AutoFade::LoadLevel(world, kMenuScene, kMenuFadeTime, kMenuFadeTime, color, false, nullptr);
+  Destroy(GetGameObject());
+}
+
+// --- helpers ---------------------------------------------------------------------
+
+void Loading::BeginLoad() {
+  if (operation_) return;
+  operation_ = GetWorld().GetSceneManager().LoadSceneAsync(target_);
+  operation_->allowSceneActivation = false;
+}
+
+float Loading::Step() const { return GetTime().deltaTime / kFadeTime; }
+
+void Loading::DrawQuad(engine::Color aColor, float aAlpha) { quad_.Draw(GetWorld(), aColor, aAlpha); }
+
+}  // namespace game

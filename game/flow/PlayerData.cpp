@@ -1,0 +1,42 @@
+#include "game/flow/PlayerData.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Application.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMixerPath = "AudioMixer";
+constexpr const char* kMusicParameter = "MusicVolume";
+
+}  // namespace
+
+void PlayerData::SetMusicOn(bool value) {
+  _musicOn = value;
+  if (!world_) return;
+  auto* resources = world_->GetSystem<engine::Resources>();
+  // Resources logs a missing mixer itself; the switch is still stored.
+  auto* mixer = resources ? resources->Load<engine::AudioMixer>(kMixerPath) : nullptr;
+  if (mixer) mixer->SetFloat(kMusicParameter, value ? kMusicOnVolume : kMusicOffVolume);
+}
+
+void PlayerData::SetFps(std::int32_t value) {
+  _fps = value;
+  if (!world_ || (value != 0 && value != 1)) return;
+  const int rate = value == 1 ? 60 : 30;
+  if (auto* app = world_->GetSystem<engine::Application>()) app->SetTargetFrameRate(rate);
+  else world_->targetFrameRate = rate;
+}
+
+engine::XmlRecord<PlayerData> PlayerData::XmlMembers() {
+  return engine::XmlRecord<PlayerData>("PlayerData")
+      .Member("tutorialFinished", &PlayerData::tutorialFinished)
+      .Member("musicOn", &PlayerData::GetMusicOn, &PlayerData::SetMusicOn)
+      .Member("textureQuality", &PlayerData::GetTextureQuality, &PlayerData::SetTextureQuality)
+      .Member("fps", &PlayerData::GetFps, &PlayerData::SetFps);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// PlayerData: the saved settings record — music switch, texture quality, frame
+// rate and whether the intro has been completed. Setting `musicOn` or `fps`
+// also applies it at once (the mixer's "MusicVolume", the target frame rate),
+// so reading a stored record puts the saved settings into effect, member by
+// member in document order. A record made without a world only stores values.
+#include <cstdint>
+
+#include "engine/xml/XmlRecord.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class PlayerData {
+ public:
+  /// Mixer parameter levels of the music switch, dB.
+  static constexpr float kMusicOnVolume = 0;
+  static constexpr float kMusicOffVolume = -80;
+
+  /// A record whose setters store values only (tests, tools).
+  PlayerData() = default;
+  /// A record whose setters apply music and frame rate to `world`, which must outlive it.
+  explicit PlayerData(engine::World& world) : world_(&world) {}
+
+  /// The intro sequence has been completed once.
+  bool tutorialFinished = false;
+
+  [[nodiscard]] bool GetMusicOn() const { return _musicOn; }
+  /// Stores the switch and sets "MusicVolume" of the mixer "AudioMixer" to 0 dB (on) or -80 dB (off).
+  void SetMusicOn(bool value);
+  /// Index in the quality switcher: 0 high, 1 medium, 2 low; stored as given.
+  [[nodiscard]] std::int32_t GetTextureQuality() const { return _textureQuality; }
+  void SetTextureQuality(std::int32_t value) { _textureQuality = value; }
+  /// Index in the frame-rate switcher: 0 = 30 fps, 1 = 60 fps.
+  [[nodiscard]] std::int32_t GetFps() const { return _fps; }
+  /// Stores the index; 1 sets the target frame rate to 60, 0 to 30, any other value changes nothing else.
+  void SetFps(std::int32_t value);
+
+  /// The stored form: public fields, then properties, each in declaration order.
+  static engine::XmlRecord<PlayerData> XmlMembers();
+
+ private:
+  bool _musicOn = false;
+  std::int32_t _textureQuality = 0;
+  std::int32_t _fps = 1;
+  /// Non-owning: the world whose mixer and frame rate the setters change; null: none.
+  engine::World* world_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/flow/SaveManager.h"
+
+#include <exception>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/data/SettingsStore.h"
+
+namespace game {
+
+engine::Ref<SaveManager> SaveManager::_instance;
+
+SaveManager& SaveManager::Instance(engine::World& world) {
+  // A manager of another world (an earlier test's, still alive) does not count.
+  if (!_instance || &_instance->GetWorld() != &world) {
+    auto& go = world.CreateGameObject("SaveManager");
+    auto& manager = go.AddComponent<SaveManager>();
+    _instance = &manager;
+    manager.Init();
+  }
+  return *_instance;
+}
+
+SaveManager* SaveManager::Existing() { return _instance.Get(); }
+
+void SaveManager::Init() {
+  GetWorld().DontDestroyOnLoad(GetGameObject());
+  Load();
+}
+
+engine::SettingsStore* SaveManager::Store() const { return GetWorld().GetSystem<engine::SettingsStore>(); }
+
+void SaveManager::Load() {
+  engine::SettingsStore* store = Store();
+  const std::string text = store && store->HasKey(SAVE_DATA) ? store->GetString(SAVE_DATA, "") : std::string();
+  if (text.empty()) {
+    LoadDefaultData();
+    return;
+  }
+  std::optional<PlayerData> stored = ReadStored(text);
+  if (!stored) {
+    LoadDefaultData();
+    return;
+  }
+  data = *stored;
+  data.SetMusicOn(data.GetMusicOn());
+}
+
+std::optional<PlayerData> SaveManager::ReadStored(const std::string& text) {
+  PlayerData record(GetWorld());
+  std::vector<std::string> skipped;
+  engine::XmlReadResult result = engine::XmlDeserialize(text, record, &skipped);
+  if (!result) {
+    GetLog().Error("Cannot read saved settings: " + result.error, this);
+    return std::nullopt;
+  }
+  // One unreadable value keeps the constructor's value; the other members were read.
+  for (const std::string& name : skipped) GetLog().Warning("Ignoring unreadable saved setting " + name, this);
+  return record;
+}
+
+void SaveManager::LoadDefaultData() {
+  data = PlayerData(GetWorld());
+  data.SetMusicOn(true);
+  data.tutorialFinished = false;
+  data.SetTextureQuality(0);
+}
+
+bool SaveManager::Save() {
+  // Callers change a setting and save; a failure must not undo the change or escape.
+  try {
+    engine::SettingsStore* store = Store();
+    if (!store) {
+      GetLog().Error("Cannot save settings: no settings store", this);
+      return false;
+    }
+    store->SetString(SAVE_DATA, Serialize(data));
+    if (!store->Save()) {
+      GetLog().Error("Cannot save settings: the settings store cannot write " + store->File(), this);
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    GetLog().Error(std::string("Cannot save settings: ") + e.what(), this);
+    return false;
+  }
+}
+
+nlohmann::json SaveManager::SnapshotJson(engine::World& world) {
+  SaveManager* manager = Existing();
+  if (!manager || &manager->GetWorld() != &world) return nullptr;
+  const PlayerData& d = manager->data;
+  return {{"musicOn", d.GetMusicOn()},
+          {"fps", d.GetFps()},
+          {"textureQuality", d.GetTextureQuality()},
+          {"tutorialFinished", d.tutorialFinished}};
+}
+
+}  // namespace game
