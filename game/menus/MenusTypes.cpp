@@ -1,0 +1,138 @@
+#include "game/menus/MenusTypes.h"
+
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/menus/CreditsAutoScroll.h"
+#include "game/menus/DisplayVersion.h"
+#include "game/menus/FPSToggle.h"
+#include "game/menus/FullscreenToggle.h"
+#include "game/menus/MultiFingerSwipeRecognizer.h"
+#include "game/menus/MusicToggle.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/ParentalGateDesktop.h"
+#include "game/menus/ParentalGateTouch.h"
+#include "game/menus/QualityToggle.h"
+#include "game/menus/RateDialog.h"
+#include "game/menus/SettingsLanguages.h"
+#include "game/menus/SettingsLanguagesToggle.h"
+#include "game/menus/Switcher.h"
+#include "game/menus/UIController.h"
+
+namespace game {
+
+namespace {
+
+void RegisterMainMenu(engine::TypeBuilder<UIController> builder) {
+  builder.Field("fadeDuration", &UIController::fadeDuration)
+      .Field("exitBtn", &UIController::exitBtn)
+      .Field("buyBookButton", &UIController::buyBookButton)
+      .Field("rateButton", &UIController::rateButton)
+      .Field("promoRateButton", &UIController::promoRateButton)
+      .Field("applLinkButton", &UIController::applLinkButton)
+      .Field("parentalgate", &UIController::parentalgate)
+      .Field("mainScreen", &UIController::mainScreen)
+      .Field("settingsScreen", &UIController::settingsScreen)
+      .Field("aboutScreen", &UIController::aboutScreen)
+      .Field("promoScreen", &UIController::promoScreen)
+      .Field("logoLine0", &UIController::logoLine0)
+      .Field("logoLine1", &UIController::logoLine1)
+      .Field("logoLine2", &UIController::logoLine2)
+      .Field("audioMixerSnapshot", &UIController::audioMixerSnapshot)
+      .Method("OpenMain", &UIController::OpenMain)
+      .Method("OpenPromo", &UIController::OpenPromo)
+      .Method("OpenSettings", &UIController::OpenSettings)
+      .Method("OpenAbout", &UIController::OpenAbout)
+      .Method("BuyBook", &UIController::BuyBook)
+      .Method("OpenNewsletter", &UIController::OpenNewsletter)
+      .Method("OpenFacebook", &UIController::OpenFacebook)
+      .Method("OpenWebsite", &UIController::OpenWebsite)
+      .Method("OpenTollburyWebsite", &UIController::OpenTollburyWebsite)
+      .Method("OpenNewAppLink", &UIController::OpenNewAppLink)
+      .Method("RateApp", &UIController::RateApp)
+      .Method("CloseApp", &UIController::CloseApp)
+      .Method("UpdateLocalization", &UIController::UpdateLocalization);
+}
+
+void RegisterSettingsControls(engine::TypeRegistry& registry) {
+  registry.Component<Switcher>("Switcher")
+      .Field("valueLabel", &Switcher::valueLabel)
+      .Field("labels", &Switcher::labels)
+      .Field("currentIndex", &Switcher::currentIndex)
+      .Field("onSwitch", &Switcher::onSwitch)
+      .Method("Next", &Switcher::Next)
+      .Method("Previous", &Switcher::Previous);
+  registry.Component<FPSToggle>("FPSToggle")
+      .Field("fpsSwitcher", &FPSToggle::fpsSwitcher)
+      .Method("ToggleFPS", &FPSToggle::ToggleFPS);
+  registry.Component<QualityToggle>("QualityToggle")
+      .Field("qualitySwitcher", &QualityToggle::qualitySwitcher)
+      .Field("qualityLabel", &QualityToggle::qualityLabel)
+      .Method("ToggleQuality", &QualityToggle::ToggleQuality);
+  // Data files bind the switcher's index event; the by-name form is for code.
+  registry.Component<SettingsLanguages>("SettingsLanguages")
+      .Field("languageSwitcher", &SettingsLanguages::languageSwitcher)
+      .Method("ChangeLanguageTo", static_cast<void (SettingsLanguages::*)(int)>(&SettingsLanguages::ChangeLanguageTo));
+  registry.Component<SettingsLanguagesToggle>("SettingsLanguagesToggle")
+      .Field("toggle", &SettingsLanguagesToggle::toggle)
+      .Field("text", &SettingsLanguagesToggle::text);
+  registry.Component<MusicToggle>("MusicToggle").Method("ToggleMusic", &MusicToggle::ToggleMusic);
+}
+
+void RegisterParentalGate(engine::TypeRegistry& registry) {
+  registry.Component<ParentalGate>("ParentalGate")
+      .Field("crosspromoScreenTouch", &ParentalGate::crosspromoScreenTouch)
+      .Field("crosspromoScreenDesktop", &ParentalGate::crosspromoScreenDesktop);
+  registry.Component<ParentalGateTouch>("ParentalGateTouch")
+      .Field("swipeRecognizer", &ParentalGateTouch::swipeRecognizer)
+      .Field("swipeAnimator", &ParentalGateTouch::swipeAnimator)
+      .Method("activate", &ParentalGateTouch::activate)
+      .Method("close", &ParentalGateTouch::close)
+      .Method("openPromo", &ParentalGateTouch::openPromo);
+  registry.Component<ParentalGateDesktop>("ParentalGateDesktop")
+      .Field("equation", &ParentalGateDesktop::equation)
+      .Field("currentEqIndex", &ParentalGateDesktop::currentEqIndex)
+      .Method("activate", &ParentalGateDesktop::activate)
+      .Method("close", &ParentalGateDesktop::close);
+}
+
+void RegisterSwipeRecognizer(engine::TypeBuilder<MultiFingerSwipeRecognizer> builder) {
+  builder.Field("totalFingers", &MultiFingerSwipeRecognizer::totalFingers)
+      .Field("swipeDirection", &MultiFingerSwipeRecognizer::swipeDirection)
+      .Field("minSwipeLength", &MultiFingerSwipeRecognizer::minSwipeLength)
+      .Field("fingerImages", &MultiFingerSwipeRecognizer::fingerImages)
+      .Method("Init", &MultiFingerSwipeRecognizer::Init)
+      .Method("Activate", &MultiFingerSwipeRecognizer::Activate);
+}
+
+}  // namespace
+
+void RegisterMenusTypes(engine::TypeRegistry& registry) {
+  RegisterSettingsControls(registry);
+  RegisterParentalGate(registry);
+  // The types with private scene-configured fields are registered here, the friend.
+  RegisterMainMenu(registry.Component<UIController>("UIController"));
+  registry.Component<FullscreenToggle>("FullscreenToggle")
+      .Field("switcher", &FullscreenToggle::switcher)
+      .Method("ToggleFullscreen", &FullscreenToggle::ToggleFullscreen);
+  RegisterSwipeRecognizer(registry.Component<MultiFingerSwipeRecognizer>("MultiFingerSwipeRecognizer")
+                              .Field("_onSwipe", &MultiFingerSwipeRecognizer::_onSwipe));
+  registry.Component<RateDialog>("RateDialog")
+      .Field("storeUrl", &RateDialog::storeUrl)
+      .Field("sortingOrder", &RateDialog::sortingOrder)
+      .Method("Rate", &RateDialog::Rate)
+      .Method("Postpone", &RateDialog::Postpone)
+      .Method("Reject", &RateDialog::Reject)
+      .Method("Hide", &RateDialog::Hide);
+  registry.Component<DisplayVersion>("DisplayVersion");
+  registry.Component<CreditsAutoScroll>("CreditsAutoScroll")
+      .Field("scrollRect", &CreditsAutoScroll::scrollRect)
+      .Field("speed", &CreditsAutoScroll::speed);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// ParentalGate: holds the pending outgoing action of the menu — a link, or an
+// in-game action such as the rate dialog — and puts a gate screen in front of
+// it: the three-finger swipe on touch devices, the arithmetic question
+// elsewhere. The action runs only when that screen is passed.
+//
+// A touch device counts as present once a touch has been seen in this run;
+// until then (desktop) the keyboard screen is used. The pending action lives
+// on this component, not class-wide, so a callback never outlives the menu
+// that set it.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class TypeRegistry;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class ParentalGateTouch;
+class ParentalGateDesktop;
+
+class ParentalGate : public engine::Component {
+ public:
+  /// The touch gate screen.
+  engine::Ref<ParentalGateTouch> crosspromoScreenTouch;
+  /// The keyboard gate screen.
+  engine::Ref<ParentalGateDesktop> crosspromoScreenDesktop;
+
+  /// The pending link ("" when the pending action is a callback).
+  std::string url;
+  /// The pending social-profile link; "none" means there is none.
+  std::string facebookProfile = "none";
+  /// The pending in-game action; takes precedence over the links.
+  std::function<void()> callbackAction;
+
+  /// Hides both screens and tells them which gate they serve.
+  void Awake() override;
+  /// Notes whether this device has touches (it then gets the touch screen).
+  void Update() override;
+
+  /// Gates `onSuccess` (the rate dialog); clears any pending link.
+  void ShowParentalGate(std::function<void()> onSuccess);
+  /// Gates a link (and a social profile, "none" for none); clears any pending callback.
+  void ShowParentalGate(const std::string& targetUrl, const std::string& targetFacebookProfile);
+
+  /// True while a gate screen is shown.
+  [[nodiscard]] bool IsShown() const;
+  /// Hides whichever gate screen is shown (Escape).
+  void Close();
+  /// True once a touch has been seen in this run (or set by tests and scripts).
+  [[nodiscard]] bool TouchDevicePresent() const;
+  void SetTouchDevicePresent(bool present) { touchSeen_ = present; }
+
+  /// Carries out the pending action: the callback when set, else the social profile
+  /// (when not "none" and the system takes it), else the link.
+  void RunPendingAction(bool allowProfile);
+
+  /// {"shown": whether a gate screen is shown}; null without a gate in the loaded scenes.
+  [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
+
+ private:
+  friend void RegisterMenusTypes(engine::TypeRegistry&);
+  void ActivateScreen();
+  bool touchSeen_ = false;
+};
+
+}  // namespace game

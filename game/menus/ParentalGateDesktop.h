@@ -1,0 +1,55 @@
+#pragma once
+// ParentalGateDesktop: the keyboard gate screen. It shows a simple arithmetic
+// question whose answer is one digit; typing that digit (main row or keypad)
+// passes the gate, any other digit replaces the question. The ten questions
+// are ordered so that question i has the answer i.
+#include <array>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ParentalGate;
+
+class ParentalGateDesktop : public engine::Component {
+ public:
+  /// Shows the current question.
+  engine::Ref<engine::Text> equation;
+  /// Index of the question shown, which is also its answer.
+  int currentEqIndex = 0;
+  /// The questions; rovnice[i] has the answer i.
+  const std::array<std::string, 10> rovnice{"5-5=?", "8/8=?", "1+1=?", "9/3=?", "2x2=?",
+                                            "7-2=?", "2*3=?", "3+4=?", "4x2=?", "3*3=?"};
+  /// The gate whose pending action a right answer carries out (set by the gate).
+  engine::Ref<ParentalGate> gate;
+
+  /// Shows the screen with a new question (never the one just shown).
+  void activate();
+  /// Hides the screen.
+  void close();
+  /// Reads the digit keys while shown.
+  void Update() override;
+
+  /// Chooses a new question from a draw 0..9: the draw steps past the last pressed number
+  /// and the current question (twice), then wraps. `unavoided` tells that it still equals
+  /// the last pressed number.
+  struct Choice {
+    int index = 0;
+    bool unavoided = false;
+  };
+  [[nodiscard]] static Choice ChooseQuestion(int draw, int lastPressed, int current);
+  /// Draws a new question with `lastPressed` as the digit to avoid and shows it.
+  void generateNewEquation(int lastPressed);
+
+ private:
+  void openPromo();
+  void ShowQuestion();
+};
+
+}  // namespace game

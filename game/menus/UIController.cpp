@@ -1,0 +1,205 @@
+#include "game/menus/UIController.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Application.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#if __has_include("game/flow/Loading.h")
+#include "game/flow/Loading.h"
+#define NIBBLET_HAS_LOADING 1
+#endif
+#include "game/flow/SaveManager.h"
+#include "game/localization/ShowIfLocalized.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/RateDialog.h"
+
+namespace game {
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
+  if (text) text->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void UIController::Start() {
+  ShowOnly(mainScreen.Get());
+  if (auto* loc = GetWorld().GetSystem<engine::Localization>())
+    languageChanged_ = loc->languageChanged.AddListener([this] { UpdateButtons(); });
+  SetShown(promoRateButton, true);
+  SetShown(exitBtn, false);
+  UpdateButtons();
+  // Writing the switch with its own value puts the saved music level into the mixer.
+  PlayerData& data = SaveManager::Instance(GetWorld()).data;
+  data.SetMusicOn(data.GetMusicOn());
+  if (audioMixerSnapshot) audioMixerSnapshot->TransitionTo(0.0f);
+}
+
+void UIController::OnDestroy() { languageChanged_.Disconnect(); }
+
+void UIController::ShowOnly(engine::CanvasGroup* panel) {
+  activeScreen = panel;
+  destination_ = panel;
+  for (engine::CanvasGroup* group : {mainScreen.Get(), settingsScreen.Get(), aboutScreen.Get(), promoScreen.Get()}) {
+    if (!group) continue;
+    group->GetGameObject().SetActive(group == panel);
+    group->alpha = group == panel ? 1.0f : group->alpha;
+    group->interactable = true;
+  }
+}
+
+void UIController::Update() {
+  auto* input = GetWorld().GetSystem<engine::Input>();
+  if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
+  // The front-most thing closes first: the rate dialog, then a gate screen, then the panel.
+  if (auto* dialog = GetWorld().FindObjectOfType<RateDialog>(); dialog && dialog->IsShown()) {
+    dialog->Postpone();
+  } else if (parentalgate && parentalgate->IsShown()) {
+    parentalgate->Close();
+  } else if (DestinationScreen() == mainScreen.Get()) {
+    CloseApp();
+  } else {
+    OpenMain();
+  }
+}
+
+engine::CanvasGroup* UIController::DestinationScreen() const {
+  return destination_ ? destination_.Get() : activeScreen.Get();
+}
+
+void UIController::OpenMain() {
+  UpdateButtons();
+  StartOpenScreen(mainScreen);
+}
+void UIController::OpenPromo() { StartOpenScreen(promoScreen); }
+void UIController::OpenSettings() { StartOpenScreen(settingsScreen); }
+void UIController::OpenAbout() { StartOpenScreen(aboutScreen); }
+
+void UIController::StartOpenScreen(engine::Ref<engine::CanvasGroup> targetScreen) {
+  if (!targetScreen) return;
+  if (fade_) StopCoroutine(fade_);
+  destination_ = targetScreen;
+  fade_ = StartCoroutine(OpenScreen(std::move(targetScreen)));
+}
+
+engine::Routine UIController::OpenScreen(engine::Ref<engine::CanvasGroup> targetScreen) {
+  // Both halves start from the panel's present opacity, so taking over a half-done
+  // cross-fade continues smoothly instead of jumping; a panel faded back to itself
+  // (Escape during a fade away from it) only fades in again.
+  float elapsed = 0.0f;
+  if (activeScreen && activeScreen != targetScreen) {
+    activeScreen->interactable = false;
+    elapsed = (1.0f - std::clamp(activeScreen->alpha, 0.0f, 1.0f)) * fadeDuration;
+    while (activeScreen && elapsed < fadeDuration) {
+      co_await engine::WaitForEndOfFrame();
+      elapsed = std::clamp(elapsed + GetTime().deltaTime, 0.0f, fadeDuration);
+      if (activeScreen) activeScreen->alpha = 1.0f - elapsed / fadeDuration;
+    }
+    if (activeScreen) activeScreen->GetGameObject().SetActive(false);
+    if (targetScreen) targetScreen->alpha = 0.0f;
+  }
+  activeScreen = targetScreen;
+  if (!activeScreen) co_return;
+  activeScreen->GetGameObject().SetActive(true);
+  activeScreen->interactable = false;
+  elapsed = std::clamp(activeScreen->alpha, 0.0f, 1.0f) * fadeDuration;
+  while (activeScreen && elapsed < fadeDuration) {
+    co_await engine::WaitForEndOfFrame();
+    elapsed = std::clamp(elapsed + GetTime().deltaTime, 0.0f, fadeDuration);
+    if (activeScreen) activeScreen->alpha = elapsed / fadeDuration;
+  }
+  if (!activeScreen) co_return;
+  activeScreen->alpha = 1.0f;
+  activeScreen->interactable = true;
+}
+
+std::string UIController::Translate(const char* term) const {
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  return loc ? loc->GetTranslation(term) : std::string();
+}
+
+void UIController::UpdateButtons() {
+  SetShown(applLinkButton, false);
+  const bool oneLineLogo = !ShowIfLocalized::IsUsable(Translate("MENU/NIBBLET_LINE2"));
+  SetShown(logoLine0, oneLineLogo);
+  SetShown(logoLine1, !oneLineLogo);
+  SetShown(logoLine2, !oneLineLogo);
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  if (logoLine1) logoLine1->fontSize = (loc && loc->GetCurrentLanguageCode() == "zh-TW") ? 70 : 120;
+
+  engine::World& world = GetWorld();
+  const bool answered = RateDialog::IsRated(world) || RateDialog::IsRejected(world);
+  // Re-drawn on every refresh: half the time the rate prompt, else the book.
+  const bool offerRate = !answered && GetRandom().Range(0, 2) == 0;
+  SetShown(rateButton, offerRate);
+  SetShown(buyBookButton, !offerRate && ShowIfLocalized::IsUsable(Translate("LINKS/BUY_BOOK_URL")));
+}
+
+void UIController::RequestLink(const std::string& link) {
+  if (parentalgate) parentalgate->ShowParentalGate(link, "none");
+}
+
+void UIController::BuyBook() { RequestLink(Translate("LINKS/BUY_BOOK_URL")); }
+void UIController::OpenNewsletter() { RequestLink(Translate("LINKS/PROMO/NEWSLETTER_URL")); }
+void UIController::OpenFacebook() { RequestLink(Translate("LINKS/PROMO/FACEBOOK_URL")); }
+void UIController::OpenWebsite() { RequestLink(Translate("LINKS/PROMO/QUIBBET_URL")); }
+void UIController::OpenTollburyWebsite() { RequestLink(kTollburyWebsite); }
+void UIController::OpenNewAppLink() { RequestLink(Translate("MENU/NEW_APP_LINK")); }
+
+void UIController::RateApp() {
+  if (!parentalgate) return;
+  engine::Ref<UIController> self(this);
+  parentalgate->ShowParentalGate([self] {
+    if (self) self->RateAppAfterParentalGate();
+  });
+}
+
+void UIController::RateAppAfterParentalGate() {
+  RateDialog::Get(GetWorld())
+      .Show({.title = Translate("MENU/RATE_APP_TITLE"),
+             .message = Translate("MENU/RATE_APP_MESSAGE"),
+             .rateButton = Translate("MENU/RATE_APP_RATE_BUTTON"),
+             .postponeButton = Translate("MENU/RATE_APP_POSTPONE_BUTTON"),
+             .rejectButton = {}});
+}
+
+void UIController::CloseApp() {
+  if (auto* app = GetWorld().GetSystem<engine::Application>()) app->Quit();
+}
+
+void UIController::UpdateLocalization() {
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  if (!loc) return;
+  loc->UpdateFromOnline(true);
+  loc->LocalizeAll();
+}
+
+void UIController::LoadLevel(engine::World& world, const std::string& levelName) {
+#ifdef NIBBLET_HAS_LOADING
+  Loading::StartLoading(world, levelName, fadeColor);
+#else
+  world.GetLog().Warning("no loading yet " + levelName);
+#endif
+}
+
+nlohmann::json UIController::SnapshotJson(engine::World& world) {
+  auto* menu = world.FindObjectOfType<UIController>();
+  if (!menu) return nullptr;
+  auto* active = menu->ActiveScreen();
+  return {{"activeScreen", active ? nlohmann::json(active->GetGameObject().GetName()) : nlohmann::json(nullptr)}};
+}
+
+}  // namespace game

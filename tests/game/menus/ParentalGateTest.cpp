@@ -1,0 +1,283 @@
+// Parental gate: the question choice, the ten questions, digits on both key rows,
+// the swipe gesture, and what runs (or does not) when a screen is passed.
+#include <string>
+#include <vector>
+
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MultiFingerSwipeRecognizer.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/ParentalGateDesktop.h"
+#include "game/menus/ParentalGateTouch.h"
+#include "tests/game/menus/MenuFixture.h"
+
+namespace {
+
+using game::ParentalGateDesktop;
+using menutest::MenuTest;
+
+TEST(ParentalGateQuestion, AvoidanceStepsComeBeforeTheWrap) {
+  struct Case {
+    int draw, lastPressed, current, index;
+    bool unavoided;
+  };
+  const Case cases[] = {
+      {9, 9, 0, 0, false},  // 9 steps to 10: question 0, even though it is the one just shown
+      {9, 8, 9, 0, false},  // the current question steps to 10 as well
+      {8, 8, 9, 0, false},  // two steps: 8 -> 9 (pressed) -> 10 (current)
+      {3, 3, 4, 5, false},  // pressed, then current
+      {4, 3, 4, 5, false},  // current, then no more
+      {2, 7, 5, 2, false},  // nothing to avoid
+      {0, 0, 0, 1, false},  // pressed and current are one: a single step
+  };
+  for (const Case& c : cases) {
+    const auto choice = ParentalGateDesktop::ChooseQuestion(c.draw, c.lastPressed, c.current);
+    EXPECT_EQ(choice.index, c.index) << c.draw << " " << c.lastPressed << " " << c.current;
+    EXPECT_EQ(choice.unavoided, c.unavoided);
+  }
+  // Without a wrap the result always differs from both the current question and the press.
+  for (int draw = 0; draw < 10; ++draw)
+    for (int pressed = 0; pressed < 10; ++pressed)
+      for (int current = 0; current < 10; ++current) {
+        const auto choice = ParentalGateDesktop::ChooseQuestion(draw, pressed, current);
+        if (choice.index == 0 && draw > 7) continue;  // wrapped
+        EXPECT_NE(choice.index, current);
+        EXPECT_NE(choice.index, pressed);
+      }
+}
+
+/// Evaluates "a?b=?" with one-digit operands.
+int Answer(const std::string& q) {
+  const int a = q[0] - '0', b = q[2] - '0';
+  switch (q[1]) {
+    case '+': return a + b;
+    case '-': return a - b;
+    case '*': case 'x': return a * b;
+    case '/': return b != 0 && a % b == 0 ? a / b : -100;
+  }
+  return -100;
+}
+
+TEST(ParentalGateQuestion, QuestionAtEachIndexHasThatAnswer) {
+  ParentalGateDesktop screen;
+  std::string signs;
+  for (int i = 0; i < 10; ++i) {
+    const std::string& q = screen.rovnice[static_cast<std::size_t>(i)];
+    ASSERT_EQ(q.size(), 5u) << q;
+    EXPECT_EQ(q.substr(3), "=?");
+    EXPECT_EQ(Answer(q), i) << q;
+    signs += q[1];
+  }
+  for (char sign : std::string("+-*x/")) EXPECT_NE(signs.find(sign), std::string::npos) << sign;
+}
+
+class GateTest : public MenuTest {
+ protected:
+  game::ParentalGate* gate = nullptr;
+  ParentalGateDesktop* desktop = nullptr;
+  game::ParentalGateTouch* touch = nullptr;
+  game::MultiFingerSwipeRecognizer* recognizer = nullptr;
+  engine::Text* equation = nullptr;
+
+  GateTest() {
+    auto& touchGo = world.CreateGameObject("TouchGate");
+    touch = &touchGo.AddComponent<game::ParentalGateTouch>();
+    recognizer = &world.CreateGameObject("Swipe", &touchGo).AddComponent<game::MultiFingerSwipeRecognizer>();
+    touch->swipeRecognizer = recognizer;
+    recognizer->onSwipe().AddListener([this] { touch->openPromo(); });
+    auto& desktopGo = world.CreateGameObject("DesktopGate");
+    desktop = &desktopGo.AddComponent<ParentalGateDesktop>();
+    equation = &world.CreateGameObject("Equation", &desktopGo).AddComponent<engine::Text>();
+    desktop->equation = equation;
+    // The gate is built last with its references set, as a scene file would.
+    world.BeginConstruction();
+    auto& gateGo = world.CreateGameObject("Gate");
+    gate = &gateGo.AddComponent<game::ParentalGate>();
+    gate->crosspromoScreenTouch = touch;
+    gate->crosspromoScreenDesktop = desktop;
+    world.EndConstruction();
+    Frame();
+  }
+
+  /// Types the answer of the question shown.
+  void Answer() { Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + desktop->currentEqIndex)); }
+  void WrongDigit(bool keypad) {
+    const int wrong = (desktop->currentEqIndex + 1) % 10;
+    const auto base = keypad ? engine::KeyCode::Keypad0 : engine::KeyCode::Alpha0;
+    Key(static_cast<engine::KeyCode>(static_cast<int>(base) + wrong));
+  }
+};
+
+TEST_F(GateTest, ScreensStartHiddenAndNoLinkOpensBeforeTheRightAnswer) {
+  EXPECT_FALSE(gate->IsShown());
+  gate->ShowParentalGate("https://news.test/en", "none");
+  EXPECT_TRUE(desktop->GetGameObject().IsActiveSelf()) << "no touch seen: the keyboard screen";
+  EXPECT_FALSE(touch->GetGameObject().IsActiveSelf());
+  EXPECT_EQ(equation->GetText(), desktop->rovnice[static_cast<std::size_t>(desktop->currentEqIndex)]);
+  EXPECT_TRUE(Logged("[INITIALIZING desktop CrosspromoScreen]"));
+  const int before = desktop->currentEqIndex;
+  WrongDigit(false);
+  EXPECT_TRUE(app.LinksOpened().empty());
+  EXPECT_NE(desktop->currentEqIndex, before);
+  EXPECT_TRUE(gate->IsShown()) << "a wrong digit only replaces the question";
+  Answer();
+  EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://news.test/en"}));
+  EXPECT_TRUE(Logged("[openning promo]: https://news.test/en"));
+}
+
+TEST_F(GateTest, KeypadDigitsWorkLikeTheMainRow) {
+  gate->ShowParentalGate("https://news.test/en", "none");
+  WrongDigit(true);
+  EXPECT_TRUE(app.LinksOpened().empty());
+  Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Keypad0) + desktop->currentEqIndex));
+  EXPECT_EQ(app.LinksOpened().size(), 1u);
+}
+
+TEST_F(GateTest, RateRequestOnTheKeyboardScreenRunsItsCallbackNeverAStaleLink) {
+  gate->ShowParentalGate("https://news.test/en", "none");
+  gate->Close();
+  int rated = 0;
+  gate->ShowParentalGate([&] { ++rated; });
+  Answer();
+  EXPECT_EQ(rated, 1);
+  EXPECT_TRUE(app.LinksOpened().empty());
+  // A link request afterwards replaces the callback.
+  gate->ShowParentalGate("https://news.test/cs", "none");
+  Answer();
+  EXPECT_EQ(rated, 1);
+  EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://news.test/cs"}));
+}
+
+TEST_F(GateTest, UnopenableLinksAreRefusedAfterTheGate) {
+  for (const char* link : {"x", "", "books/page", "ftp://books.test/"}) {
+    gate->ShowParentalGate(link, "none");
+    Answer();
+  }
+  EXPECT_TRUE(app.LinksOpened().empty());
+  EXPECT_TRUE(Logged("Refusing to open link: "));
+}
+
+// --- the touch screen and the swipe ----------------------------------------
+
+class SwipeTest : public GateTest {
+ protected:
+  std::vector<engine::PointerEventData> fingers;
+  int swipes = 0;
+
+  SwipeTest() {
+    gate->SetTouchDevicePresent(true);
+    gate->ShowParentalGate("https://news.test/en", "none");
+    recognizer->onSwipe().AddListener([this] { ++swipes; });
+  }
+  void Down(int id, engine::Vector2 at) {
+    engine::PointerEventData e;
+    e.pointerId = id;
+    e.position = e.pressPosition = at;
+    fingers.push_back(e);
+    recognizer->OnPointerDown(fingers.back());
+  }
+  engine::PointerEventData& Finger(int id) {
+    for (auto& f : fingers)
+      if (f.pointerId == id) return f;
+    throw std::runtime_error("no finger");
+  }
+  void Drag(int id, engine::Vector2 by) {
+    auto& f = Finger(id);
+    f.position = f.pressPosition + by;
+    recognizer->OnDrag(f);
+  }
+  void Up(int id) { recognizer->OnPointerUp(Finger(id)); }
+  /// `count` fingers down, then each dragged by `by`.
+  void Swipe(int count, engine::Vector2 by) {
+    for (int i = 0; i < count; ++i) Down(i, {300.0f + 100.0f * static_cast<float>(i), 600.0f});
+    for (int i = 0; i < count; ++i) Drag(i, by);
+  }
+};
+
+TEST_F(SwipeTest, TouchScreenNeedsAThirdOfTheViewHeight) {
+  EXPECT_TRUE(touch->GetGameObject().IsActiveSelf());
+  EXPECT_FALSE(desktop->GetGameObject().IsActiveSelf());
+  EXPECT_FLOAT_EQ(recognizer->minSwipeLength, 720.0f / 3.0f);
+  EXPECT_TRUE(Logged("[INITIALIZING Parental Gate]"));
+}
+
+TEST_F(SwipeTest, OnlyThreeFingersDownwardFarEnoughPass) {
+  struct Case {
+    const char* what;
+    int fingers;
+    engine::Vector2 by;
+    int swipes;
+  };
+  const Case cases[] = {
+      {"three down", 3, {0, -250}, 1},   {"three down, short", 3, {0, -200}, 0},
+      {"two down", 2, {0, -600}, 0},     {"four down", 4, {0, -600}, 0},
+      {"three up", 3, {0, 600}, 0},      {"three sideways", 3, {600, 0}, 0},
+      {"three slanted", 3, {300, -250}, 1},
+  };
+  for (const Case& c : cases) {
+    recognizer->Activate();
+    fingers.clear();
+    swipes = 0;
+    Swipe(c.fingers, c.by);
+    EXPECT_EQ(swipes, c.swipes) << c.what;
+    EXPECT_EQ(recognizer->contactFingers, c.fingers) << c.what;
+    EXPECT_EQ(recognizer->fingerNum, std::min(c.fingers, 3)) << c.what;
+  }
+}
+
+TEST_F(SwipeTest, UpwardSwipeGivesNegativeDistances) {
+  Swipe(3, {0, 400});
+  for (float d : recognizer->fingerDistances) EXPECT_FLOAT_EQ(d, -400.0f);
+  EXPECT_FLOAT_EQ(game::MultiFingerSwipeRecognizer::DistanceAlong({0, -1}, {0, 0}), 0.0f);
+}
+
+TEST_F(SwipeTest, SwipeFiresOncePerGestureAndPassesTheGate) {
+  Swipe(3, {0, -300});
+  Drag(1, {0, -400});
+  Drag(2, {0, -500});
+  EXPECT_EQ(swipes, 1);
+  EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://news.test/en"}));
+  // Every finger lifts: the next gesture counts again.
+  for (int id : {0, 1, 2}) Up(id);
+  EXPECT_EQ(recognizer->contactFingers, 0);
+  fingers.clear();
+  Swipe(3, {0, -300});
+  EXPECT_EQ(swipes, 2);
+}
+
+TEST_F(SwipeTest, LiftingAFingerFreesItsOwnSlot) {
+  Down(0, {300, 600});
+  Down(1, {400, 600});
+  Down(2, {500, 600});
+  Drag(2, {0, -300});
+  Up(0);  // not the most recent finger
+  EXPECT_EQ(recognizer->fingerNum, 2);
+  EXPECT_EQ(recognizer->fingerIndexes, (std::vector<int>{1, 2, -1}));
+  EXPECT_FLOAT_EQ(recognizer->fingerDistances[1], 300.0f) << "finger 2 keeps its travel";
+  Down(5, {300, 600});
+  EXPECT_EQ(recognizer->fingerIndexes, (std::vector<int>{1, 2, 5}));
+  EXPECT_FLOAT_EQ(recognizer->fingerDistances[2], 0.0f) << "a new finger starts from nothing";
+  for (int id : {1, 5}) Drag(id, {0, -300});
+  Drag(2, {0, -310});
+  EXPECT_EQ(swipes, 1);
+}
+
+TEST_F(SwipeTest, EscapeStyleCloseWithoutPassingDoesNothingElse) {
+  Swipe(2, {0, -500});
+  gate->Close();
+  EXPECT_FALSE(gate->IsShown());
+  EXPECT_TRUE(app.LinksOpened().empty());
+}
+
+TEST_F(SwipeTest, ActivatingAgainReArmsTheGesture) {
+  Swipe(3, {0, -300});
+  EXPECT_EQ(swipes, 1);
+  gate->Close();
+  gate->ShowParentalGate("https://news.test/en", "none");
+  EXPECT_EQ(recognizer->contactFingers, 0);
+  fingers.clear();
+  Swipe(3, {0, -300});
+  EXPECT_EQ(swipes, 2);
+}
+
+}  // namespace
