@@ -12,6 +12,8 @@
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/UIController.h"
 #include "game/navigation/WaypointManager.h"
 
 namespace nibblet {
@@ -148,8 +150,8 @@ constexpr SnapshotKey kKeys[] = {
     {"index", Null},           // {shown, openedTabLink, headings, entries}
     {"mixer", Null},           // {MusicVolume, AnimationsVolume}
     {"save", Null},            // {musicOn, fps, textureQuality, tutorialFinished}
-    {"menu", Null},            // {activeScreen}
-    {"gate", Null},            // {shown}
+    {"menu", game::UIController::SnapshotJson},  // {activeScreen}
+    {"gate", game::ParentalGate::SnapshotJson},  // {shown}
     {"linksOpened", LinksOpened},
     {"cameraBounds", Null},    // {current, left, right, bottom, top}
     {"graph", Graph},

@@ -12,10 +12,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#if __has_include("game/flow/Loading.h")
 #include "game/flow/Loading.h"
-#define NIBBLET_HAS_LOADING 1
-#endif
 #include "game/flow/SaveManager.h"
 #include "game/localization/ShowIfLocalized.h"
 #include "game/menus/ParentalGate.h"
@@ -188,11 +185,7 @@ void UIController::UpdateLocalization() {
 }
 
 void UIController::LoadLevel(engine::World& world, const std::string& levelName) {
-#ifdef NIBBLET_HAS_LOADING
   Loading::StartLoading(world, levelName, fadeColor);
-#else
-  world.GetLog().Warning("no loading yet " + levelName);
-#endif
 }
 
 nlohmann::json UIController::SnapshotJson(engine::World& world) {
