@@ -1,0 +1,134 @@
+// AudioController. Sections: lifecycle; parameters; conversions; snapshot.
+#include "game/audio/AudioController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "game/flow/SaveManager.h"
+#include "game/flow/SceneAssetManager.h"
+
+namespace game {
+
+engine::Ref<AudioController> AudioController::Instance;
+
+namespace {
+
+constexpr const char* kMusicVolume = "MusicVolume";
+constexpr const char* kAnimationsVolume = "AnimationsVolume";
+
+engine::AudioMixer* SharedMixer(engine::World& world) {
+  auto* resources = world.GetSystem<engine::Resources>();
+  if (!resources) return nullptr;
+  std::string error;
+  return dynamic_cast<engine::AudioMixer*>(resources->TryLoad(AudioController::kMixerPath, typeid(engine::AudioMixer), error));
+}
+
+}  // namespace
+
+// --- lifecycle ------------------------------------------------------------------
+
+void AudioController::Awake() {
+  if (Instance && Instance.Get() != this) {
+    GetLog().Warning("Destroying other audio controller", this);
+    Destroy(*this);
+    return;
+  }
+  Instance = this;
+}
+
+void AudioController::Start() {
+  if (IsDestroyRequested()) return;
+  Init();
+}
+
+void AudioController::Init() {
+  PlayerData& data = SaveManager::Instance(GetWorld()).data;
+  data.SetMusicOn(data.GetMusicOn());
+  SetFloat(kAnimationsVolume, MAX_VOLUME);
+  if (SceneAssetManager* manager = SceneAssetManager::Find(GetWorld())) {
+    sceneSettingAsset = manager->sceneSettingAsset;
+    if (sceneSettingAsset && sceneSettingAsset->audioMixerSnapshot)
+      sceneSettingAsset->audioMixerSnapshot->TransitionTo(0);
+  }
+}
+
+engine::AudioMixer* AudioController::Mixer() {
+  if (!audioMixer) audioMixer = SharedMixer(GetWorld());
+  return audioMixer.Get();
+}
+
+// --- parameters ------------------------------------------------------------------
+
+bool AudioController::SetFloat(const std::string& name, float value) {
+  engine::AudioMixer* mixer = Instance ? Instance->Mixer() : nullptr;
+  return mixer && mixer->SetFloat(name, value);
+}
+
+float AudioController::GetFloat(const std::string& name) {
+  engine::AudioMixer* mixer = Instance ? Instance->Mixer() : nullptr;
+  float value = 0;
+  if (!mixer || !mixer->GetFloat(name, value)) return 0;
+  return value;
+}
+
+void AudioController::ChangeVolume(const std::string& audioGroup, float targetVolume, float duration) {
+  if (duration <= 0 || !Instance) {
+    SetFloat(audioGroup, targetVolume);
+    return;
+  }
+  Instance->StartCoroutine(Instance->ChangeVolumeRoutine(audioGroup, GetFloat(audioGroup), targetVolume, duration));
+}
+
+void AudioController::ChangeVolume(const std::string& audioGroup, float targetVolume) {
+  SetFloat(audioGroup, targetVolume);
+}
+
+engine::Routine AudioController::ChangeVolumeRoutine(std::string audioGroup, float startVolume, float targetVolume,
+                                                     float duration) {
+  float elapsed = 0;
+  co_await engine::WaitForEndOfFrame();
+  for (;;) {
+    elapsed += GetTime().deltaTime;
+    if (elapsed > duration) {
+      SetFloat(audioGroup, targetVolume);
+      co_return;
+    }
+    SetFloat(audioGroup, startVolume + (targetVolume - startVolume) * (elapsed / duration));
+    co_await engine::WaitForEndOfFrame();
+  }
+}
+
+// --- conversions -------------------------------------------------------------------
+
+float AudioController::GetAbsoluteVolume(float volume) {
+  return MIN_VOLUME + (MAX_VOLUME - MIN_VOLUME) * std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioController::LinearToDecibel(float linear) {
+  // Below 0 has no logarithm; treat it as the silence of 0.
+  if (!(linear > 0)) return -144.0f;
+  return 20.0f * std::log10(linear);
+}
+
+float AudioController::DecibelToLinear(float dB) { return std::pow(10.0f, dB / 20.0f); }
+
+// --- snapshot ----------------------------------------------------------------------
+
+nlohmann::json AudioController::SnapshotJson(engine::World& world) {
+  engine::AudioMixer* mixer = nullptr;
+  if (Instance && &Instance->GetWorld() == &world) mixer = Instance->Mixer();
+  if (!mixer) mixer = SharedMixer(world);
+  if (!mixer) return nullptr;
+  nlohmann::json out = nlohmann::json::object();
+  for (const char* name : {kMusicVolume, kAnimationsVolume}) {
+    float value = 0;
+    out[name] = mixer->GetFloat(name, value) ? nlohmann::json(value) : nlohmann::json(nullptr);
+  }
+  return out;
+}
+
+}  // namespace game
