@@ -69,18 +69,18 @@ void GameCamera::DrawOpening(float progress) const {
   if (out.width <= 0 || out.height <= 0) return;  // minimised: nothing to cover
   const Vector2 size{static_cast<float>(out.width), static_cast<float>(out.height)};
   const Vector2 centre = OpeningCentre(size);
+  // The soft band lies just inside the dark edge; at the end it lies past every corner.
   const float edge = kSoftEdge * size.y;
-  const float full = CircleOpening::FullRadius(size, centre) + edge;
-  const float radius = CircleOpening::Radius(progress, full);
-  const float outer = full + edge;  // past every corner
+  const float radius = CircleOpening::Radius(progress, CircleOpening::FullRadius(size, centre) + edge);
+  const float outer = CircleOpening::FullRadius(size, centre) + 2 * edge;
   const engine::Rect whole{0, 0, 1, 1};
   auto draw = [&](engine::Color colour) {
     return [&, colour](const Vector2 (&corners)[4]) { render->DrawScreenQuad(0, corners, whole, colour); };
   };
   engine::Color soft = transitionColor;
   soft.a *= 0.55f;
-  CircleOpening::Ring(centre, radius, radius + edge, CircleOpening::kSegments, draw(soft));
-  CircleOpening::Ring(centre, radius + edge, outer, CircleOpening::kSegments, draw(transitionColor));
+  CircleOpening::Ring(centre, radius - edge, radius, CircleOpening::kSegments, draw(soft));
+  CircleOpening::Ring(centre, radius, outer, CircleOpening::kSegments, draw(transitionColor));
 }
 
 Vector2 GameCamera::OpeningCentre(Vector2 outputSize) const {

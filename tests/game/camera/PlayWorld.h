@@ -67,6 +67,12 @@ inline std::unique_ptr<engine::AudioClip> SilentClip(float seconds) {
   return engine::AudioClip::FromSamples(samples, 1, 8000);
 }
 
+/// A two-way connection between two waypoints.
+inline void Link(Waypoint& a, Waypoint& b) {
+  a.targetWaypoints.emplace_back(&b);
+  b.targetWaypoints.emplace_back(&a);
+}
+
 struct PlayWorld {
   engine::World world{{.logToStderr = false}};
   engine::Screen& screen = world.AddSystem<engine::Screen>(nullptr);
@@ -121,10 +127,6 @@ struct PlayWorld {
     w.rotateCharacter = rotate;
     w.cameraOffset = cameraOffset;
     return w;
-  }
-  static void Link(Waypoint& a, Waypoint& b) {
-    a.targetWaypoints.emplace_back(&b);
-    b.targetWaypoints.emplace_back(&a);
   }
   /// A camera area: a box collider of `size` centred at `centre`.
   game::CameraBounds& Area(const std::string& name, Vector2 centre, Vector2 size, bool starting = false) {

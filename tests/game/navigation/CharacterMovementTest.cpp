@@ -19,7 +19,7 @@ struct LineWorld : PlayWorld {
 
 TEST(CharacterMovement, StartsOnTheGraphWithGoalAndCameraTargetThere) {
   PlayWorld w;
-  PlayWorld::Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
+  Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
   w.Mouse({4, 3, 0});
   w.Frame();
   ExpectNear(w.MousePosition(), {4, 0, 0});
@@ -86,8 +86,8 @@ TEST(CharacterMovement, WalksAsLongAsMaximalGraphDistanceAreRefusedButMoveTheGoa
 
 TEST(CharacterMovement, ARefusedPressStopsTheWalkWhereItIsAndShowsNoClickPointer) {
   PlayWorld w;
-  PlayWorld::Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
-  PlayWorld::Link(w.Node("C", {0, 1.5f, 0}), w.Node("D", {10, 1.5f, 0}));  // an island: no edge to A-B
+  Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
+  Link(w.Node("C", {0, 1.5f, 0}), w.Node("D", {10, 1.5f, 0}));  // an island: no edge to A-B
   w.Mouse({0, 0, 0});
   w.Frame();
   w.PressAt({8, 0});
@@ -131,7 +131,7 @@ TEST(CharacterMovement, WalkingLeftMirrorsAndTiltsAlongTheSlope) {
   for (const Case c : {Case{true, slope}, Case{false, 0}}) {
     SCOPED_TRACE(c.rotateAtB);
     PlayWorld w;
-    PlayWorld::Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 5, 0}, c.rotateAtB));
+    Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 5, 0}, c.rotateAtB));
     w.Mouse({10, 5, 0});
     w.Frame();
     w.character->FindWaypoinstPath({0, 0});
@@ -199,7 +199,7 @@ TEST(CharacterMovement, TheStopSoundPlaysOncePerStopInTheFrameAfterTheLastMoving
 
 TEST(CharacterMovement, ABackgroundPressReachesTheCharacterThroughTheCameraArea) {
   PlayWorld w;
-  PlayWorld::Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
+  Link(w.Node("A", {0, 0, 0}), w.Node("B", {10, 0, 0}));
   w.Area("Background", {5, 0}, {40, 20});
   w.Mouse({0, 0, 0});
   w.Frame();
