@@ -12,6 +12,9 @@
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "game/audio/AudioController.h"
+#include "game/flow/SaveManager.h"
+#include "game/flow/TransitionSnapshot.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/WaypointManager.h"
@@ -138,8 +141,8 @@ constexpr SnapshotKey kKeys[] = {
     {"scene", Scene},
     {"frame", Frame},
     {"time", TimeKey},
-    {"fading", Null},          // flow: {bool}
-    {"fadeAlpha", Null},       // flow: 0..1
+    {"fading", game::TransitionSnapshot::Fading},       // bool
+    {"fadeAlpha", game::TransitionSnapshot::FadeAlpha},  // 0..1
     {"language", Language},
     {"targetFrameRate", TargetFrameRate},
     {"character", Null},       // {position, moving, movementType, scale, speed, inputDisabled}
@@ -148,8 +151,8 @@ constexpr SnapshotKey kKeys[] = {
     {"lens", Null},            // {dragging}
     {"tabHolder", Null},       // {opened, openedTab}
     {"index", Null},           // {shown, openedTabLink, headings, entries}
-    {"mixer", Null},           // {MusicVolume, AnimationsVolume}
-    {"save", Null},            // {musicOn, fps, textureQuality, tutorialFinished}
+    {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
+    {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
     {"linksOpened", LinksOpened},
