@@ -13,10 +13,14 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
+#include "game/camera/CameraBoundsController.h"
+#include "game/encyclopedia/TabHolder.h"
 #include "game/flow/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
+#include "game/input/CursorPointer.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
+#include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/WaypointManager.h"
 
 namespace nibblet {
@@ -145,18 +149,18 @@ constexpr SnapshotKey kKeys[] = {
     {"fadeAlpha", game::TransitionSnapshot::FadeAlpha},  // 0..1
     {"language", Language},
     {"targetFrameRate", TargetFrameRate},
-    {"character", Null},       // {position, moving, movementType, scale, speed, inputDisabled}
+    {"character", game::CharacterMovementController::SnapshotJson},  // {position, moving, movementType, scale, speed, inputDisabled}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera
-    {"cursor", Null},          // {state, defaultState, lensMarker}
+    {"cursor", game::CursorPointer::SnapshotJson},  // {state, defaultState, lensMarker}
     {"lens", Null},            // {dragging}
-    {"tabHolder", Null},       // {opened, openedTab}
+    {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", Null},           // {shown, openedTabLink, headings, entries}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
     {"linksOpened", LinksOpened},
-    {"cameraBounds", Null},    // {current, left, right, bottom, top}
+    {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}
     {"graph", Graph},
     {"triggers", Null},        // [{name, tab, screen position}]
     {"objects", Objects},
