@@ -15,6 +15,8 @@ PACKAGES=(
   librsvg2-bin sox espeak-ng
   # fonts for Latin, Cyrillic and CJK text
   fonts-dejavu-core fonts-noto-cjk
+  # the display typeface (Latin and Cyrillic) and the Cyrillic serif of the menus
+  fonts-comfortaa fonts-paratype
 )
 
 missing=()
