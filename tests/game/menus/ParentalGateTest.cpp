@@ -157,6 +157,18 @@ TEST_F(GateTest, UnopenableLinksAreRefusedAfterTheGate) {
   EXPECT_TRUE(Logged("Refusing to open link: "));
 }
 
+TEST_F(GateTest, TouchSeenInThisRunSelectsTheTouchScreen) {
+  EXPECT_FALSE(gate->TouchDevicePresent());
+  input.Inject(engine::PlatformEvent::Touch(engine::PlatformEventType::TouchDown, 7, 100, 100));
+  Frame();
+  input.Inject(engine::PlatformEvent::Touch(engine::PlatformEventType::TouchUp, 7, 100, 100));
+  Frames(2);
+  EXPECT_TRUE(gate->TouchDevicePresent());
+  gate->ShowParentalGate("https://news.test/en", "none");
+  EXPECT_TRUE(touch->GetGameObject().IsActiveSelf());
+  EXPECT_FALSE(desktop->GetGameObject().IsActiveSelf());
+}
+
 // --- the touch screen and the swipe ----------------------------------------
 
 class SwipeTest : public GateTest {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/menus/DisplayVersion.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/ParentalGateDesktop.h"
 #include "game/menus/RateDialog.h"
@@ -230,6 +231,13 @@ TEST_F(MenuControllerTest, LinksAndTheRatePromptWaitForTheGate) {
   EXPECT_FALSE(dialog->IsShown());
   EXPECT_TRUE(gate->IsShown());
   EXPECT_FALSE(game::RateDialog::IsRated(world));
+}
+
+TEST_F(MenuTest, VersionTextComesFromTheBuild) {
+  auto& go = world.CreateGameObject("Version");
+  auto& text = go.AddComponent<engine::Text>();
+  go.AddComponent<game::DisplayVersion>();
+  EXPECT_EQ(text.GetText(), "v 1.0.7 (87)");
 }
 
 }  // namespace
