@@ -121,7 +121,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("switcher", &FullscreenToggle::switcher)
       .Method("ToggleFullscreen", &FullscreenToggle::ToggleFullscreen);
   RegisterSwipeRecognizer(registry.Component<MultiFingerSwipeRecognizer>("MultiFingerSwipeRecognizer")
-                              .Field("_onSwipe", &MultiFingerSwipeRecognizer::_onSwipe));
+                              .Field("onSwipe", &MultiFingerSwipeRecognizer::_onSwipe));
   registry.Component<RateDialog>("RateDialog")
       .Field("storeUrl", &RateDialog::storeUrl)
       .Field("sortingOrder", &RateDialog::sortingOrder)
