@@ -56,6 +56,8 @@ class AutoFade : public engine::Component {
   /// Covers the screen in the colour's red, green and blue at opacity `aAlpha`.
   void DrawQuad(engine::Color aColor, float aAlpha);
 
+  /// Whether the instance has been created (by a first request or a scene).
+  [[nodiscard]] static bool Exists(engine::World& world) { return Existing(world) != nullptr; }
   /// The fading flag of the instance, without creating one; false when there is none.
   [[nodiscard]] static bool IsFading(engine::World& world);
   /// The alpha the instance drew in the latest frame (0 when none); for the state snapshot.

@@ -14,9 +14,11 @@ class TransitionSnapshot {
  public:
   TransitionSnapshot() = delete;
 
-  /// `fading`: true while AutoFade fades or a loading scene has not finished.
+  /// `fading`: true while AutoFade fades or a loading scene has not finished; null before the
+/// first fade request (no fade exists yet).
   [[nodiscard]] static nlohmann::json Fading(engine::World& world);
-  /// `fadeAlpha`: how covered the latest frame was, 0..1 (0 when no fade drew in it).
+  /// `fadeAlpha`: how covered the latest frame was, 0..1 (0 when no fade drew in it); null
+/// before the first fade request.
   [[nodiscard]] static nlohmann::json FadeAlpha(engine::World& world);
 };
 

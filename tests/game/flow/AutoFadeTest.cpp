@@ -4,6 +4,7 @@
 
 #include "FlowFixture.h"
 #include "game/flow/AutoFade.h"
+#include "game/flow/TransitionSnapshot.h"
 
 namespace flowtest {
 namespace {
@@ -131,6 +132,20 @@ TEST_F(AutoFadeTest, TheInstanceSurvivesLoadsAndFadesAsynchronousLoads) {
   for (engine::Scene* scene : world.LoadedScenes())
     for (auto& root : scene->Roots()) fades += root->GetComponent<AutoFade>() != nullptr;
   EXPECT_EQ(fades, 1);
+}
+
+TEST_F(AutoFadeTest, SnapshotKeysReadNullUntilTheFirstFade) {
+  using game::TransitionSnapshot;
+  EXPECT_TRUE(TransitionSnapshot::Fading(world).is_null());
+  EXPECT_TRUE(TransitionSnapshot::FadeAlpha(world).is_null());
+  AutoFade::LoadLevel(world, "forest", 0.5f, 0.5f, engine::Color::Black());
+  Frame(0.125f);
+  EXPECT_EQ(TransitionSnapshot::Fading(world), true);
+  EXPECT_EQ(TransitionSnapshot::FadeAlpha(world), 0.25);
+  RunFade(0.125f);
+  Frame();
+  EXPECT_EQ(TransitionSnapshot::Fading(world), false);
+  EXPECT_EQ(TransitionSnapshot::FadeAlpha(world), 0);
 }
 
 }  // namespace
