@@ -55,19 +55,17 @@ bool AutoFade::Accept() {
 void AutoFade::LoadLevel(engine::World& world, const std::string& aLevelName, float aFadeOutTime, float aFadeInTime,
                          engine::Color aColor, bool asynchro, engine::AsyncOperationPtr async) {
   AutoFade& fade = Instance(world);
-  if (fade.m_Fading) return;
+  if (!fade.Accept()) return;
   fade.m_LevelName = aLevelName;  // the index is kept as it was
-  fade.Accept();
   fade.StartCoroutine(fade.Fade(aFadeOutTime, aFadeInTime, aColor, asynchro, std::move(async)));
 }
 
 void AutoFade::LoadLevel(engine::World& world, std::int32_t aLevelIndex, float aFadeOutTime, float aFadeInTime,
                          engine::Color aColor, bool asynchro, engine::AsyncOperationPtr async) {
   AutoFade& fade = Instance(world);
-  if (fade.m_Fading) return;
+  if (!fade.Accept()) return;
   fade.m_LevelName.clear();
   fade.m_LevelIndex = aLevelIndex;
-  fade.Accept();
   fade.StartCoroutine(fade.Fade(aFadeOutTime, aFadeInTime, aColor, asynchro, std::move(async)));
 }
 
