@@ -35,6 +35,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Registry.h"
+#include "game/flow/SplashScreen.h"
 
 namespace nibblet {
 
@@ -155,6 +156,9 @@ bool GameApp::LoadFirstScene(std::string& error) {
     error = "scene \"" + first + "\" failed to load (see the log)";
     return false;
   }
+  // A start in another scene than the splash does the splash's first step itself: the saved
+  // settings are loaded and the saved frame rate applied, so every start holds the same rate.
+  if (!options_.scene.empty()) game::SplashScreen::ApplySavedSettings(*world_);
   return true;
 }
 

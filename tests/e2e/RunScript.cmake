@@ -6,6 +6,7 @@
 #   #! output REGEX     text the run's output must contain
 #   #! twice FILE       run twice in separate folders; the FILE each run dumps must be identical
 #   #! png FILE         the run must write a PNG image to FILE (relative to its working folder)
+#   #! settings FILE    start with tests/e2e/settings/FILE as the saved settings store
 # Every run is headless, in a fresh working folder with its own preference folder.
 
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
@@ -14,6 +15,7 @@ set(want_exit 0)
 set(want_output)
 set(twice)
 set(pngs)
+set(settings)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! args (.*)$")
     string(REPLACE "{content}" "${TEST_CONTENT}" args_text "${CMAKE_MATCH_1}")
@@ -27,6 +29,8 @@ foreach(line IN LISTS directives)
     set(twice "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! png (.*)$")
     list(APPEND pngs "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! settings (.*)$")
+    set(settings "${TEST_CONTENT}/../settings/${CMAKE_MATCH_1}")
   else()
     message(FATAL_ERROR "${SCRIPT}: unknown directive: ${line}")
   endif()
@@ -35,6 +39,10 @@ endforeach()
 function(run_once folder)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
+  if(settings)
+    file(MAKE_DIRECTORY ${folder}/pref)
+    configure_file(${settings} ${folder}/pref/settings.json COPYONLY)
+  endif()
   execute_process(
     COMMAND ${BINARY} --headless --script ${SCRIPT} --pref-dir ${folder}/pref ${extra_args}
     WORKING_DIRECTORY ${folder}
