@@ -1,0 +1,122 @@
+// Forest walk: boots the game headless (software drawing at 1280 x 720) in the
+// forest scene and walks the mouse back and forth along the path for 3,600
+// frames (one minute at 60 fps). Reports CPU time per frame of the thread,
+// split into update (input, physics, Update, animators, LateUpdate), render
+// (culling, drawing the cameras and the UI, present) and the rest (end-of-frame
+// routines such as the enter transition, audio, deferred destruction), and the
+// process's peak resident memory.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <numeric>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/core/World.h"
+#include "game/navigation/CharacterMovementController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Timestamps of one frame's phases, written by the probes below.
+struct FrameMarks {
+  double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
+};
+
+/// The last component to run LateUpdate (it is enabled after the scene's own): the end of updating.
+class UpdateProbe : public engine::Component {
+ public:
+  FrameMarks* marks = nullptr;
+  void LateUpdate() override { marks->lateUpdateDone = ThreadCpuSeconds(); }
+};
+
+/// The last system of the world: its hooks run after every other system's in each slot.
+class PhaseProbe : public engine::WorldSystem {
+ public:
+  explicit PhaseProbe(FrameMarks& m) : marks_(m) {}
+  void OnRender(engine::World&) override { marks_.renderDone = ThreadCpuSeconds(); }
+  void OnEndOfFrame(engine::World&) override { marks_.endOfFrameStart = ThreadCpuSeconds(); }
+  void OnPresent(engine::World&) override { marks_.presentDone = ThreadCpuSeconds(); }
+
+ private:
+  FrameMarks& marks_;
+};
+
+/// Path points of the forest to walk between; consecutive ones are under 30 units apart along the graph.
+const engine::Vector2 kGoals[] = {{34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}, {81, 2.8f}, {57, 2}, {34, 5.2f}, {8, 2.3f}};
+
+std::string BakedDir() {
+  // The benchmark lives in <build>/bench; the baked art in <build>/baked.
+  return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
+}
+
+void BM_ForestWalk(benchmark::State& state) {
+  constexpr int kFrames = 3600;
+  nibblet::AppOptions options;
+  options.headless = true;
+  options.contentDir = NIBBLET_SOURCE_DIR "/content";
+  options.bakedDir = BakedDir();
+  options.scene = "forest";
+  options.prefDir = (fs::temp_directory_path() / "nibblet-bench-forest").string();
+  for (auto _ : state) {
+    nibblet::GameApp app(options);
+    std::string error;
+    if (!app.Boot(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    engine::World& world = app.GetWorld();
+    FrameMarks marks;
+    world.AddSystem<PhaseProbe>(marks);
+    world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+    std::vector<double> update, render, other;
+    std::size_t goal = 0;
+    int walks = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      auto* mouse = game::CharacterMovementController::Instance.Get();
+      if (mouse && frame > 0 && !mouse->movementSequence) {
+        walks += mouse->FindWaypoinstPath(kGoals[goal]) ? 1 : 0;
+        goal = (goal + 1) % std::size(kGoals);
+      }
+      const double start = ThreadCpuSeconds();
+      world.Step(options.fixedDt);
+      const double end = ThreadCpuSeconds();
+      update.push_back(marks.lateUpdateDone - start);
+      render.push_back((marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart));
+      other.push_back((end - start) - update.back() - render.back());
+    }
+    auto mean = [](const std::vector<double>& v) { return 1e3 * std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
+    auto worst = [](std::vector<double> v) {
+      std::sort(v.begin(), v.end());
+      return 1e3 * v[v.size() * 99 / 100];
+    };
+    state.counters["update_ms"] = mean(update);
+    state.counters["update_p99_ms"] = worst(update);
+    state.counters["render_ms"] = mean(render);
+    state.counters["render_p99_ms"] = worst(render);
+    state.counters["other_ms"] = mean(other);
+    state.counters["walks"] = walks;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+}
+BENCHMARK(BM_ForestWalk)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
