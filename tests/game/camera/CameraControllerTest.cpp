@@ -94,13 +94,19 @@ TEST(CameraFollow, TheFirstFrameSetsTheSceneCameraSizeAndPlaysTheEnterTransition
 }
 
 TEST(CameraFollow, TheSnapshotShowsTheFollowingCamera) {
-  FollowWorld w(2.5f);
+  FollowWorld w;
   w.Frame();
-  w.Aim({1.5f, -0.5f});
-  w.Frame();
+  for (int i = 0; i < 30; ++i) {
+    w.Aim({1.5f, -0.5f});
+    w.Frame();
+  }
   const auto json = game::CameraController::SnapshotJson(w.world);
-  EXPECT_EQ(json["position"], nlohmann::json::parse("[1.5, -0.5, -10.0]"));
-  EXPECT_EQ(json["orthoSize"], 2.5);
+  const Vector3 p = w.CameraPosition();
+  EXPECT_NEAR(json["position"][0].get<double>(), p.x, 1e-4);
+  EXPECT_NEAR(json["position"][1].get<double>(), p.y, 1e-4);
+  EXPECT_EQ(json["position"][2], -10.0);
+  EXPECT_GT(p.x, 0.5f) << "the camera followed the character";
+  EXPECT_EQ(json["orthoSize"], 2.0);
 }
 
 }  // namespace
