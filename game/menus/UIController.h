@@ -38,7 +38,7 @@ class UIController : public engine::Component {
   /// Colour of the fade into the loading scene (cream).
   static constexpr engine::Color fadeColor{1.0f, 0.97f, 0.89f, 1.0f};
   /// The partner organisation's website (a fixed address of the build, not localized).
-  static constexpr const char* kTollburyWebsite = "https://www.tollbury.org/";
+  static constexpr const char* kTollburyWebsite = "https://www.tollbury.example/";
 
   /// Duration of each half of a panel cross-fade, seconds.
   float fadeDuration = 0.3f;
