@@ -36,12 +36,13 @@ BRANCHES = [
     ("Lookout", 20, [(101.5, 8.0), (104.5, 9.0), (108.0, 9.8), (111.5, 10.2)], None),
 ]
 CAMERA_OFFSET_Y = 3.5
-# Camera areas: (name, x0, x1, y0, y1). A 0.1-unit gap between neighbours means the
-# mouse's tiny collider is never inside two areas at once, so the area it walks in
-# is always the one it entered last.
-AREAS = [("CameraArea_Meadow", 0.0, 44.95, -3.0, 16.0),
-         ("CameraArea_Woods", 45.05, 84.95, -4.0, 15.0),
-         ("CameraArea_Hilltop", 85.05, WIDTH, -1.0, 21.0)]
+# Camera areas: (name, x0, x1, y0, y1). The view never shows past the current area, so the
+# mouse can only be sent to what that area shows. Neighbours overlap by 2 units: a walk toward
+# the edge of the view crosses into the next area (which becomes current) and goes on into its
+# view, while the camera glides over.
+AREAS = [("CameraArea_Meadow", 0.0, 46.0, -3.0, 16.0),
+         ("CameraArea_Woods", 44.0, 86.0, -4.0, 15.0),
+         ("CameraArea_Hilltop", 84.0, WIDTH, -1.0, 21.0)]
 BRIDGE = (47.1, 52.9)
 
 # Hill silhouettes behind the main ground, one per side trail (x, y), drawn with the trail.
@@ -284,8 +285,9 @@ def write_tile(name, content, x0, x1, y0, y1, ppu):
 def tiles():
     """Writes every terrain tile; returns the sprite placements by layer."""
     placed = {"far": [], "near": [], "hills": [], "ground": []}
-    for i in range(3):
-        x0, x1 = i * 40.0, (i + 1) * 40.0
+    # Tiles stay narrower than the view: the software renderer mis-clips very wide quads.
+    for i in range(6):
+        x0, x1 = i * 20.0, (i + 1) * 20.0
         placed["far"].append(write_tile(f"hills_far_{i}", far_hills(x0, x1, random.Random(10 + i)),
                                         x0, x1, 2.0, 14.5, 20))
         placed["near"].append(write_tile(f"hills_near_{i}", near_hills(x0, x1, random.Random(20 + i)),
@@ -293,10 +295,12 @@ def tiles():
     for name, sil in HILLS.items():
         x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
         top = max(y for _, y in sil) + 0.3
-        placed["hills"].append(write_tile(f"hill_{name.lower()}", hill_layer(x0, x1, name),
-                                          x0, x1, 0.0, top, 40))
-    for i in range(6):
-        x0, x1 = i * 20.0, (i + 1) * 20.0
+        n = int(math.ceil((x1 - x0) / 12.0))
+        for k in range(n):
+            a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
+            placed["hills"].append(write_tile(f"hill_{name.lower()}_{k}", hill_layer(a, b, name), a, b, 0.0, top, 40))
+    for i in range(12):
+        x0, x1 = i * 10.0, (i + 1) * 10.0
         top = max(ground_y(x) for x in samples(x0, x1)) + 0.6
         placed["ground"].append(write_tile(f"ground_{i}", front_ground(x0, x1, random.Random(30 + i)),
                                            x0, x1, BOTTOM, top, 50))
@@ -369,8 +373,10 @@ def waypoint_entries(ids):
 def scenery(ids, placed):
     rng = random.Random(7)
     bg = "Background"
-    sky = [sprite_obj(ids, "Sky", "art/forest/sky", (WIDTH / 2, (BOTTOM + TOP) / 2), bg, 0)]
-    sky[0]["scale"] = [(WIDTH + 2) / 0.8, (TOP - BOTTOM) / 27.0, 1]  # the sky picture is 0.8 x 27 units
+    sky = []
+    for k in range(6):  # the sky picture is 0.8 x 27 units, stretched over 20-unit strips
+        sky.append(sprite_obj(ids, f"Sky_{k}", "art/forest/sky", (k * 20 + 10, (BOTTOM + TOP) / 2), bg, 0))
+        sky[-1]["scale"] = [20.2 / 0.8, (TOP - BOTTOM) / 27.0, 1]
     sky.append(sprite_obj(ids, "Sun", "art/forest/sun", (14, 17.5), bg, 1))
     for k, (x, y, s) in enumerate([(6, 15.5, 1.0), (27, 18.0, 0.8), (44, 15.0, 1.2), (63, 18.5, 0.9),
                                    (82, 16.0, 1.1), (98, 19.5, 0.8), (112, 16.5, 1.0)]):
@@ -486,19 +492,21 @@ def scene():
     gui_cam = ids()
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
     press_mask = ui_mask & ~(1 << MOUSE_LAYER)
+    press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
     objects = [
         {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1] + 4, -10],
          "components": [
              {"type": "Camera", "id": main_cam_comp, "orthographicSize": 7.68, "cullingMask": ui_mask,
               "backgroundColor": "#bfe6f5", "depth": 0},
-             {"type": "PhysicsRaycaster2D", "eventMask": press_mask},
+             {"type": "PhysicsRaycaster2D", "eventMask": press_mask_signed},
+             {"type": "GameCamera"},
              {"type": "CameraController", "smoothDampTime": 0, "skipEnterTransition": False}]},
         {"id": gui_cam, "name": "GUI Camera", "layer": UI_LAYER, "position": [0, 500, -10],
          "components": [{"type": "Camera", "id": gui_cam_comp, "orthographicSize": 6, "cullingMask": 1 << UI_LAYER,
                          "clearFlags": "Depth", "depth": 1}]},
         {"id": ids(), "name": "CameraManager", "components": [
             {"type": "CameraManager", "raycastCameras": [{"ref": main_cam_comp}], "mainCamera": {"ref": main_cam_comp},
-             "guiCamera": {"ref": gui_cam_comp}, "raycastMask": press_mask}]},
+             "guiCamera": {"ref": gui_cam_comp}, "raycastMask": press_mask_signed}]},
         {"id": ids(), "name": "SceneAssetManager", "components": [
             {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": "Settings/forest"}}]},
         {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},

@@ -194,7 +194,8 @@ def template():
             {"type": "Animator", "id": 4, "controller": {"asset": "Animations/Mouse/Mouse"}},
             {"type": "AudioSource", "id": 5, "loop": True, "volume": 0.55},
             {"type": "AudioSource", "id": 6, "loop": False, "volume": 0.5},
-            {"type": "CircleCollider2D", "id": 7, "radius": 0.02, "isTrigger": True},
+            {"type": "BoxCollider2D", "id": 7, "size": [0.2, 0.3], "offset": [0, 0.15], "isTrigger": True,
+             "_note": "small: the camera area the mouse stands in is the one it entered last"},
             {"type": "Rigidbody2D", "id": 8, "bodyType": "Kinematic", "gravityScale": 0},
             {"type": "CharacterMovementController", "id": 9,
              "clickPointerTemplate": {"template": "Prefabs/Game/ClickPointer"},
@@ -270,7 +271,9 @@ def animations():
         return {"destination": dest, "duration": duration,
                 "conditions": [{"mode": m, "parameter": p, "threshold": v} for m, p, v in conditions]}
 
-    stop = to("Idle", [("Less", "speed", 0.5)], 0.15)
+    # No cross-fades: blending starts from the transforms' angles, read back as 0..360, and a
+    # blend from 328 toward -32 would swing a leg the long way round.
+    stop = to("Idle", [("Less", "speed", 0.5)], 0)
     controller = {
         "type": "AnimatorController", "_generated": gen,
         "_note": "speed: 1 while walking; xSpeed: x of the walking direction. Steep slopes (|xSpeed| < 0.9) "
@@ -278,12 +281,12 @@ def animations():
         "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             {"name": "Idle", "clip": "Animations/Mouse/Idle",
-             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0.08)]},
+             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0)]},
             {"name": "Walk", "clip": "Animations/Mouse/Walk", "tag": "walking",
-             "transitions": [stop, to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)], 0.1)]},
+             "transitions": [stop, to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)], 0)]},
             {"name": "Climb", "clip": "Animations/Mouse/Walk", "speed": 1.35, "tag": "walking",
-             "transitions": [stop, to("Walk", [("Greater", "xSpeed", 0.9)], 0.1),
-                             to("Walk", [("Less", "xSpeed", -0.9)], 0.1)]},
+             "transitions": [stop, to("Walk", [("Greater", "xSpeed", 0.9)], 0),
+                             to("Walk", [("Less", "xSpeed", -0.9)], 0)]},
         ]}],
     }
     write_asset("Animations/Mouse/Mouse", controller)
