@@ -484,6 +484,24 @@ def cursor(ids):
             "children": children}
 
 
+def back_button(ids):
+    """A round button in the top-left corner that fades back to the menu."""
+    return {"id": ids(), "name": "HudCanvas", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080],
+         "matchWidthOrHeight": 1, "sortingOrder": 5}],
+        "children": [{"id": ids(), "name": "ButtonBackToMenu", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [30, -30],
+             "sizeDelta": [112, 112], "pivot": [0, 1]},
+            {"type": "Image", "sprite": {"asset": "art/menu/round_warm"}, "raycastTarget": True},
+            {"type": "AudioSource", "clip": {"asset": "sound/menu/click"}, "playOnAwake": False},
+            {"type": "ButtonBackToMenu"}],
+            "children": [{"id": ids(), "name": "Icon", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                 "anchoredPosition": [0, 4], "sizeDelta": [70, 70]},
+                {"type": "Image", "sprite": {"asset": "art/menu/icon_back"}, "raycastTarget": False}]}]}]}
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -511,6 +529,10 @@ def scene():
             {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": "Settings/forest"}}]},
         {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},
         {"id": ids(), "name": "TabHolder", "components": [{"type": "TabHolder"}]},
+        {"id": ids(), "name": "GameController", "components": [{"type": "GameController"}]},
+        {"id": ids(), "name": "AudioController", "components": [
+            {"type": "AudioController", "audioMixer": {"asset": "AudioMixer"}}]},
+        back_button(ids),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,
              "volume": 0.35}]},
