@@ -4,6 +4,7 @@
 
 #include "engine/anim/SpriteAccess.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ void AnimationPose::Blend(GameObject& target, AnimatedProperty property, float v
     return;
   }
   float base = e ? e->value : ReadAnimatedProperty(target, property);
-  float blended = base + (value - base) * weight;
+  // Angles read back from a transform are 0..360 while curves may run below 0: blend
+  // rotations along the shorter arc, or a fade from 328 toward -32 swings a limb round.
+  const bool angle = property == P::RotationX || property == P::RotationY || property == P::RotationZ;
+  float blended = angle ? base + Mathf::DeltaAngle(base, value) * weight : base + (value - base) * weight;
   if (e) e->value = blended;
   else values_.push_back({&target, property, blended});
 }
