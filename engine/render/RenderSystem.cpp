@@ -73,9 +73,11 @@ void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
 }
 
 void RenderSystem::UpdateVisibility() {
-  std::vector<Rect> views;
+  std::vector<Rect>& views = views_;
+  views.clear();
   for (Camera* c : cameras_) views.push_back(c->WorldViewRect());
-  std::vector<std::pair<Ref<GameObject>, bool>> changes;
+  auto& changes = visibilityChanges_;
+  changes.clear();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Renderer& r = *order_[i];
     bool was = r.IsVisible();
@@ -90,6 +92,7 @@ void RenderSystem::UpdateVisibility() {
     if (!go) continue;
     for (auto* l : go->GetComponents<IVisibilityListener>()) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
   }
+  changes.clear();  // holds Refs: let go of them until the next frame
 }
 
 void RenderSystem::OnBeforeRender(World& world) {
@@ -122,7 +125,7 @@ WorldToPixels RenderSystem::PixelMapping(const Camera& camera) const {
   return m;
 }
 
-void RenderSystem::DrawCamera(Camera& camera) {
+Rect RenderSystem::OutputPixelRect(const Camera& camera) const {
   Rect px = camera.PixelRect();
   if (auto* s = world_.GetSystem<Screen>()) {
     IntSize out = device_->OutputSize();
@@ -130,6 +133,19 @@ void RenderSystem::DrawCamera(Camera& camera) {
     float ky = static_cast<float>(out.height) / static_cast<float>(s->Height());
     px = {px.x * kx, px.y * ky, px.width * kx, px.height * ky};
   }
+  return px;
+}
+
+bool RenderSystem::FillsOutput(const Camera& camera) const {
+  if (camera.clearFlags != CameraClearFlags::SolidColor) return false;
+  IntSize out = device_->OutputSize();
+  Rect px = OutputPixelRect(camera);
+  return px.xMin() <= 0 && px.yMin() <= 0 && px.xMax() >= static_cast<float>(out.width) &&
+         px.yMax() >= static_cast<float>(out.height);
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+  Rect px = OutputPixelRect(camera);
   clips_.assign(1, px);
   ApplyClip();
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
@@ -158,7 +174,10 @@ void RenderSystem::OnRender(World&) {
   batch_.ResetStats();
   clips_.clear();
   ApplyClip();
-  device_->Clear(Color::Black());
+  // The first camera's background replaces the black clear when it fills the whole output:
+  // one full-screen fill less per frame.
+  auto first = std::find_if(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->IsActiveAndEnabled(); });
+  if (first == cameras_.end() || !FillsOutput(**first)) device_->Clear(Color::Black());
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) DrawCamera(*c);
   stats_.submissions = batch_.Submissions();

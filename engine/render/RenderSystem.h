@@ -9,9 +9,11 @@
 // Screen coordinates are output pixels with the origin at the bottom left.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/RenderDevice.h"
@@ -90,6 +92,8 @@ class RenderSystem : public WorldSystem {
   void CollectFrom(GameObject& go);
   [[nodiscard]] WorldToPixels PixelMapping(const Camera& camera) const;
   void UpdateVisibility();
+  [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
+  [[nodiscard]] bool FillsOutput(const Camera& camera) const;
   void DrawCamera(Camera& camera);
   void ApplyClip();
   [[nodiscard]] Rect ToPixels(const Rect& screen) const;
@@ -101,6 +105,8 @@ class RenderSystem : public WorldSystem {
   std::vector<Renderer*> order_;
   std::vector<Rect> bounds_;  ///< world boxes of order_, same index
   std::vector<Camera*> cameras_;
+  std::vector<Rect> views_;  ///< per-frame scratch of UpdateVisibility, kept for its capacity
+  std::vector<std::pair<Ref<GameObject>, bool>> visibilityChanges_;  ///< same
   std::vector<Rect> clips_;
   std::vector<std::string> pendingShots_;
   RenderStats stats_;

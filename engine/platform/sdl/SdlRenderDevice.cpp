@@ -14,8 +14,31 @@ static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+
+// Stretched copies for the software renderer: a screen and a half of layered scenery at
+// 1280 x 720 (what a walk across a scene draws again soon); building is cheap, memory is not.
+constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20, .bytesPerFrame = std::size_t{8} << 20};
+
+// True when the batch is whole quads indexed 0 1 2, 0 2 3 each (as SpriteBatch emits them).
+bool IsQuadList(int vertexCount, const int* indices, int indexCount) {
+  if (!indices || vertexCount <= 0 || vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+  static constexpr int kPattern[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < indexCount; ++i)
+    if (indices[i] != i / 6 * 4 + kPattern[i % 6]) return false;
+  return true;
+}
+
 }  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  rectCopies_ = software_;
+  if (software_) scaled_ = std::make_unique<SdlScaledCache>(renderer, kScaledLimits);
+  clip_.w = -1;
+}
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, bool software, bool vsync,
                                                          std::string& error) {
@@ -32,6 +55,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+  scaled_.reset();
   for (auto& [id, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [id, f] : fonts_) TTF_CloseFont(f);
@@ -52,6 +76,7 @@ std::string SdlRenderDevice::Name() const {
 }
 
 SDL_Texture* SdlRenderDevice::Upload(const Tex& t) const {
+  if (software_) return UploadSoftware(t);
   SDL_Texture* tex = nullptr;
   if (!t.file.empty()) {
     tex = IMG_LoadTexture(renderer_, t.file.c_str());
@@ -60,6 +85,26 @@ SDL_Texture* SdlRenderDevice::Upload(const Tex& t) const {
     if (tex) SDL_UpdateTexture(tex, nullptr, t.pixels.data(), t.size.width * 4);
   }
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
+// ARGB8888 like the frame (SDL blends that pair in its fast loop), streaming so the
+// stretched copies can read the pixels back.
+SDL_Texture* SdlRenderDevice::UploadSoftware(const Tex& t) const {
+  SDL_Surface* loaded = t.file.empty()
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.pixels.data()), t.size.width, t.size.height, 32,
+                                                                 t.size.width * 4, SDL_PIXELFORMAT_RGBA32)
+                            : IMG_Load(t.file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (tex) {
+    SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  SDL_FreeSurface(argb);
   return tex;
 }
 
@@ -111,6 +156,7 @@ TextureId SdlRenderDevice::AddSurface(SDL_Surface* surface) {
 void SdlRenderDevice::DestroyTexture(TextureId id) {
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
+  if (scaled_) scaled_->Forget(id);
   if (it->second.texture) SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
@@ -122,16 +168,18 @@ IntSize SdlRenderDevice::TextureSize(TextureId id) const {
 
 void SdlRenderDevice::Rebuild() {
   // After a device reset SDL has already freed the textures; only recreate them.
+  if (scaled_) scaled_->Clear();
   for (auto& [id, t] : textures_) t.texture = Upload(t);
 }
 
 void SdlRenderDevice::SetClip(const IntRect* rect) {
   if (!rect) {
+    clip_ = {0, 0, -1, -1};
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{rect->x, rect->y, rect->width, rect->height};
-  SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = {rect->x, rect->y, rect->width, rect->height};
+  SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SdlRenderDevice::Clear(Color c) {
@@ -142,21 +190,92 @@ void SdlRenderDevice::Clear(Color c) {
 void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+  // An opaque colour replaces what is below: a plain fill, not a per-pixel blend.
+  bool opaque = Byte(c.a) == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &r);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
-  SDL_Texture* tex = nullptr;
+  const Tex* tex = nullptr;
   if (texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end() || !it->second.texture) return;
-    tex = it->second.texture;
+    tex = &it->second;
   }
-  SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
+  if (rectCopies_ && tex && IsQuadList(vertexCount, indices, indexCount)) {
+    DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
+                     vertexCount, indices, indexCount);
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices,
+                                        int vertexCount, const int* indices) {
+  // Quads that cannot be copied go to SDL in runs, flushed before any copy so the order holds.
+  int run = -1;
+  auto flush = [&](int end) {
+    if (run < 0) return;
+    SDL_RenderGeometry(renderer_, tex.texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                       indices + 6 * run, 6 * (end - run));
+    run = -1;
+  };
+  const int quads = vertexCount / 4;
+  const SDL_Rect bounds = DrawBounds();
+  for (int q = 0; q < quads; ++q) {
+    SdlQuadRect rect;
+    Copy copy;
+    if (SdlQuadRect::From(vertices + 4 * q, tex.size, rect) && PlanCopy(texture, tex, rect, bounds, copy)) {
+      flush(q);
+      if (copy.texture) Blit(copy);
+    } else if (run < 0) {
+      run = q;
+    }
+  }
+  flush(quads);
+}
+
+SDL_Rect SdlRenderDevice::DrawBounds() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect out{0, 0, w, h}, bounds{};
+  if (clip_.w < 0) return out;
+  return SDL_IntersectRect(&out, &clip_, &bounds) ? bounds : SDL_Rect{};
+}
+
+bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const SDL_Rect& bounds,
+                               Copy& copy) {
+  copy.dest = rect.PixelDest();
+  copy.color = rect.color;
+  // Nothing to cover, or all of it clipped away: done, and nothing is stretched for it.
+  if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &bounds)) return true;
+  // The covered size flickers by a pixel as the view scrolls (the edges are truncated); one
+  // copy at the larger size serves both, drawn cut to the covered size.
+  SDL_Point size = rect.CopySize();
+  SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip}, tex.texture);
+  if (!hit.texture) return false;
+  copy.texture = hit.texture;
+  copy.opaque = hit.opaque;
+  return true;
+}
+
+void SdlRenderDevice::Blit(const Copy& copy) {
+  Uint8 a = copy.color.a;
+  SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
+  SDL_SetTextureAlphaMod(copy.texture, a);
+  // Opaque pixels at full alpha replace what is below: a copy gives the blend's result.
+  SDL_SetTextureBlendMode(copy.texture, copy.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect part{0, 0, copy.dest.w, copy.dest.h};
+  SDL_RenderCopy(renderer_, copy.texture, &part, &copy.dest);
+}
+
+void SdlRenderDevice::Present() {
+  SDL_RenderPresent(renderer_);
+  if (scaled_) scaled_->EndFrame();
+}
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) {
   int w = 0, h = 0;

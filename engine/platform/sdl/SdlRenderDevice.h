@@ -6,6 +6,14 @@
 // pixels kept rebuildable (Rebuild after a device reset), clip, clear, fill,
 // SDL_RenderGeometry batches, present, read-back and PNG capture, fonts with
 // script / direction for shaping, text measuring and rendering.
+//
+// On the software renderer (headless runs, machines without a GPU) batches
+// take a faster route with the same picture: unrotated rectangles become
+// unscaled blits of cached stretched copies (SdlScaledCache), untinted
+// textures without transparency are copied instead of blended, opaque fills
+// are plain fills, and rectangles outside the clip are skipped. Textures are
+// kept as ARGB8888, the frame's channel order, so SDL's fast blend loop
+// applies. Rotated quads still go to SDL_RenderGeometry.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -15,6 +23,8 @@
 #include <vector>
 
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/sdl/SdlQuadRect.h"
+#include "engine/platform/sdl/SdlScaledCache.h"
 
 namespace engine {
 
@@ -48,6 +58,13 @@ class SdlRenderDevice : public RenderDevice {
   /// Recreates every texture after the renderer lost them (SDL_RENDER_DEVICE_RESET).
   void Rebuild();
   [[nodiscard]] SDL_Renderer* Native() const { return renderer_; }
+  /// True on SDL's software renderer.
+  [[nodiscard]] bool IsSoftware() const { return software_; }
+  /// Turns the software renderer's rectangle copies off (every quad through SDL_RenderGeometry)
+  /// or back on; for comparing both routes. Ignored on accelerated renderers.
+  void SetRectCopies(bool enabled) { rectCopies_ = enabled && software_; }
+  /// The stretched copies held for the software renderer; null on accelerated renderers.
+  [[nodiscard]] const SdlScaledCache* ScaledCache() const { return scaled_.get(); }
 
  private:
   struct Tex {
@@ -56,8 +73,21 @@ class SdlRenderDevice : public RenderDevice {
     std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels
     IntSize size;
   };
-  SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Texture* Upload(const Tex& t) const;
+  SDL_Texture* UploadSoftware(const Tex& t) const;
+  /// One rectangle copy for the software renderer: the top left of a stretched copy at `dest`.
+  struct Copy {
+    SDL_Texture* texture = nullptr;  ///< null: nothing to draw
+    bool opaque = false;
+    SDL_Rect dest{};
+    SDL_Color color{};
+  };
+  void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
+                         const int* indices);
+  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const SDL_Rect& bounds, Copy& copy);
+  void Blit(const Copy& copy);
+  [[nodiscard]] SDL_Rect DrawBounds() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
   [[nodiscard]] TTF_Font* FindFont(FontId id) const;
@@ -66,6 +96,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Renderer* renderer_;
   std::unordered_map<TextureId, Tex> textures_;
   std::unordered_map<FontId, TTF_Font*> fonts_;
+  bool software_ = false;
+  bool rectCopies_ = false;
+  std::unique_ptr<SdlScaledCache> scaled_;  ///< software renderer only
+  SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
   TextureId nextTexture_ = 1;
   FontId nextFont_ = 1;
 };

@@ -68,6 +68,22 @@ TEST_F(HeadlessRender, SceneDrawsByLayerOrderFlipAndViewport) {
   EXPECT_EQ(render.LastStats().renderers, 7);
 }
 
+TEST_F(HeadlessRender, OutsideEveryViewportStaysBlack) {
+  auto& left = AddCamera("Left", kOrtho, {1, 0, 0, 1});
+  left.rect = {0, 0, 0.5f, 1};
+  auto& full = AddCamera("Full", kOrtho, {0, 1, 0, 1});
+  full.depth = 1;
+  full.clearFlags = CameraClearFlags::Depth;
+  Frame();
+  ExpectNear(Pixel(20, 60), {255, 0, 0, 255}, "the first camera's background");
+  ExpectNear(Pixel(140, 60), {0, 0, 0, 255}, "no camera clears here");
+
+  // A first camera whose background fills the output replaces the black clear entirely.
+  left.rect = {0, 0, 1, 1};
+  Frame();
+  ExpectNear(Pixel(140, 60), {255, 0, 0, 255}, "full-screen background");
+}
+
 TEST_F(HeadlessRender, FullScreenQuadFadesOnTopAndTheCaptureMatches) {
   AddCamera("Main", kOrtho, {1, 1, 1, 1});
   auto& fade = world.AddSystem<FadeOverlay>();

@@ -1,0 +1,155 @@
+#include "engine/platform/sdl/SdlScaledCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Texel of output pixel i of n when `count` texels starting at `first` span the n pixels.
+// The software renderer's triangles interpolate integer texel coordinates from the first
+// to the last texel (count - 1 steps) at pixel centres and truncate; the copy samples alike.
+int TexelAt(int first, int count, int i, int n) {
+  return first + static_cast<int>((static_cast<std::int64_t>(count - 1) * (2 * i + 1)) / (2 * static_cast<std::int64_t>(n)));
+}
+
+// Texels of each output pixel along one axis, reversed when mirrored.
+std::vector<int> TexelTable(int first, int count, int n, bool mirror) {
+  std::vector<int> t(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) t[static_cast<std::size_t>(mirror ? n - 1 - i : i)] = TexelAt(first, count, i, n);
+  return t;
+}
+
+struct Pixels {
+  Uint8* data = nullptr;
+  int pitch = 0;
+  [[nodiscard]] Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(data + static_cast<std::ptrdiff_t>(y) * pitch); }
+};
+
+// Writes the stretched copy into `out` (width x height); true when every pixel is opaque.
+bool StretchInto(const Pixels& in, const ScaledKey& key, const Pixels& out) {
+  std::vector<int> columns = TexelTable(key.source.x, key.source.w, key.width, key.flip & SDL_FLIP_HORIZONTAL);
+  std::vector<int> rows = TexelTable(key.source.y, key.source.h, key.height, key.flip & SDL_FLIP_VERTICAL);
+  Uint32 alpha = 0xff000000u;
+  for (int y = 0; y < key.height; ++y) {
+    const Uint32* src = in.Row(rows[static_cast<std::size_t>(y)]);
+    Uint32* dst = out.Row(y);
+    for (int x = 0; x < key.width; ++x) {
+      dst[x] = src[columns[static_cast<std::size_t>(x)]];
+      alpha &= dst[x];
+    }
+  }
+  return (alpha & 0xff000000u) == 0xff000000u;
+}
+
+}  // namespace
+
+bool SdlScaledCache::AllOpaque(const SDL_Surface& argb) {
+  Uint32 alpha = 0xff000000u;
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    for (int x = 0; x < argb.w; ++x) alpha &= row[x];
+  }
+  return (alpha & 0xff000000u) == 0xff000000u;
+}
+
+std::size_t SdlScaledCache::KeyHash::operator()(const ScaledKey& k) const {
+  std::size_t h = k.texture;
+  for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height, k.flip})
+    h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+  return h;
+}
+
+SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer, Limits limits) : renderer_(renderer), limits_(limits) {}
+
+SdlScaledCache::~SdlScaledCache() { Clear(); }
+
+SdlScaledCache::Hit SdlScaledCache::Find(const ScaledKey& key, SDL_Texture* source) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    // Building is cheaper than one triangle draw of the same size, but a frame that meets a
+    // whole new view builds only up to its share; the rest is built in the next frames.
+    std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+    if (builtThisFrame_ > 0 && builtThisFrame_ + bytes > limits_.bytesPerFrame) return {};
+    Entry e;
+    if (!Build(key, source, e)) return {};
+    builtThisFrame_ += e.bytes;
+    it = entries_.emplace(key, e).first;
+  }
+  it->second.lastFrame = frame_;
+  return {it->second.texture, it->second.opaque};
+}
+
+bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& entry) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width,
+                                     key.height);
+  if (!t) return false;
+  Pixels in, out;
+  void* pin = nullptr;
+  void* pout = nullptr;
+  bool ok = SDL_LockTexture(source, nullptr, &pin, &in.pitch) == 0;
+  if (ok && SDL_LockTexture(t, nullptr, &pout, &out.pitch) == 0) {
+    in.data = static_cast<Uint8*>(pin);
+    out.data = static_cast<Uint8*>(pout);
+    entry.opaque = StretchInto(in, key, out);
+    SDL_UnlockTexture(t);
+  } else {
+    ok = false;
+  }
+  if (pin) SDL_UnlockTexture(source);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return false;
+  }
+  entry.texture = t;
+  entry.bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+  bytes_ += entry.bytes;
+  return true;
+}
+
+void SdlScaledCache::Release(Entry& entry) {
+  if (!entry.texture) return;
+  SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  bytes_ -= entry.bytes;
+  entry.bytes = 0;
+}
+
+void SdlScaledCache::Forget(TextureId texture) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->first.texture != texture) {
+      ++it;
+      continue;
+    }
+    Release(it->second);
+    it = entries_.erase(it);
+  }
+}
+
+void SdlScaledCache::Clear() {
+  for (auto& [key, e] : entries_) Release(e);
+  entries_.clear();
+}
+
+void SdlScaledCache::EndFrame() {
+  TrimToBudget();
+  builtThisFrame_ = 0;
+  ++frame_;
+}
+
+void SdlScaledCache::TrimToBudget() {
+  if (bytes_ <= limits_.bytes) return;
+  using Iter = decltype(entries_)::iterator;
+  std::vector<Iter> built;
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) built.push_back(it);
+  std::sort(built.begin(), built.end(), [](Iter a, Iter b) { return a->second.lastFrame < b->second.lastFrame; });
+  // Least recently drawn first; what this frame drew stays, so a view larger than the budget still draws.
+  for (Iter it : built) {
+    if (bytes_ <= limits_.bytes || it->second.lastFrame == frame_) break;
+    Release(it->second);
+    entries_.erase(it);
+  }
+}
+
+}  // namespace engine

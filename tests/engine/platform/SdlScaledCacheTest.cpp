@@ -1,0 +1,102 @@
+// The software renderer's cache of stretched copies: what it builds, what it keeps
+// within its budgets, and that a mirrored copy is the plain copy reversed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/platform/sdl/SdlScaledCache.h"
+
+namespace engine {
+namespace {
+
+struct ScaledCache : ::testing::Test {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_Texture* source = nullptr;
+
+  void SetUp() override {
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    // 4 x 2 texels: distinct colours, the second column half transparent.
+    source = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 4, 2);
+    ASSERT_NE(source, nullptr) << SDL_GetError();
+    const Uint32 px[8] = {0xffff0000, 0x8000ff00, 0xff0000ff, 0xffffffff,
+                          0xff800000, 0x80008000, 0xff000080, 0xff808080};
+    SDL_UpdateTexture(source, nullptr, px, 16);
+  }
+  void TearDown() override {
+    if (source) SDL_DestroyTexture(source);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+
+  static ScaledKey Key(int width, int height, int flip = SDL_FLIP_NONE, SDL_Rect src = {0, 0, 4, 2}) {
+    return {1, src, width, height, flip};
+  }
+
+  /// The pixels of a built copy, rows top to bottom.
+  static std::vector<Uint32> Read(SDL_Texture* copy) {
+    int w = 0, h = 0, pitch = 0;
+    void* px = nullptr;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    std::vector<Uint32> out;
+    if (SDL_LockTexture(copy, nullptr, &px, &pitch) != 0) return out;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out.push_back(reinterpret_cast<const Uint32*>(static_cast<Uint8*>(px) + y * pitch)[x]);
+    SDL_UnlockTexture(copy);
+    return out;
+  }
+};
+
+TEST_F(ScaledCache, BuildsStretchedAndMirroredCopiesWithTheirOpacity) {
+  SdlScaledCache cache(renderer, {});
+  auto plain = cache.Find(Key(8, 2), source);
+  ASSERT_NE(plain.texture, nullptr);
+  EXPECT_FALSE(plain.opaque) << "the second column is half transparent";
+  std::vector<Uint32> p = Read(plain.texture);
+  ASSERT_EQ(p.size(), 16u);
+  // The triangles' sampling: texel coordinates 0..3 interpolated at pixel centres, truncated.
+  // (The last texel is only reached at the far edge, so it never shows.)
+  const Uint32 row0[8] = {0xffff0000, 0xffff0000, 0xffff0000, 0x8000ff00, 0x8000ff00, 0xff0000ff, 0xff0000ff, 0xff0000ff};
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(p[static_cast<std::size_t>(x)], row0[x]) << "column " << x;
+
+  auto mirrored = cache.Find(Key(8, 2, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), source);
+  ASSERT_NE(mirrored.texture, nullptr);
+  std::vector<Uint32> m = Read(mirrored.texture);
+  ASSERT_EQ(m.size(), p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(m[i], p[p.size() - 1 - i]) << "pixel " << i;
+
+  auto opaquePart = cache.Find(Key(6, 4, SDL_FLIP_NONE, {2, 0, 2, 2}), source);
+  EXPECT_TRUE(opaquePart.opaque) << "the last two columns are opaque";
+  EXPECT_EQ(cache.Find(Key(8, 2), source).texture, plain.texture) << "found again, not rebuilt";
+  EXPECT_EQ(cache.Count(), 3u);
+  EXPECT_EQ(cache.Bytes(), (16u + 16u + 24u) * 4u);
+}
+
+TEST_F(ScaledCache, KeepsWithinItsBudgetsLeastRecentlyDrawnFirst) {
+  const std::size_t copy = 16 * 16 * 4;
+  SdlScaledCache cache(renderer, {.bytes = 2 * copy, .bytesPerFrame = 2 * copy});
+  ASSERT_NE(cache.Find(Key(16, 16), source).texture, nullptr);
+  ASSERT_NE(cache.Find(Key(16, 16, SDL_FLIP_HORIZONTAL), source).texture, nullptr);
+  EXPECT_EQ(cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source).texture, nullptr)
+      << "past the frame's share the caller draws the usual way";
+  cache.EndFrame();
+  EXPECT_NE(cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source).texture, nullptr) << "built in the next frame";
+  cache.EndFrame();
+  EXPECT_EQ(cache.Count(), 2u) << "over budget: the copy drawn longest ago went";
+  EXPECT_LE(cache.Bytes(), 2 * copy);
+
+  // One copy larger than the whole budget is still built and kept while it is drawn.
+  ASSERT_NE(cache.Find(Key(40, 40), source).texture, nullptr);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Count(), 1u);
+  EXPECT_NE(cache.Find(Key(40, 40), source).texture, nullptr);
+
+  cache.Forget(1);
+  EXPECT_EQ(cache.Count(), 0u);
+  EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
