@@ -171,11 +171,13 @@ GameObject* Resources::Place(GameObject* go, Vector3 position, Quaternion rotati
   return go;
 }
 
-GameObject* Resources::Instantiate(Template& t, Transform* parent) {
+GameObject* Resources::Build(Template& t, Transform* parent, const Placement* placement) {
+  // Placed before the creation steps run, so Awake sees the final position.
   world_.BeginConstruction();
   GameObject* go = nullptr;
   try {
     go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent);
+    if (placement) Place(go, placement->position, placement->rotation);
   } catch (const LoadError& e) {
     world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
   }
@@ -183,17 +185,11 @@ GameObject* Resources::Instantiate(Template& t, Transform* parent) {
   return go;
 }
 
+GameObject* Resources::Instantiate(Template& t, Transform* parent) { return Build(t, parent, nullptr); }
+
 GameObject* Resources::Instantiate(Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
-  // Placed before the creation steps run, so Awake sees the final position.
-  world_.BeginConstruction();
-  GameObject* go = nullptr;
-  try {
-    go = Place(&loader_->BuildObject(world_, t.root, t.GetPath(), parent), position, rotation);
-  } catch (const LoadError& e) {
-    world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
-  }
-  world_.EndConstruction();
-  return go;
+  const Placement placement{position, rotation};
+  return Build(t, parent, &placement);
 }
 
 GameObject* Resources::Instantiate(const std::string& templatePath, Transform* parent) {
@@ -207,20 +203,20 @@ GameObject* Resources::Instantiate(const std::string& templatePath, Vector3 posi
   return t ? Instantiate(*t, position, rotation, parent) : nullptr;
 }
 
+std::unique_ptr<Template> Resources::TemplateOf(const GameObject& original) {
+  auto copy = std::make_unique<Template>();
+  copy->SetPath(original.GetName());
+  copy->root = loader_->Encode(original);
+  copy->root["name"] = original.GetName() + "(Clone)";
+  return copy;
+}
+
 GameObject* Resources::Instantiate(GameObject& original, Transform* parent) {
-  Template copy;
-  copy.SetPath(original.GetName());
-  copy.root = loader_->Encode(original);
-  copy.root["name"] = original.GetName() + "(Clone)";
-  return Instantiate(copy, parent);
+  return Instantiate(*TemplateOf(original), parent);
 }
 
 GameObject* Resources::Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-  Template copy;
-  copy.SetPath(original.GetName());
-  copy.root = loader_->Encode(original);
-  copy.root["name"] = original.GetName() + "(Clone)";
-  return Instantiate(copy, position, rotation, parent);
+  return Instantiate(*TemplateOf(original), position, rotation, parent);
 }
 
 }  // namespace engine

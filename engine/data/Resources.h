@@ -90,7 +90,14 @@ class Resources : public WorldSystem {
   Asset* LoadFile(const std::string& path, const std::string& file, std::type_index type, std::string& error);
   [[nodiscard]] std::vector<std::pair<std::string, const Loader*>> Candidates(const std::string& path,
                                                                              std::type_index type) const;
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
   GameObject* Place(GameObject* go, Vector3 position, Quaternion rotation);
+  GameObject* Build(Template& t, Transform* parent, const Placement* placement);
+  /// A one-off template that copies a live hierarchy.
+  std::unique_ptr<Template> TemplateOf(const GameObject& original);
 
   World& world_;
   std::unique_ptr<SceneLoader> loader_;
