@@ -21,6 +21,10 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 
 // 1280 x 720 (what a walk across a scene draws again soon); building is cheap, memory is not.
 constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20, .bytesPerFrame = std::size_t{8} << 20};
 
+// A stretched copy is made only up to this many times the output's area; scenery that
+// overhangs the screen fits, a sprite zoomed far past it does not.
+constexpr std::int64_t kMaxCopyScreens = 4;
+
 // True when the batch is whole quads indexed 0 1 2, 0 2 3 each (as SpriteBatch emits them).
 bool IsQuadList(int vertexCount, const int* indices, int indexCount) {
   if (!indices || vertexCount <= 0 || vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
@@ -224,11 +228,11 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
     run = -1;
   };
   const int quads = vertexCount / 4;
-  const SDL_Rect bounds = DrawBounds();
+  const DrawArea area = CurrentDrawArea();
   for (int q = 0; q < quads; ++q) {
     SdlQuadRect rect;
     Copy copy;
-    if (SdlQuadRect::From(vertices + 4 * q, tex.size, rect) && PlanCopy(texture, tex, rect, bounds, copy)) {
+    if (SdlQuadRect::From(vertices + 4 * q, tex.size, rect) && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
       if (copy.texture) Blit(copy);
     } else if (run < 0) {
@@ -238,23 +242,26 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
   flush(quads);
 }
 
-SDL_Rect SdlRenderDevice::DrawBounds() const {
+SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  SDL_Rect out{0, 0, w, h}, bounds{};
-  if (clip_.w < 0) return out;
-  return SDL_IntersectRect(&out, &clip_, &bounds) ? bounds : SDL_Rect{};
+  DrawArea area{{0, 0, w, h}, kMaxCopyScreens * w * h};
+  SDL_Rect out = area.bounds;
+  if (clip_.w >= 0 && !SDL_IntersectRect(&out, &clip_, &area.bounds)) area.bounds = {};
+  return area;
 }
 
-bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const SDL_Rect& bounds,
+bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area,
                                Copy& copy) {
   copy.dest = rect.PixelDest();
   copy.color = rect.color;
   // Nothing to cover, or all of it clipped away: done, and nothing is stretched for it.
-  if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &bounds)) return true;
+  if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &area.bounds)) return true;
   // The covered size flickers by a pixel as the view scrolls (the edges are truncated); one
   // copy at the larger size serves both, drawn cut to the covered size.
   SDL_Point size = rect.CopySize();
+  // A sprite magnified far past the screen would need a huge copy: the triangles clip instead.
+  if (static_cast<std::int64_t>(size.x) * size.y > area.maxCopyPixels) return false;
   SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip}, tex.texture);
   if (!hit.texture) return false;
   copy.texture = hit.texture;

@@ -85,9 +85,14 @@ class SdlRenderDevice : public RenderDevice {
   };
   void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
                          const int* indices);
-  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const SDL_Rect& bounds, Copy& copy);
+  /// Where copies land now: the output within the clip, and the largest copy worth making.
+  struct DrawArea {
+    SDL_Rect bounds{};
+    std::int64_t maxCopyPixels = 0;
+  };
+  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
   void Blit(const Copy& copy);
-  [[nodiscard]] SDL_Rect DrawBounds() const;
+  [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
   [[nodiscard]] TTF_Font* FindFont(FontId id) const;

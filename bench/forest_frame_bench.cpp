@@ -1,0 +1,130 @@
+// Forest frame: boots the game headless (software drawing at 1280 x 720) in the
+// forest, walks the mouse to a point of the path and lets the view settle, then
+// times single frames there. Reports the thread's CPU time per frame for update
+// and render (as bench_forest_walk splits them) and what the software renderer
+// held: stretched copies and their memory. Arguments: the view (0 = the start,
+// 1.. = along the path) and whether rectangles are drawn as copies (1) or as
+// SDL triangles (0, how the software renderer drew before the copies).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "game/navigation/CharacterMovementController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct FrameMarks {
+  double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
+};
+
+/// Enabled after the scene's own components: its LateUpdate ends the update part.
+class UpdateProbe : public engine::Component {
+ public:
+  FrameMarks* marks = nullptr;
+  void LateUpdate() override { marks->lateUpdateDone = ThreadCpuSeconds(); }
+};
+
+/// The last system of the world: its hooks run after every other system's in each slot.
+class PhaseProbe : public engine::WorldSystem {
+ public:
+  explicit PhaseProbe(FrameMarks& m) : marks_(m) {}
+  void OnRender(engine::World&) override { marks_.renderDone = ThreadCpuSeconds(); }
+  void OnEndOfFrame(engine::World&) override { marks_.endOfFrameStart = ThreadCpuSeconds(); }
+  void OnPresent(engine::World&) override { marks_.presentDone = ThreadCpuSeconds(); }
+
+ private:
+  FrameMarks& marks_;
+};
+
+/// Points of the forest's path the mouse walks to before the frames are timed.
+const engine::Vector2 kViews[] = {{8, 2.3f}, {34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}};
+
+std::string BakedDir() {
+  // The benchmark lives in <build>/bench; the baked art in <build>/baked.
+  return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
+}
+
+/// Walks the mouse to kViews[view] (through the earlier views) and lets the camera settle.
+void WalkTo(engine::World& world, std::size_t view, float dt) {
+  for (std::size_t v = 1; v <= view; ++v) {
+    for (int frame = 0; frame < 1200; ++frame) {
+      auto* mouse = game::CharacterMovementController::Instance.Get();
+      if (mouse && frame == 1) mouse->FindWaypoinstPath(kViews[v]);
+      world.Step(dt);
+      if (frame > 1 && mouse && !mouse->movementSequence) break;
+    }
+  }
+  for (int frame = 0; frame < 120; ++frame) world.Step(dt);  // the enter transition, the camera easing
+}
+
+void BM_ForestFrame(benchmark::State& state) {
+  const auto view = static_cast<std::size_t>(state.range(0));
+  const bool copies = state.range(1) != 0;
+  nibblet::AppOptions options;
+  options.headless = true;
+  options.contentDir = NIBBLET_SOURCE_DIR "/content";
+  options.bakedDir = BakedDir();
+  options.scene = "forest";
+  options.prefDir = (fs::temp_directory_path() / "nibblet-bench-forest-frame").string();
+  nibblet::GameApp app(options);
+  std::string error;
+  if (!app.Boot(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::World& world = app.GetWorld();
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
+  if (!device || !device->IsSoftware()) {
+    state.SkipWithError("no software render device");
+    return;
+  }
+  device->SetRectCopies(copies);
+  FrameMarks marks;
+  world.AddSystem<PhaseProbe>(marks);
+  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+  WalkTo(world, view, options.fixedDt);
+
+  double update = 0, rendering = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuSeconds();
+    world.Step(options.fixedDt);
+    update += marks.lateUpdateDone - start;
+    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = 1e3 * update / n;
+  state.counters["render_ms"] = 1e3 * rendering / n;
+  state.counters["drawn"] = render->LastStats().drawn;
+  state.counters["copies"] = static_cast<double>(device->ScaledCache()->Count());
+  state.counters["copies_MB"] = static_cast<double>(device->ScaledCache()->Bytes()) / (1 << 20);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_ForestFrame)
+    ->ArgNames({"view", "copies"})
+    ->ArgsProduct({{0, 2, 4}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
