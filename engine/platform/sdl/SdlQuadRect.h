@@ -27,8 +27,8 @@ struct SdlQuadRect {
   [[nodiscard]] SDL_Rect PixelDest() const;
   /// Size of a stretched copy that PixelDest() never exceeds, whatever the sub-pixel offset:
   /// the corners' distance rounded up (a hair under a whole pixel counts as that pixel).
-  /// Where PixelDest() has this size the copy samples exactly as the triangles do; one pixel
-  /// less, the copy's last column (row) is left out.
+  /// Where PixelDest() has this size the copy samples exactly as the triangles do; where it is
+  /// smaller, the copy is cut at its right (bottom) edge, its texels at most a pixel off.
   [[nodiscard]] SDL_Point CopySize() const;
 };
 
