@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "ForestBench.h"
 #include "app/GameApp.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
@@ -24,42 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct FrameMarks {
-  double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
-};
-
-/// Enabled after the scene's own components: its LateUpdate ends the update part.
-class UpdateProbe : public engine::Component {
- public:
-  FrameMarks* marks = nullptr;
-  void LateUpdate() override { marks->lateUpdateDone = ThreadCpuSeconds(); }
-};
-
-/// The last system of the world: its hooks run after every other system's in each slot.
-class PhaseProbe : public engine::WorldSystem {
- public:
-  explicit PhaseProbe(FrameMarks& m) : marks_(m) {}
-  void OnRender(engine::World&) override { marks_.renderDone = ThreadCpuSeconds(); }
-  void OnEndOfFrame(engine::World&) override { marks_.endOfFrameStart = ThreadCpuSeconds(); }
-  void OnPresent(engine::World&) override { marks_.presentDone = ThreadCpuSeconds(); }
-
- private:
-  FrameMarks& marks_;
-};
+using forestbench::FrameMarks;
+using forestbench::PhaseProbe;
+using forestbench::ThreadCpuSeconds;
+using forestbench::UpdateProbe;
+using forestbench::BakedDir;
 
 /// Points of the forest's path the mouse walks to before the frames are timed.
 const engine::Vector2 kViews[] = {{8, 2.3f}, {34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}};
 
-std::string BakedDir() {
-  // The benchmark lives in <build>/bench; the baked art in <build>/baked.
-  return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
-}
 
 /// Walks the mouse to kViews[view] (through the earlier views) and lets the camera settle.
 void WalkTo(engine::World& world, std::size_t view, float dt) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ForestBench.h"
 #include "app/GameApp.h"
 #include "engine/core/World.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -26,43 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-/// Timestamps of one frame's phases, written by the probes below.
-struct FrameMarks {
-  double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
-};
-
-/// The last component to run LateUpdate (it is enabled after the scene's own): the end of updating.
-class UpdateProbe : public engine::Component {
- public:
-  FrameMarks* marks = nullptr;
-  void LateUpdate() override { marks->lateUpdateDone = ThreadCpuSeconds(); }
-};
-
-/// The last system of the world: its hooks run after every other system's in each slot.
-class PhaseProbe : public engine::WorldSystem {
- public:
-  explicit PhaseProbe(FrameMarks& m) : marks_(m) {}
-  void OnRender(engine::World&) override { marks_.renderDone = ThreadCpuSeconds(); }
-  void OnEndOfFrame(engine::World&) override { marks_.endOfFrameStart = ThreadCpuSeconds(); }
-  void OnPresent(engine::World&) override { marks_.presentDone = ThreadCpuSeconds(); }
-
- private:
-  FrameMarks& marks_;
-};
+using forestbench::FrameMarks;
+using forestbench::PhaseProbe;
+using forestbench::ThreadCpuSeconds;
+using forestbench::UpdateProbe;
+using forestbench::BakedDir;
 
 /// Path points of the forest to walk between; consecutive ones are under 30 units apart along the graph.
 const engine::Vector2 kGoals[] = {{34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}, {81, 2.8f}, {57, 2}, {34, 5.2f}, {8, 2.3f}};
 
-std::string BakedDir() {
-  // The benchmark lives in <build>/bench; the baked art in <build>/baked.
-  return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
-}
 
 void BM_ForestWalk(benchmark::State& state) {
   constexpr int kFrames = 3600;

@@ -195,8 +195,8 @@ constexpr CommandSpec kCommands[] = {
 };
 
 const CommandSpec& FindCommand(const Token& word) {
-  for (auto& spec : kCommands)
-    if (!word.quoted && spec.name == word.text) return spec;
+  for (auto& command : kCommands)
+    if (!word.quoted && command.name == word.text) return command;
   throw LineError("unknown command \"" + word.text + "\"");
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Shared by the forest benchmarks: a thread CPU clock, probes that mark the end of a
+// frame's update and render parts, and where the baked art of this build lives.
+#include <time.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace forestbench {
+
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Timestamps of one frame's phases, written by the probes below.
+struct FrameMarks {
+  double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
+};
+
+/// The last component to run LateUpdate (it is enabled after the scene's own): the end of updating.
+class UpdateProbe : public engine::Component {
+ public:
+  FrameMarks* marks = nullptr;
+  void LateUpdate() override { marks->lateUpdateDone = ThreadCpuSeconds(); }
+};
+
+/// The last system of the world: its hooks run after every other system's in each slot.
+class PhaseProbe : public engine::WorldSystem {
+ public:
+  explicit PhaseProbe(FrameMarks& m) : marks_(m) {}
+  void OnRender(engine::World&) override { marks_.renderDone = ThreadCpuSeconds(); }
+  void OnEndOfFrame(engine::World&) override { marks_.endOfFrameStart = ThreadCpuSeconds(); }
+  void OnPresent(engine::World&) override { marks_.presentDone = ThreadCpuSeconds(); }
+
+ private:
+  FrameMarks& marks_;
+};
+
+/// The benchmark lives in <build>/bench; the baked art in <build>/baked.
+inline std::string BakedDir() {
+  namespace fs = std::filesystem;
+  return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
+}
+
+}  // namespace forestbench
