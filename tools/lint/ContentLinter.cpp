@@ -9,6 +9,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "game/Registry.h"
+#include "game/camera/CameraBounds.h"
+#include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/Waypoint.h"
 
 namespace tools {
 
@@ -33,6 +36,40 @@ void ContentLinter::CheckBuildList(std::vector<std::string>& problems) const {
   }
 }
 
+namespace {
+
+/// Names the objects of type T under `root` whose world z is not 0.
+template <class T>
+void CheckFlat(const engine::GameObject& root, const std::string& what, const std::string& file,
+               std::vector<std::string>& problems) {
+  for (const T* c : root.GetComponentsInChildren<T>(true)) {
+    const float z = c->GetTransform().GetPosition().z;
+    if (z != 0.0f)
+      problems.push_back(file + ": " + what + " " + c->GetName() + " is at z = " + std::to_string(z) +
+                         " (walking, the camera clamp and hit tests work in the plane z = 0)");
+  }
+}
+
+}  // namespace
+
+void ContentLinter::CheckPlane(engine::Resources& resources, const fs::path& sceneFile,
+                               std::vector<std::string>& problems) const {
+  // Built into a scratch world without creation steps: only placement is read.
+  engine::World scratch({.logToStderr = false});
+  scratch.BeginConstruction();
+  try {
+    auto doc = engine::SceneLoader::ParseFile(sceneFile.string());
+    resources.GetSceneLoader().BuildScene(scratch, doc, sceneFile.string());
+  } catch (const engine::LoadError&) {
+    return;  // already reported by the strict load
+  }
+  for (const auto& root : scratch.GetActiveScene()->Roots()) {
+    CheckFlat<game::Waypoint>(*root, "waypoint", sceneFile.string(), problems);
+    CheckFlat<game::CharacterMovementController>(*root, "character", sceneFile.string(), problems);
+    CheckFlat<game::CameraBounds>(*root, "camera area", sceneFile.string(), problems);
+  }
+}
+
 std::vector<std::string> ContentLinter::Run() {
   std::vector<std::string> problems;
   engine::World world({.logToStderr = false});
@@ -53,6 +90,7 @@ std::vector<std::string> ContentLinter::Run() {
     if (e.path().extension() != ".json") continue;
     std::string error;
     if (!resources.GetSceneLoader().Prepare(e.path().stem().string(), error)) problems.push_back(error);
+    else CheckPlane(resources, e.path(), problems);
   }
   const fs::path res = contentDir_ + "/Resources";
   for (auto& e : fs::recursive_directory_iterator(res, ec)) {

@@ -2,8 +2,13 @@
 // ContentLinter: loads every scene, template and data asset of a content folder
 // the way the game does (strictly), without a window or sound, and lists every
 // problem with its file, object id and field.
+#include <filesystem>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Resources;
+}
 
 namespace tools {
 
@@ -15,6 +20,9 @@ class ContentLinter {
 
  private:
   void CheckBuildList(std::vector<std::string>& problems) const;
+  /// Waypoints, the character and camera areas must lie in the plane z = 0.
+  void CheckPlane(engine::Resources& resources, const std::filesystem::path& sceneFile,
+                  std::vector<std::string>& problems) const;
   std::string contentDir_;
   std::string bakedDir_;
 };
