@@ -102,7 +102,10 @@ def pts(points):
 
 
 def band(f, x0, x1, top, bottom):
-    """Polygon between f(x)+top and f(x)+bottom (bottom may be a number: a flat floor)."""
+    """Polygon between f(x)+top and f(x)+bottom (bottom may be a number: a flat floor).
+    It runs 0.3 units past both ends, so its outline's vertical sides fall outside the tile
+    and neighbouring tiles meet without a line between them."""
+    x0, x1 = x0 - 0.3, x1 + 0.3
     xs = samples(x0, x1)
     upper = [(x, f(x) + top) for x in xs]
     if isinstance(bottom, (int, float)) and bottom < -100:
