@@ -206,16 +206,16 @@ std::string Trimmed(std::string_view line, const std::vector<Token>& tokens) {
 
 /// Parses one non-empty line; throws LineError with the reason when it is wrong.
 ScriptCommand ParseLine(std::string_view line, const std::vector<Token>& tokens) {
-  const CommandSpec& spec = FindCommand(tokens.front());
+  const CommandSpec& form = FindCommand(tokens.front());
   const Args args(tokens.begin() + 1, tokens.end());
-  if (args.size() < spec.minArgs || args.size() > spec.maxArgs)
-    throw LineError(std::string(spec.name) + " takes " + std::to_string(spec.minArgs) +
-                    (spec.maxArgs == spec.minArgs ? "" : " or more") + " argument" + (spec.minArgs == 1 ? "" : "s") +
-                    " (" + std::string(spec.usage) + "), got " + std::to_string(args.size()));
+  if (args.size() < form.minArgs || args.size() > form.maxArgs)
+    throw LineError(std::string(form.name) + " takes " + std::to_string(form.minArgs) +
+                    (form.maxArgs == form.minArgs ? "" : " or more") + " argument" + (form.minArgs == 1 ? "" : "s") +
+                    " (" + std::string(form.usage) + "), got " + std::to_string(args.size()));
   ScriptCommand c;
-  c.kind = spec.kind;
+  c.kind = form.kind;
   c.text = Trimmed(line, tokens);
-  spec.parse(args, c, line);
+  form.parse(args, c, line);
   return c;
 }
 

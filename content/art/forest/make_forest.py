@@ -13,10 +13,13 @@ Run from anywhere: python3 content/art/forest/make_forest.py
 import json
 import math
 import os
+import sys
 import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
+from content_json import dump  # noqa: E402
 
 WIDTH = 120.0           # the drawing spans x 0..WIDTH
 BOTTOM, TOP = -5.0, 22.0
@@ -555,19 +558,6 @@ def scene():
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
         f.write(dump(doc) + "\n")
-
-
-def dump(value, indent=0):
-    """JSON with every part that fits on a line written on one line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [f"{pad}{json.dumps(k)}: {dump(v, indent + 1)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dump(v, indent + 1) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 if __name__ == "__main__":

@@ -12,9 +12,12 @@ Run from anywhere: python3 content/art/mouse/make_mouse.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
+from content_json import dump  # noqa: E402
 PPU = 200
 
 FUR = "#b8957a"
@@ -26,19 +29,6 @@ PINK = "#f2a7a0"
 PINK_DEEP = "#e07f7a"
 SCARF = "#e4574c"
 SCARF_LIGHT = "#f7c35f"
-
-
-def dump(value, indent=0):
-    """JSON with every part that fits on a line written on one line."""
-    flat = json.dumps(value)
-    if len(flat) + indent <= 110 or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 1)
-    if isinstance(value, dict):
-        items = [f"{pad}{json.dumps(k)}: {dump(v, indent + 1)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + dump(v, indent + 1) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 def outlined(shapes, fill, width=7, line=LINE):
