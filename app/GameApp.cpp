@@ -123,7 +123,7 @@ void GameApp::AddSystems() {
   ui.SetScreenSizeSource([&screen] {
     return engine::Vector2{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
   });
-  w.AddSystem<engine::AudioSystem>(engine::AudioSystemDef{.openDevice = !options_.headless});
+  w.AddSystem<engine::AudioSystem>(engine::AudioSystemDef{.openDevice = !options_.headless, .platform = p});
 }
 
 bool GameApp::LoadBuildList(std::string& error) {

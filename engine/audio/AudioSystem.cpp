@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/World.h"
-#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -29,14 +29,14 @@ AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixe
   // Two device buffers and a frame of slack: a voice whose playback ended in game time is
   // mixed that long, so even a click shorter than a frame is heard in full.
   drainSeconds_ = 2.0f * static_cast<float>(std::max(def.bufferFrames, 64)) / AudioClip::kFrequency + 0.05f;
-  if (!def.openDevice) return;
+  if (!def.openDevice || !def.platform) return;
   AudioDeviceDef d;
   d.frequency = AudioClip::kFrequency;
   d.channels = AudioClip::kStoredChannels;
   d.bufferFrames = std::max(def.bufferFrames, 64);
   d.render = &VoiceMixer::RenderCallback;
   d.user = mixer_.get();
-  device_ = SdlAudioDevice::Open(d, deviceError_);
+  device_ = def.platform->OpenAudioDevice(d, deviceError_);
   if (device_) device_->SetPaused(false);
 }
 

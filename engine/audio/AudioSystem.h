@@ -19,6 +19,7 @@ namespace engine {
 
 class AudioDevice;
 class AudioMixer;
+class Platform;
 class AudioSource;
 class VoiceMixer;
 class Log;
@@ -26,6 +27,7 @@ class Log;
 struct AudioSystemDef {
   bool openDevice = true;   ///< false: no device at all (headless); the world runs the same
   int bufferFrames = 1024;  ///< frames per device callback
+  Platform* platform = nullptr;  ///< opens the device; none without it. Non-owning: must outlive the system
 };
 
 class AudioSystem : public WorldSystem {
@@ -38,6 +40,8 @@ class AudioSystem : public WorldSystem {
 
   /// True while a sound device pulls the mix.
   [[nodiscard]] bool HasDevice() const { return device_ != nullptr; }
+  /// The device pulling the mix; nullptr without one.
+  [[nodiscard]] AudioDevice* GetDevice() const { return device_.get(); }
   /// Why the device did not open (empty when it did or none was asked for).
   [[nodiscard]] const std::string& GetDeviceError() const { return deviceError_; }
 

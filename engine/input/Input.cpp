@@ -78,6 +78,7 @@ void Input::Handle(World& world, const PlatformEvent& e) {
   using T = PlatformEventType;
   switch (e.type) {
     case T::WindowResized:
+    case T::OrientationChanged:
       if (screen_) screen_->HandleEvent(e);
       break;
     case T::Quit:
@@ -183,6 +184,8 @@ void Input::HandleGamepad(const PlatformEvent& e) {
     }
   }
 }
+
+bool Input::TouchScreenPresent() const { return platform_ && platform_->HasTouchScreen(); }
 
 bool Input::GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[static_cast<std::size_t>(b)]; }
 bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[static_cast<std::size_t>(b)]; }

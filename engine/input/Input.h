@@ -2,8 +2,8 @@
 // Input: the per-frame input state of one world — pointer, mouse buttons,
 // touches, keys, gamepads and named axes. In OnInput it drains the platform's
 // events, then the injected ones (Inject), through one path: an automation
-// driver's events behave exactly like real ones. Window events go to Screen and
-// Application when those systems exist.
+// driver's events behave exactly like real ones. Window and orientation events
+// go to Screen, focus and quit to Application, when those systems exist.
 //
 // Screen positions are in output pixels with the origin at the bottom left.
 // Mouse buttons come from the mouse only (touches are never doubled as clicks);
@@ -54,6 +54,9 @@ class Input : public WorldSystem {
   [[nodiscard]] bool GetMouseButtonUp(int button) const;
   /// Whether a mouse event was seen since start (desktop) — the event system picks mouse or touch.
   [[nodiscard]] bool MousePresent() const { return mouseSeen_; }
+  /// Whether a touch screen is attached now (asked of the platform; false without one),
+  /// whether or not it has been touched yet.
+  [[nodiscard]] bool TouchScreenPresent() const;
 
   // --- touches ----------------------------------------------------------
   /// Fingers of this frame, including those that ended this frame (phase Ended).

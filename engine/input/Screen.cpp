@@ -6,6 +6,7 @@ Screen::Screen(Platform* platform) : platform_(platform) {
   if (!platform_) return;
   WindowState w = platform_->GetWindowState();
   fullScreen_ = w.fullScreen;
+  deviceOrientation_ = platform_->GetDeviceOrientation();
   ApplySize(w.outputWidth, w.outputHeight);
 }
 
@@ -50,6 +51,7 @@ Resolution Screen::CurrentResolution() const { return {width_, height_, NativeRe
 float Screen::Dpi() const { return platform_ ? platform_->Dpi() : 96.0f; }
 
 void Screen::HandleEvent(const PlatformEvent& e) {
+  if (e.type == PlatformEventType::OrientationChanged) deviceOrientation_ = e.orientation;
   if (e.type != PlatformEventType::WindowResized) return;
   if (platform_) fullScreen_ = platform_->GetWindowState().fullScreen;
   ApplySize(e.width, e.height);

@@ -11,7 +11,6 @@
 namespace engine {
 
 enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 class Screen : public WorldSystem {
  public:
@@ -40,14 +39,15 @@ class Screen : public WorldSystem {
   /// How the game is drawn; desktop: LandscapeLeft. Settable (tests, scripts).
   [[nodiscard]] ScreenOrientation Orientation() const { return orientation_; }
   void SetOrientation(ScreenOrientation o) { orientation_ = o; }
-  /// How the device is held; desktop: Unknown. Settable (tests, scripts).
+  /// How the device is held, as the platform reports it (at start and on every change);
+  /// desktop: Unknown. Settable (tests).
   [[nodiscard]] DeviceOrientation GetDeviceOrientation() const { return deviceOrientation_; }
   void SetDeviceOrientation(DeviceOrientation o) { deviceOrientation_ = o; }
 
   /// Fires with the new width and height (pixels) after a resize or a mode switch.
   Event<int, int> screenSizeChanged;
 
-  /// Applies a window event (called by Input for the platform's and injected events).
+  /// Applies a window or orientation event (called by Input for the platform's and injected events).
   void HandleEvent(const PlatformEvent& e);
 
  private:

@@ -3,8 +3,9 @@
 // interleaved float frames from a render callback on its own thread; the
 // engine's audio module owns the mix and never sees the backend's types.
 //
-// Backends: sdl/SdlAudioDevice (any SDL audio driver, including "dummy").
-// A headless run opens no device at all.
+// Opened through Platform::OpenAudioDevice. Backends: sdl/SdlAudioDevice (any
+// SDL audio driver, including "dummy") and null/NullAudioDevice (silent; pulls
+// only when asked). A headless run opens no device at all.
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct AudioDeviceDef {
   int bufferFrames = 1024;  ///< frames per callback (latency: bufferFrames / frequency seconds)
   AudioRenderCallback render = nullptr;
   void* user = nullptr;     ///< handed to `render`
+
+  /// A callback, a positive rate and channels: what every backend needs to open.
+  [[nodiscard]] bool Valid() const { return render && frequency > 0 && channels > 0; }
 };
 
 class AudioDevice {

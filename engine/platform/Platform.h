@@ -5,17 +5,22 @@
 //
 //   window      mode (windowed W x H / full screen desktop), output size, safe area, DPI
 //   events      PollEvents: neutral PlatformEvents (pointer, touch, key, text,
-//               gamepad, window resize / focus / quit)
+//               gamepad, window resize / focus / quit, device orientation)
+//   devices     whether a touch screen is present, how the device is held
 //   rendering   GetRenderDevice (may be null for a backend that cannot draw)
+//   sound       OpenAudioDevice
 //   services    clock and sleep, preference folder, link opener, cursor visibility
 //
-// Only this folder may include SDL headers; input/ and render/ talk to this
-// interface.
+// Only this folder may include SDL headers, and only the sdl/ backend does
+// (its build target keeps them to itself); input/, render/ and audio/ talk to
+// this interface.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/DeviceOrientation.h"
 #include "engine/platform/PlatformEvent.h"
 #include "engine/platform/RenderDevice.h"
 
@@ -67,11 +72,19 @@ class Platform {
   [[nodiscard]] virtual Rect SafeArea() const = 0;
   /// Dots per inch of the display (96 when unknown).
   [[nodiscard]] virtual float Dpi() const = 0;
+  /// How the device is held now (desktops: Unknown); changes arrive as OrientationChanged events.
+  [[nodiscard]] virtual DeviceOrientation GetDeviceOrientation() const = 0;
+  /// True while a touch screen is attached (trackpads do not count); asked afresh each
+  /// time, so a screen plugged in or out during the run is seen.
+  [[nodiscard]] virtual bool HasTouchScreen() const = 0;
   virtual void SetCursorVisible(bool visible) = 0;
   [[nodiscard]] virtual bool IsCursorVisible() const = 0;
 
   /// The drawing half; nullptr when this backend does not draw. Lives as long as the platform.
   [[nodiscard]] virtual RenderDevice* GetRenderDevice() = 0;
+  /// The sound output, paused, pulling from `def.render`; nullptr with `error` when none opens.
+  /// Close the device before the platform is destroyed.
+  [[nodiscard]] virtual std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) = 0;
 
   /// Monotonic seconds since the platform started.
   [[nodiscard]] virtual double NowSeconds() const = 0;
@@ -87,6 +100,7 @@ class Platform {
 };
 
 /// The SDL backend (window or headless per `def`); nullptr with `error` when it cannot start.
+/// Defined by the nibblet_platform_sdl library, which only the application links.
 std::unique_ptr<Platform> CreateSdlPlatform(const PlatformDef& def, std::string& error);
 /// The null backend: no window, no drawing; events come only from injection.
 std::unique_ptr<Platform> CreateNullPlatform(const PlatformDef& def);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/DeviceOrientation.h"
 #include "engine/platform/KeyCode.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ enum class PlatformEventType : std::uint8_t {
   GamepadAxisMotion,  ///< id, axis (GamepadAxis), value
   AxisHold,           ///< text: a named input axis; value: held until another AxisHold of that axis
   RenderReset,        ///< the render device lost and recreated its textures
+  OrientationChanged, ///< orientation: how the device is now held
 };
 
 struct PlatformEvent {
@@ -46,6 +48,7 @@ struct PlatformEvent {
   float value = 0;        ///< axis value
   int width = 0, height = 0;  ///< WindowResized: output size in pixels
   std::string text;       ///< Text: typed text; AxisHold: axis name
+  DeviceOrientation orientation = DeviceOrientation::Unknown;  ///< OrientationChanged
 
   // Builders for drivers and tests.
   static PlatformEvent Pointer(PlatformEventType t, float x, float y, int button = 0) {
@@ -59,6 +62,9 @@ struct PlatformEvent {
     PlatformEvent e; e.type = PlatformEventType::AxisHold; e.text = std::move(name); e.value = value; return e;
   }
   static PlatformEvent Resize(int w, int h) { PlatformEvent e; e.type = PlatformEventType::WindowResized; e.width = w; e.height = h; return e; }
+  static PlatformEvent Orientation(DeviceOrientation o) {
+    PlatformEvent e; e.type = PlatformEventType::OrientationChanged; e.orientation = o; return e;
+  }
   static PlatformEvent Simple(PlatformEventType t) { PlatformEvent e; e.type = t; return e; }
 };
 

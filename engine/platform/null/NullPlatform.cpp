@@ -1,5 +1,7 @@
 #include "engine/platform/null/NullPlatform.h"
 
+#include "engine/platform/null/NullAudioDevice.h"
+
 #include <chrono>
 #include <thread>
 
@@ -28,6 +30,19 @@ bool NullPlatform::SetWindowMode(int width, int height, bool fullScreen) {
 
 Rect NullPlatform::SafeArea() const {
   return {0, 0, static_cast<float>(window_.outputWidth), static_cast<float>(window_.outputHeight)};
+}
+
+void NullPlatform::SetDeviceOrientation(DeviceOrientation o) {
+  orientation_ = o;
+  Push(PlatformEvent::Orientation(o));
+}
+
+std::unique_ptr<AudioDevice> NullPlatform::OpenAudioDevice(const AudioDeviceDef& def, std::string& error) {
+  if (!def.Valid()) {
+    error = "invalid audio device settings";
+    return nullptr;
+  }
+  return std::make_unique<NullAudioDevice>(def);
 }
 
 double NullPlatform::NowSeconds() const {

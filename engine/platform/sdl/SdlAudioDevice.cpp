@@ -5,7 +5,7 @@
 namespace engine {
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open(const AudioDeviceDef& def, std::string& error) {
-  if (!def.render || def.frequency <= 0 || def.channels <= 0) {
+  if (!def.Valid()) {
     error = "invalid audio device settings";
     return nullptr;
   }

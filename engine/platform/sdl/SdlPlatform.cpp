@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
 
 namespace engine {
@@ -123,7 +124,26 @@ int MouseButton(Uint8 b) {
     default: return -1;
   }
 }
+/// SDL names the display's turn relative to portrait: its right side up is the device
+/// turned to the left (landscape left), its left side up the other way.
+DeviceOrientation ToDeviceOrientation(int o) {
+  switch (o) {
+    case SDL_ORIENTATION_PORTRAIT: return DeviceOrientation::Portrait;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return DeviceOrientation::PortraitUpsideDown;
+    case SDL_ORIENTATION_LANDSCAPE: return DeviceOrientation::LandscapeLeft;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return DeviceOrientation::LandscapeRight;
+    default: return DeviceOrientation::Unknown;
+  }
+}
 }  // namespace
+
+int SdlPlatform::DisplayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
+
+void SdlPlatform::TranslateDisplay(const SDL_DisplayEvent& ev, std::vector<PlatformEvent>& out) {
+  // Only the display the window is on says how the game is seen.
+  if (ev.event != SDL_DISPLAYEVENT_ORIENTATION || static_cast<int>(ev.display) != DisplayIndex()) return;
+  out.push_back(PlatformEvent::Orientation(ToDeviceOrientation(ev.data1)));
+}
 
 void SdlPlatform::TranslateController(const SDL_Event& ev, std::vector<PlatformEvent>& out) {
   PlatformEvent e;
@@ -171,6 +191,7 @@ void SdlPlatform::Translate(const SDL_Event& ev, std::vector<PlatformEvent>& out
   switch (ev.type) {
     case SDL_QUIT: out.push_back(PlatformEvent::Simple(PlatformEventType::Quit)); break;
     case SDL_WINDOWEVENT: TranslateWindow(ev.window, out); break;
+    case SDL_DISPLAYEVENT: TranslateDisplay(ev.display, out); break;
     case SDL_APP_DIDENTERFOREGROUND: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusGained)); break;
     case SDL_APP_WILLENTERBACKGROUND: out.push_back(PlatformEvent::Simple(PlatformEventType::FocusLost)); break;
     case SDL_MOUSEMOTION: {
@@ -250,8 +271,7 @@ bool SdlPlatform::SetWindowMode(int width, int height, bool fullScreen) {
 
 Resolution SdlPlatform::NativeResolution() const {
   SDL_DisplayMode mode{};
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-  if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+  if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return {};
   return {mode.w, mode.h, mode.refresh_rate};
 }
 
@@ -263,9 +283,24 @@ Rect SdlPlatform::SafeArea() const {
 
 float SdlPlatform::Dpi() const {
   float ddpi = 0;
-  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 96;
+  if (SDL_GetDisplayDPI(DisplayIndex(), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) return 96;
   return ddpi;
+}
+
+DeviceOrientation SdlPlatform::GetDeviceOrientation() const {
+  return ToDeviceOrientation(SDL_GetDisplayOrientation(DisplayIndex()));
+}
+
+bool SdlPlatform::HasTouchScreen() const {
+  // SDL also lists trackpads as touch devices; only a direct one is a screen.
+  const int count = SDL_GetNumTouchDevices();
+  for (int i = 0; i < count; ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+  return false;
+}
+
+std::unique_ptr<AudioDevice> SdlPlatform::OpenAudioDevice(const AudioDeviceDef& def, std::string& error) {
+  return SdlAudioDevice::Open(def, error);
 }
 
 void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

@@ -6,7 +6,8 @@
 // sizes and positions in output pixels), the SDL_Renderer device, the event
 // pump (mouse, touch — never doubled as synthesized mouse events —, keys with
 // the Android back key as Escape, text, game controllers with hot-plug and the
-// mapping database, window resize / focus / quit, render-device reset),
+// mapping database, window resize / focus / quit, render-device reset, display
+// orientation), touch-screen presence, the audio device (SdlAudioDevice),
 // SDL_GetPrefPath, SDL_OpenURL, cursor visibility.
 // Headless: SDL's off-screen video driver and the dummy audio driver; the
 // software renderer still draws, so screenshots work; links are not launched.
@@ -32,9 +33,12 @@ class SdlPlatform : public Platform {
   [[nodiscard]] Resolution NativeResolution() const override;
   [[nodiscard]] Rect SafeArea() const override;
   [[nodiscard]] float Dpi() const override;
+  [[nodiscard]] DeviceOrientation GetDeviceOrientation() const override;
+  [[nodiscard]] bool HasTouchScreen() const override;
   void SetCursorVisible(bool visible) override;
   [[nodiscard]] bool IsCursorVisible() const override;
   [[nodiscard]] RenderDevice* GetRenderDevice() override { return device_.get(); }
+  [[nodiscard]] std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) override;
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
   [[nodiscard]] std::string PrefPath() const override { return prefPath_; }
@@ -48,6 +52,8 @@ class SdlPlatform : public Platform {
   void Translate(const SDL_Event& ev, std::vector<PlatformEvent>& out);
   void TranslateWindow(const SDL_WindowEvent& ev, std::vector<PlatformEvent>& out);
   void TranslateController(const SDL_Event& ev, std::vector<PlatformEvent>& out);
+  void TranslateDisplay(const SDL_DisplayEvent& ev, std::vector<PlatformEvent>& out);
+  [[nodiscard]] int DisplayIndex() const;
   [[nodiscard]] Vector2 ToOutput(float x, float y) const;
   [[nodiscard]] PlatformEvent ResizeEvent() const;
 

@@ -1,12 +1,11 @@
 // The offline mix: a clip's samples reach the output at the source's gain
 // times its group's gain, loops wrap, pitch reads faster, reused voices start
-// fresh, the limiter holds loud sums under its ceiling; the dummy device runs
-// the world exactly like no device.
+// fresh, the limiter holds loud sums under its ceiling; a device opened through
+// the platform runs the world exactly like no device and hears the same mix.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "AudioTestClips.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +13,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoftLimiter.h"
 #include "engine/core/World.h"
+#include "engine/platform/null/NullAudioDevice.h"
+#include "engine/platform/null/NullPlatform.h"
 
 namespace engine {
 namespace {
@@ -174,15 +175,14 @@ TEST(SoftLimiter, QuietSignalsPassUnchanged) {
   EXPECT_EQ(bad[2], 0.2f) << "a bad frame does not poison the frames after it";
 }
 
-TEST(AudioDevice, DummyDeviceRunsTheWorldLikeNoDevice) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+TEST(AudioDevice, OpensThroughThePlatformAndRunsTheWorldLikeNoDevice) {
+  NullPlatform platform{PlatformDef{}};
   auto clip = testing::ConstantClip(0.1f, 0.25f);
+  std::vector<float> heard[2];
   auto run = [&](bool device) {
     World world({.logToStderr = false});
-    auto& audio = world.AddSystem<AudioSystem>(AudioSystemDef{.openDevice = device});
-    if (device) {
-      EXPECT_TRUE(audio.HasDevice()) << audio.GetDeviceError();
-    }
+    auto& audio = world.AddSystem<AudioSystem>(AudioSystemDef{.platform = device ? &platform : nullptr});
+    EXPECT_EQ(audio.HasDevice(), device) << audio.GetDeviceError();
     auto& s = world.CreateGameObject("Speaker").AddComponent<AudioSource>();
     s.clip = clip.get();
     s.Play();
@@ -191,11 +191,23 @@ TEST(AudioDevice, DummyDeviceRunsTheWorldLikeNoDevice) {
       world.Step(kDt);
       times.push_back(s.IsPlaying() ? s.GetPlaybackTime() : -1);
     }
-    float dummy[4];
-    EXPECT_EQ(audio.RenderOffline(dummy, 2), !device) << "offline rendering only without a device";
+    std::vector<float>& out = heard[device ? 1 : 0];
+    out.assign(2 * 64, 99.0f);
+    if (device) {
+      auto* null = dynamic_cast<NullAudioDevice*>(audio.GetDevice());
+      EXPECT_TRUE(null && !null->IsPaused() && null->Frequency() == AudioClip::kFrequency) << "opened and started";
+      if (null) null->Pull(out.data(), 64);
+    }
+    EXPECT_EQ(audio.RenderOffline(out.data(), 64), !device) << "offline rendering only without a device";
     return times;
   };
   EXPECT_EQ(run(true), run(false));
+  EXPECT_EQ(heard[1], heard[0]) << "the device pulls what the offline mix renders";
+  EXPECT_GT(heard[1][0], 0.05f);
+  // Headless runs ask for no device even with a platform at hand.
+  World world({.logToStderr = false});
+  auto& audio = world.AddSystem<AudioSystem>(AudioSystemDef{.openDevice = false, .platform = &platform});
+  EXPECT_FALSE(audio.HasDevice());
 }
 
 }  // namespace
