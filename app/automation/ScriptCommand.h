@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/DeviceOrientation.h"
 #include "engine/platform/KeyCode.h"
 
 namespace nibblet {
@@ -23,6 +24,7 @@ enum class CommandKind {
   TouchDown, TouchMove, TouchUp,  ///< touchId, x, y
   Key,         ///< key
   Axis,        ///< name: axis; value
+  Orientation, ///< orientation: how the device is now held
   Language,    ///< name: language code
   Screenshot,  ///< name: PNG file
   Dump,        ///< name: JSON file
@@ -41,6 +43,7 @@ struct ScriptCommand {
   std::int64_t touchId = 0;
   float value = 0;        ///< Axis
   engine::KeyCode key = engine::KeyCode::None;
+  engine::DeviceOrientation orientation = engine::DeviceOrientation::Unknown;
   std::string name;       ///< object, axis, language code, file or snapshot path
   ExpectOp op = ExpectOp::Equal;
   nlohmann::json expected;   ///< Expect: the value compared with

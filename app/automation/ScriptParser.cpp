@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -116,6 +117,16 @@ void ParseAxis(const Args& a, ScriptCommand& c, std::string_view) {
   c.value = static_cast<float>(v);
 }
 
+void ParseOrientation(const Args& a, ScriptCommand& c, std::string_view) {
+  // "unknown" is what a platform says when it cannot tell; a script turns the device.
+  const auto o = engine::DeviceOrientationFromName(a[0].text);
+  if (!o || *o == engine::DeviceOrientation::Unknown)
+    throw LineError("unknown orientation \"" + a[0].text +
+                    "\" (use portrait, portrait-upside-down, landscape-left, landscape-right, face-up or face-down)");
+  c.orientation = *o;
+  c.name = a[0].text;
+}
+
 ExpectOp ToOp(const Token& t) {
   if (t.text == "==") return ExpectOp::Equal;
   if (t.text == "!=") return ExpectOp::NotEqual;
@@ -188,6 +199,7 @@ constexpr CommandSpec kCommands[] = {
     {"touch-up", CommandKind::TouchUp, 3, 3, "touch-up ID X Y", ParseTouch},
     {"key", CommandKind::Key, 1, 1, "key NAME", ParseKey},
     {"axis", CommandKind::Axis, 2, 2, "axis NAME VALUE", ParseAxis},
+    {"orientation", CommandKind::Orientation, 1, 1, "orientation NAME", ParseOrientation},
     {"language", CommandKind::Language, 1, 1, "language CODE", ParseName},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE", ParseName},
     {"dump", CommandKind::Dump, 1, 1, "dump FILE", ParseName},

@@ -1,4 +1,4 @@
-// ScriptRunner. Sections: the command loop; pointer, touch, key and axis input;
+// ScriptRunner. Sections: the command loop; pointer, touch, key, axis and orientation input;
 // taps and the lens drag; language, screenshot, dump and expect; helpers.
 #include "app/automation/ScriptRunner.h"
 
@@ -89,6 +89,7 @@ ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
     case CommandKind::TouchUp: return Touch(c);
     case CommandKind::Key: return KeyPress(c);
     case CommandKind::Axis: return HoldAxis(c);
+    case CommandKind::Orientation: return Orientation(c);
     case CommandKind::Language: return Language(c);
     case CommandKind::Screenshot: return Screenshot(c);
     case CommandKind::Dump: return Dump(c);
@@ -114,12 +115,11 @@ ScriptRunner::Step ScriptRunner::Pointer(const ScriptCommand& c) {
 }
 
 ScriptRunner::Step ScriptRunner::Touch(const ScriptCommand& c) {
-  if (phase_ > 0) return Step::Done;
   const PlatformEventType type = c.kind == CommandKind::TouchDown   ? PlatformEventType::TouchDown
                                  : c.kind == CommandKind::TouchMove ? PlatformEventType::TouchMove
                                                                     : PlatformEventType::TouchUp;
   const Vector2 p = WindowToOutput(c.x, c.y);
-  return Inject(PlatformEvent::Touch(type, c.touchId, p.x, p.y)) ? Step::NeedFrame : Step::Failed;
+  return InjectForOneFrame(PlatformEvent::Touch(type, c.touchId, p.x, p.y));
 }
 
 ScriptRunner::Step ScriptRunner::KeyPress(const ScriptCommand& c) {
@@ -136,6 +136,10 @@ ScriptRunner::Step ScriptRunner::HoldAxis(const ScriptCommand& c) {
   if (std::none_of(axes.begin(), axes.end(), [&](const engine::InputAxis& a) { return a.name == c.name; }))
     return Fail("no input axis named \"" + c.name + "\"");
   return Inject(PlatformEvent::Axis(c.name, c.value)) ? Step::NeedFrame : Step::Failed;
+}
+
+ScriptRunner::Step ScriptRunner::Orientation(const ScriptCommand& c) {
+  return InjectForOneFrame(PlatformEvent::Orientation(c.orientation));
 }
 
 // --- taps and the lens drag ---------------------------------------------------
@@ -241,6 +245,11 @@ bool ScriptRunner::Inject(PlatformEvent e) {
   }
   input->Inject(std::move(e));
   return true;
+}
+
+ScriptRunner::Step ScriptRunner::InjectForOneFrame(PlatformEvent e) {
+  if (phase_ > 0) return Step::Done;
+  return Inject(std::move(e)) ? Step::NeedFrame : Step::Failed;
 }
 
 bool ScriptRunner::PressAt(Vector2 screen, bool down) {

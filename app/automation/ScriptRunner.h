@@ -4,7 +4,7 @@
 // to the next one that needs frames and says whether a frame should run.
 //
 // Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
-// N; down, move, up, touch-*, axis: one frame (the events are seen in it);
+// N; down, move, up, touch-*, axis, orientation: one frame (the events are seen in it);
 // screenshot: one (the frame it captures); tap, tap-object, tap-world, key: two
 // (press, release); drag-lens-to: as many as the drag takes; language, dump,
 // expect: none.
@@ -65,6 +65,7 @@ class ScriptRunner {
   Step Touch(const ScriptCommand& c);
   Step KeyPress(const ScriptCommand& c);
   Step HoldAxis(const ScriptCommand& c);
+  Step Orientation(const ScriptCommand& c);
   Step TapTarget(const ScriptCommand& c);
   Step DragLens(const ScriptCommand& c);
   Step Language(const ScriptCommand& c);
@@ -76,6 +77,8 @@ class ScriptRunner {
 
   /// Queues an event; false (and the command fails) when the world has no Input.
   bool Inject(engine::PlatformEvent e);
+  /// A command whose one event is seen in one frame: queues it on the first phase, then done.
+  Step InjectForOneFrame(engine::PlatformEvent e);
   /// Mouse move then press / release at a screen point (bottom-left origin).
   bool PressAt(engine::Vector2 screen, bool down);
   [[nodiscard]] engine::Vector2 WindowToOutput(float x, float y) const;

@@ -85,6 +85,12 @@ json Window(engine::World& world) {
   return {{"width", screen->Width()}, {"height", screen->Height()}};
 }
 
+json DeviceOrientationKey(engine::World& world) {
+  auto* screen = world.GetSystem<engine::Screen>();
+  if (!screen) return nullptr;
+  return engine::DeviceOrientationName(screen->GetDeviceOrientation());
+}
+
 json CameraKey(engine::World& world) {
   engine::Camera* cam = engine::Camera::Main(world);
   if (!cam) return nullptr;
@@ -166,6 +172,7 @@ constexpr SnapshotKey kKeys[] = {
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},
+    {"deviceOrientation", DeviceOrientationKey},  // how the device is held: "unknown", "portrait", ...
     {"log", LogKey},
 };
 

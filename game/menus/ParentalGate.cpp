@@ -24,15 +24,9 @@ void ParentalGate::Awake() {
   }
 }
 
-void ParentalGate::Update() {
-  if (auto* input = GetWorld().GetSystem<engine::Input>(); input && input->TouchCount() > 0) touchSeen_ = true;
-}
-
 bool ParentalGate::TouchDevicePresent() const {
-  if (touchSeen_) return true;
-  // The press that asked for the gate may be this frame's touch (its button fired on release).
   auto* input = GetWorld().GetSystem<engine::Input>();
-  return input && input->TouchCount() > 0;
+  return input && input->TouchScreenPresent();
 }
 
 void ParentalGate::ShowParentalGate(std::function<void()> onSuccess) {

@@ -4,10 +4,10 @@
 // it: the three-finger swipe on touch devices, the arithmetic question
 // elsewhere. The action runs only when that screen is passed.
 //
-// A touch device counts as present once a touch has been seen in this run;
-// until then (desktop) the keyboard screen is used. The pending action lives
-// on this component, not class-wide, so a callback never outlives the menu
-// that set it.
+// The touch screen is used while the platform reports a touch screen
+// attached, the keyboard screen otherwise (a desktop, even one whose player
+// has touched a trackpad). The pending action lives on this component, not
+// class-wide, so a callback never outlives the menu that set it.
 #include <functional>
 #include <string>
 
@@ -40,10 +40,10 @@ class ParentalGate : public engine::Component {
   /// The pending in-game action; takes precedence over the links.
   std::function<void()> callbackAction;
 
+  ParentalGate() { SetReceivesFrameCalls(false); }
+
   /// Hides both screens and tells them which gate they serve.
   void Awake() override;
-  /// Notes whether this device has touches (it then gets the touch screen).
-  void Update() override;
 
   /// Gates `onSuccess` (the rate dialog); clears any pending link.
   void ShowParentalGate(std::function<void()> onSuccess);
@@ -54,9 +54,8 @@ class ParentalGate : public engine::Component {
   [[nodiscard]] bool IsShown() const;
   /// Hides whichever gate screen is shown (Escape).
   void Close();
-  /// True once a touch has been seen in this run (or set by tests and scripts).
+  /// True while a touch screen is attached (Input asks the platform).
   [[nodiscard]] bool TouchDevicePresent() const;
-  void SetTouchDevicePresent(bool present) { touchSeen_ = present; }
 
   /// Carries out the pending action: the callback when set, else the social profile
   /// (when not "none" and the system takes it), else the link.
@@ -68,7 +67,6 @@ class ParentalGate : public engine::Component {
  private:
   friend void RegisterMenusTypes(engine::TypeRegistry&);
   void ActivateScreen();
-  bool touchSeen_ = false;
 };
 
 }  // namespace game

@@ -24,8 +24,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
   Script s = ParseOk(
       "wait 1.5\nframes 3\ndown 1 2\nmove 3 4\nup 5 6\ntap 7 8\ntap-object \"Big Tree\"\ntap-world -1.5 2\n"
       "drag-lens-to Owl\ntouch-down 2 10 20\ntouch-move 2 11 21\ntouch-up 2 12 22\nkey kp5\naxis Horizontal -1\n"
-      "language fr\nscreenshot out/a.png\ndump s.json\nexpect tabHolder.opened == true\n");
-  ASSERT_EQ(s.commands.size(), 18u);
+      "language fr\nscreenshot out/a.png\ndump s.json\nexpect tabHolder.opened == true\norientation landscape-left\n");
+  ASSERT_EQ(s.commands.size(), 19u);
   const auto& c = s.commands;
   EXPECT_EQ(c[0].kind, CommandKind::Wait);
   EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
@@ -47,6 +47,24 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(c[17].expected, true);
   EXPECT_EQ(c[17].line, 18);
   EXPECT_EQ(c[17].text, "expect tabHolder.opened == true");
+  EXPECT_EQ(c[18].kind, CommandKind::Orientation);
+  EXPECT_EQ(c[18].orientation, engine::DeviceOrientation::LandscapeLeft);
+}
+
+TEST(ScriptParser, ReadsEveryDeviceOrientation) {
+  const std::pair<const char*, engine::DeviceOrientation> cases[] = {
+      {"portrait", engine::DeviceOrientation::Portrait},
+      {"portrait-upside-down", engine::DeviceOrientation::PortraitUpsideDown},
+      {"landscape-left", engine::DeviceOrientation::LandscapeLeft},
+      {"landscape-right", engine::DeviceOrientation::LandscapeRight},
+      {"face-up", engine::DeviceOrientation::FaceUp},
+      {"face-down", engine::DeviceOrientation::FaceDown},
+  };
+  for (auto& [name, orientation] : cases) {
+    Script s = ParseOk(std::string("orientation ") + name);
+    ASSERT_EQ(s.commands.size(), 1u) << name;
+    EXPECT_EQ(s.commands[0].orientation, orientation) << name;
+  }
 }
 
 TEST(ScriptParser, SkipsBlankLinesAndComments) {
@@ -95,6 +113,13 @@ TEST(ScriptParser, ReportsEachBadLineWithItsNumber) {
       {"tap 1 nan", "t.txt:1: Y must be a number, got \"nan\""},
       {"touch-down -1 2 3", "t.txt:1: ID must be a whole number >= 0, got \"-1\""},
       {"key hyper", "t.txt:1: unknown key \"hyper\""},
+      {"orientation sideways", "t.txt:1: unknown orientation \"sideways\" (use portrait, portrait-upside-down, "
+                               "landscape-left, landscape-right, face-up or face-down)"},
+      {"orientation unknown", "t.txt:1: unknown orientation \"unknown\" (use portrait, portrait-upside-down, "
+                              "landscape-left, landscape-right, face-up or face-down)"},
+      {"orientation Portrait", "t.txt:1: unknown orientation \"Portrait\" (use portrait, portrait-upside-down, "
+                               "landscape-left, landscape-right, face-up or face-down)"},
+      {"orientation", "t.txt:1: orientation takes 1 argument (orientation NAME), got 0"},
       {"axis Horizontal 2", "t.txt:1: an axis VALUE lies in -1..1, got 2"},
       {"tap-object \"Tree", "t.txt:1: a quoted word is not closed"},
       {"tap-object \"\"", "t.txt:1: the name is empty"},

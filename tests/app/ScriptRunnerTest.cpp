@@ -72,6 +72,16 @@ TEST_F(ScriptRunnerTest, CommandsTakeTheFramesTheySay) {
   EXPECT_EQ(world.GetTime().frameCount, 35);
 }
 
+TEST_F(ScriptRunnerTest, OrientationTurnsTheDeviceThroughInputInOneFrame) {
+  auto runner = Run(
+      "expect deviceOrientation == unknown\n"
+      "orientation portrait\nexpect deviceOrientation == portrait\nexpect frame == 1\n"
+      "orientation face-up\norientation landscape-right\nexpect deviceOrientation == landscape-right\n"
+      "expect frame == 3\n");
+  EXPECT_EQ(runner->ExitCode(), 0) << runner->Failures().front();
+  EXPECT_EQ(world.GetSystem<engine::Screen>()->GetDeviceOrientation(), engine::DeviceOrientation::LandscapeRight);
+}
+
 TEST_F(ScriptRunnerTest, FailedExpectIsReportedAndTheScriptGoesOn) {
   std::vector<std::string> seen;
   std::vector<std::string> errors;

@@ -188,9 +188,41 @@ TEST_F(InputFixture, ResolutionSwitchesAndNativeMode) {
   EXPECT_TRUE(screen.FullScreen());
   EXPECT_EQ(screen.Width(), 1920);
   EXPECT_EQ(screen.Orientation(), ScreenOrientation::LandscapeLeft);
+}
+
+TEST_F(InputFixture, DeviceOrientationComesFromThePlatformAtStartAndOnEveryChange) {
   EXPECT_EQ(screen.GetDeviceOrientation(), DeviceOrientation::Unknown);
-  screen.SetDeviceOrientation(DeviceOrientation::Portrait);
-  EXPECT_EQ(screen.GetDeviceOrientation(), DeviceOrientation::Portrait);
+  platform.SetDeviceOrientation(DeviceOrientation::FaceUp);
+  EXPECT_EQ(screen.GetDeviceOrientation(), DeviceOrientation::Unknown) << "seen with the frame's events";
+  Frame();
+  EXPECT_EQ(screen.GetDeviceOrientation(), DeviceOrientation::FaceUp);
+  // An injected change takes the same path, after the platform's own events.
+  platform.SetDeviceOrientation(DeviceOrientation::LandscapeRight);
+  input.Inject(PlatformEvent::Orientation(DeviceOrientation::PortraitUpsideDown));
+  Frame();
+  EXPECT_EQ(screen.GetDeviceOrientation(), DeviceOrientation::PortraitUpsideDown);
+  // A screen made later starts from what the platform reports now.
+  World other({.logToStderr = false});
+  EXPECT_EQ(other.AddSystem<Screen>(&platform).GetDeviceOrientation(), DeviceOrientation::LandscapeRight);
+  // Script names round-trip; unknown spellings are refused.
+  for (int i = 0; i <= static_cast<int>(DeviceOrientation::FaceDown); ++i) {
+    const auto o = static_cast<DeviceOrientation>(i);
+    EXPECT_EQ(DeviceOrientationFromName(DeviceOrientationName(o)), o) << DeviceOrientationName(o);
+  }
+  EXPECT_EQ(DeviceOrientationFromName("landscape-left"), DeviceOrientation::LandscapeLeft);
+  for (const char* bad : {"", "Portrait", "landscape", "face_up"}) EXPECT_FALSE(DeviceOrientationFromName(bad)) << bad;
+}
+
+TEST_F(InputFixture, TouchScreenPresenceIsThePlatformsNotTheTouchesSeen) {
+  EXPECT_FALSE(input.TouchScreenPresent());
+  input.Inject(PlatformEvent::Touch(T::TouchDown, 1, 10, 10));
+  Frame();
+  EXPECT_FALSE(input.TouchScreenPresent()) << "an injected touch is not a screen";
+  platform.SetTouchScreen(true);
+  EXPECT_TRUE(input.TouchScreenPresent()) << "a screen plugged in is seen at once";
+  platform.SetTouchScreen(false);
+  EXPECT_FALSE(input.TouchScreenPresent());
+  EXPECT_FALSE(Input(nullptr).TouchScreenPresent());
 }
 
 TEST_F(InputFixture, FocusAndQuitEvents) {

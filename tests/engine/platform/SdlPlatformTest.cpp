@@ -1,11 +1,15 @@
 // The SDL backend in headless mode: it still draws and captures, switches
-// window modes, keeps textures across a device reset and never doubles touches.
+// window modes, keeps textures across a device reset, never doubles touches,
+// reports the display's orientation and opens the sound device.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
@@ -96,6 +100,65 @@ TEST(SdlPlatform, TouchesAreNotDoubledAndBackIsEscape) {
   EXPECT_EQ(events[0].type, PlatformEventType::TouchDown);
   EXPECT_FLOAT_EQ(events[0].x, 32);
   EXPECT_FLOAT_EQ(events[0].y, 12);
+}
+
+TEST(SdlPlatform, DisplayOrientationOfTheWindowsDisplayArrivesAsEvents) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->GetDeviceOrientation(), DeviceOrientation::Unknown) << "the off-screen display has no orientation";
+  EXPECT_FALSE(p->HasTouchScreen());
+  std::vector<PlatformEvent> events;
+  p->PollEvents(events);
+  events.clear();
+  auto push = [](Uint8 what, Uint32 display, Sint32 orientation) {
+    SDL_Event ev{};
+    ev.type = SDL_DISPLAYEVENT;
+    ev.display.event = what;
+    ev.display.display = display;
+    ev.display.data1 = orientation;
+    SDL_PushEvent(&ev);
+  };
+  const std::pair<SDL_DisplayOrientation, DeviceOrientation> cases[] = {
+      {SDL_ORIENTATION_PORTRAIT, DeviceOrientation::Portrait},
+      {SDL_ORIENTATION_PORTRAIT_FLIPPED, DeviceOrientation::PortraitUpsideDown},
+      {SDL_ORIENTATION_LANDSCAPE, DeviceOrientation::LandscapeLeft},
+      {SDL_ORIENTATION_LANDSCAPE_FLIPPED, DeviceOrientation::LandscapeRight},
+      {SDL_ORIENTATION_UNKNOWN, DeviceOrientation::Unknown},
+  };
+  for (auto [sdl, ours] : cases) push(SDL_DISPLAYEVENT_ORIENTATION, 0, sdl);
+  push(SDL_DISPLAYEVENT_ORIENTATION, 3, SDL_ORIENTATION_PORTRAIT);  // another display: not ours
+  push(SDL_DISPLAYEVENT_CONNECTED, 0, SDL_ORIENTATION_PORTRAIT);
+  p->PollEvents(events);
+  ASSERT_EQ(events.size(), std::size(cases));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].type, PlatformEventType::OrientationChanged);
+    EXPECT_EQ(events[i].orientation, cases[i].second) << i;
+  }
+}
+
+TEST(SdlPlatform, AudioDeviceOpensThroughThePlatformAndPulls) {
+  auto p = Headless();
+  ASSERT_TRUE(p);
+  std::atomic<int> pulls{0};
+  AudioDeviceDef def;
+  def.bufferFrames = 256;
+  def.user = &pulls;
+  def.render = [](void* user, float* out, int frames) {
+    std::fill_n(out, 2 * frames, 0.0f);
+    ++*static_cast<std::atomic<int>*>(user);
+  };
+  std::string error;
+  auto device = p->OpenAudioDevice(def, error);
+  ASSERT_TRUE(device) << error;
+  EXPECT_EQ(device->DriverName(), "dummy");
+  EXPECT_EQ(device->Frequency(), 48000);
+  device->SetPaused(false);
+  for (int i = 0; i < 200 && pulls == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(pulls.load(), 0) << "the device thread pulls the mix";
+  device.reset();
+  def.render = nullptr;
+  EXPECT_FALSE(p->OpenAudioDevice(def, error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(SdlPlatform, TexturesSurviveADeviceReset) {

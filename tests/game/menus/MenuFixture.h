@@ -1,7 +1,8 @@
 #pragma once
 // A small menu world for the tests: localization with a few languages (one
 // without a book link and with the one-line logo), a settings store in a
-// temporary folder, input that tests feed through Inject, the link opener
+// temporary folder, input that tests feed through Inject on the null backend
+// (which also says whether a touch screen is attached), the link opener
 // without a platform (links are recorded only), and a 1280 x 720 screen.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
+#include "engine/platform/null/NullPlatform.h"
 
 namespace menutest {
 
@@ -38,11 +40,12 @@ inline constexpr const char* kTerms =
 class MenuTest : public ::testing::Test {
  protected:
   std::filesystem::path folder = MakeFolder();
+  engine::NullPlatform platform{engine::PlatformDef{}};
   engine::World world{{.logToStderr = false}};
   engine::SettingsStore& store = world.AddSystem<engine::SettingsStore>((folder / "settings.json").string(), world.GetLog());
   engine::Screen& screen = world.AddSystem<engine::Screen>(nullptr);
   engine::Application& app = world.AddSystem<engine::Application>(world, nullptr);
-  engine::Input& input = world.AddSystem<engine::Input>(nullptr);
+  engine::Input& input = world.AddSystem<engine::Input>(&platform);
   engine::Localization& loc = world.AddSystem<engine::Localization>(world.GetLog(), engine::LocalizationDef{});
 
   MenuTest() {

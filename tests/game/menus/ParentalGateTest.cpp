@@ -111,7 +111,7 @@ class GateTest : public MenuTest {
 TEST_F(GateTest, ScreensStartHiddenAndNoLinkOpensBeforeTheRightAnswer) {
   EXPECT_FALSE(gate->IsShown());
   gate->ShowParentalGate("https://news.test/en", "none");
-  EXPECT_TRUE(desktop->GetGameObject().IsActiveSelf()) << "no touch seen: the keyboard screen";
+  EXPECT_TRUE(desktop->GetGameObject().IsActiveSelf()) << "no touch screen: the keyboard screen";
   EXPECT_FALSE(touch->GetGameObject().IsActiveSelf());
   EXPECT_EQ(equation->GetText(), desktop->rovnice[static_cast<std::size_t>(desktop->currentEqIndex)]);
   EXPECT_TRUE(Logged("[INITIALIZING desktop CrosspromoScreen]"));
@@ -157,16 +157,23 @@ TEST_F(GateTest, UnopenableLinksAreRefusedAfterTheGate) {
   EXPECT_TRUE(Logged("Refusing to open link: "));
 }
 
-TEST_F(GateTest, TouchSeenInThisRunSelectsTheTouchScreen) {
-  EXPECT_FALSE(gate->TouchDevicePresent());
+TEST_F(GateTest, AnAttachedTouchScreenSelectsTheTouchScreenNotATouchSeen) {
+  // A touch on a machine without a touch screen (a trackpad) keeps the keyboard question.
   input.Inject(engine::PlatformEvent::Touch(engine::PlatformEventType::TouchDown, 7, 100, 100));
   Frame();
   input.Inject(engine::PlatformEvent::Touch(engine::PlatformEventType::TouchUp, 7, 100, 100));
   Frames(2);
-  EXPECT_TRUE(gate->TouchDevicePresent());
-  gate->ShowParentalGate("https://news.test/en", "none");
-  EXPECT_TRUE(touch->GetGameObject().IsActiveSelf());
-  EXPECT_FALSE(desktop->GetGameObject().IsActiveSelf());
+  struct Case {
+    bool screenAttached, touchShown;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}, Case{false, false}}) {
+    platform.SetTouchScreen(c.screenAttached);
+    EXPECT_EQ(gate->TouchDevicePresent(), c.screenAttached);
+    gate->ShowParentalGate("https://news.test/en", "none");
+    EXPECT_EQ(touch->GetGameObject().IsActiveSelf(), c.touchShown) << c.screenAttached;
+    EXPECT_EQ(desktop->GetGameObject().IsActiveSelf(), !c.touchShown) << c.screenAttached;
+    gate->Close();
+  }
 }
 
 // --- the touch screen and the swipe ----------------------------------------
@@ -177,7 +184,7 @@ class SwipeTest : public GateTest {
   int swipes = 0;
 
   SwipeTest() {
-    gate->SetTouchDevicePresent(true);
+    platform.SetTouchScreen(true);
     gate->ShowParentalGate("https://news.test/en", "none");
     recognizer->onSwipe().AddListener([this] { ++swipes; });
   }
