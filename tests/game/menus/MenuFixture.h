@@ -1,9 +1,10 @@
 #pragma once
 // A small menu world for the tests: localization with a few languages (one
 // without a book link and with the one-line logo), a settings store in a
-// temporary folder, input that tests feed through Inject on the null backend
-// (which also says whether a touch screen is attached), the link opener
-// without a platform (links are recorded only), and a 1280 x 720 screen.
+// temporary folder, a 1280 x 720 screen and input that tests feed through
+// Inject, both on the null backend (which also says whether a touch screen is
+// attached and switches window modes), and the link opener without a platform
+// (links are recorded only).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +44,7 @@ class MenuTest : public ::testing::Test {
   engine::NullPlatform platform{engine::PlatformDef{}};
   engine::World world{{.logToStderr = false}};
   engine::SettingsStore& store = world.AddSystem<engine::SettingsStore>((folder / "settings.json").string(), world.GetLog());
-  engine::Screen& screen = world.AddSystem<engine::Screen>(nullptr);
+  engine::Screen& screen = world.AddSystem<engine::Screen>(&platform);
   engine::Application& app = world.AddSystem<engine::Application>(world, nullptr);
   engine::Input& input = world.AddSystem<engine::Input>(&platform);
   engine::Localization& loc = world.AddSystem<engine::Localization>(world.GetLog(), engine::LocalizationDef{});
