@@ -100,7 +100,8 @@ class Platform {
 };
 
 /// The SDL backend (window or headless per `def`); nullptr with `error` when it cannot start.
-/// Defined by the nibblet_platform_sdl library, which only the application links.
+/// Defined by the nibblet_platform_sdl library: the application links it, and so do the
+/// tests and benchmarks that draw for real.
 std::unique_ptr<Platform> CreateSdlPlatform(const PlatformDef& def, std::string& error);
 /// The null backend: no window, no drawing; events come only from injection.
 std::unique_ptr<Platform> CreateNullPlatform(const PlatformDef& def);
