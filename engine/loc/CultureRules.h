@@ -2,8 +2,10 @@
 // CultureRules: the language-specific text rules of one language code, on ICU —
 // comparison by the language's collation (default strength; punctuation and
 // symbols are not ignorable, so they sort as characters before digits and
-// letters) and upper-casing by the language's case mapping. An unknown or
-// empty code uses the root rules.
+// letters), upper-casing by the language's case mapping, and the first
+// character of a text as a reader sees it (for letter headings). An unknown or
+// empty code uses the root rules. Texts are UTF-8; ill-formed bytes read as
+// U+FFFD, so every result is well-formed UTF-8.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,10 @@ class CultureRules {
   [[nodiscard]] std::string ToUpper(std::string_view text) const;
   /// `text` in lower case by this language's rules.
   [[nodiscard]] std::string ToLower(std::string_view text) const;
+  /// The first user-perceived character (grapheme cluster) of `text` in composed form
+  /// (NFC): a letter with its accents, a syllable, an emoji with its modifiers. Digraphs
+  /// such as Czech "ch" are two characters here. Empty for an empty text.
+  [[nodiscard]] std::string FirstCharacter(std::string_view text) const;
 
   /// Language and script of a code or system locale with the likely script filled in
   /// ("zh-TW" and "zh_HK" give "zh-Hant", "cs_CZ.UTF-8" gives "cs-Latn"); empty for none.

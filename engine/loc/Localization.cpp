@@ -263,8 +263,6 @@ const CultureRules& Localization::GetCulture(const std::string& code) const {
 
 int Localization::Compare(std::string_view a, std::string_view b) const { return GetCurrentCulture().Compare(a, b); }
 
-std::string Localization::ToUpper(std::string_view text) const { return GetCurrentCulture().ToUpper(text); }
-
 // --- refreshed data ------------------------------------------------------
 
 std::string Localization::DownloadedFile(std::size_t index) const {

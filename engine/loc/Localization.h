@@ -91,9 +91,8 @@ class Localization : public WorldSystem {
   // --- culture -----------------------------------------------------------
   /// Collation of the current language: <0, 0, >0 (see CultureRules).
   [[nodiscard]] int Compare(std::string_view a, std::string_view b) const;
-  /// Upper case by the current language's rules.
-  [[nodiscard]] std::string ToUpper(std::string_view text) const;
-  /// The rules of the current language, or of any code; cached for the run.
+  /// The rules of the current language, or of any code (upper-casing, first characters);
+  /// cached for the run.
   [[nodiscard]] const CultureRules& GetCurrentCulture() const { return GetCulture(current_.code); }
   [[nodiscard]] const CultureRules& GetCulture(const std::string& code) const;
 

@@ -36,7 +36,7 @@ std::string Switcher::CurrentText() const {
   const std::string& label = labels[static_cast<std::size_t>(currentIndex)];
   // Capitals follow the current language's rules (Turkish dotted i, German sharp s).
   auto* loc = GetWorld().GetSystem<engine::Localization>();
-  return loc ? loc->ToUpper(label) : label;
+  return loc ? loc->GetCurrentCulture().ToUpper(label) : label;
 }
 
 void Switcher::ShowLabel() {

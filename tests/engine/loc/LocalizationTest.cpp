@@ -206,7 +206,7 @@ TEST_F(LocTest, CompareAndUpperCaseFollowTheCurrentLanguage) {
   EXPECT_LT(loc.Compare("chata", "hrad"), 0);
   loc.SetCurrentLanguage("Czech");
   EXPECT_GT(loc.Compare("chata", "hrad"), 0) << "Czech ch sorts after h";
-  EXPECT_EQ(loc.ToUpper("čaj"), "ČAJ");
+  EXPECT_EQ(loc.GetCurrentCulture().ToUpper("čaj"), "ČAJ");
   EXPECT_EQ(&loc.GetCurrentCulture(), &loc.GetCulture("cs")) << "one collator per code for the run";
 }
 
