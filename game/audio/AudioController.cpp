@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "game/flow/SaveManager.h"
@@ -89,17 +90,9 @@ void AudioController::ChangeVolume(const std::string& audioGroup, float targetVo
 
 engine::Routine AudioController::ChangeVolumeRoutine(std::string audioGroup, float startVolume, float targetVolume,
                                                      float duration) {
-  float elapsed = 0;
-  co_await engine::WaitForEndOfFrame();
-  for (;;) {
-    elapsed += GetTime().deltaTime;
-    if (elapsed > duration) {
-      SetFloat(audioGroup, targetVolume);
-      co_return;
-    }
-    SetFloat(audioGroup, startVolume + (targetVolume - startVolume) * (elapsed / duration));
-    co_await engine::WaitForEndOfFrame();
-  }
+  // Linear in decibels; the first value is written at the end of the calling frame.
+  return engine::Ramp::Run(GetTime(), {.from = startVolume, .to = targetVolume, .seconds = duration},
+                           [group = std::move(audioGroup)](float volume) { SetFloat(group, volume); });
 }
 
 // --- conversions -------------------------------------------------------------------

@@ -1,15 +1,23 @@
 #include "game/audio/AudioFade.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/Ramp.h"
 
 namespace game {
 
 namespace {
 
-/// What one frame adds to a fade moving `amount` per `fadeTime` seconds; all of `limit` when
-/// `fadeTime` <= 0, so such a fade reaches its end in its first step.
-float FrameStep(const engine::AudioSource& source, float amount, float fadeTime, float limit) {
-  return fadeTime > 0 ? amount * source.GetTime().deltaTime / fadeTime : limit;
+/// A fade of the source's volume: the first step at once, one per frame after the updates,
+/// and one frame more after the last value.
+engine::Ramp VolumeFade(const engine::Ref<engine::AudioSource>& source, float from, float to, float seconds) {
+  return engine::Ramp(source->GetTime(),
+                      {.from = from,
+                       .to = to,
+                       .seconds = seconds,
+                       .order = engine::RampOrder::StepThenWait,
+                       .wait = engine::RampWait::NextFrame},
+                      [source](float volume) {
+                        if (source) source->volume = volume;
+                      });
 }
 
 }  // namespace
@@ -17,9 +25,9 @@ float FrameStep(const engine::AudioSource& source, float amount, float fadeTime,
 engine::Routine AudioFade::FadeOut(engine::Ref<engine::AudioSource> audioSource, float fadeTime) {
   if (!audioSource) co_return;
   const float startVolume = audioSource->volume;
-  while (audioSource->volume > 0) {
-    audioSource->volume -= FrameStep(*audioSource, startVolume, fadeTime, audioSource->volume);
-    co_await engine::WaitForNextFrame();
+  if (startVolume > 0) {
+    engine::Ramp fade = VolumeFade(audioSource, startVolume, 0, fadeTime);
+    while (audioSource && !fade.Ended()) co_await fade.Next();
     if (!audioSource) co_return;
   }
   audioSource->Stop();
@@ -31,11 +39,9 @@ engine::Routine AudioFade::FadeIn(engine::Ref<engine::AudioSource> audioSource, 
   const float startVolume = 0.2f;  // the step factor: a fifth of full level per fadeTime
   audioSource->volume = 0;
   audioSource->Play();
-  while (audioSource->volume < 1) {
-    audioSource->volume += FrameStep(*audioSource, startVolume, fadeTime, 1.0f - audioSource->volume);
-    co_await engine::WaitForNextFrame();
-    if (!audioSource) co_return;
-  }
+  engine::Ramp fade = VolumeFade(audioSource, 0, 1, fadeTime / startVolume);
+  while (audioSource && !fade.Ended()) co_await fade.Next();
+  if (!audioSource) co_return;
   audioSource->volume = 1;
 }
 

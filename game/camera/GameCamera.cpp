@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -51,14 +52,10 @@ void GameCamera::EnterTransition() {
 }
 
 engine::Routine GameCamera::PlayEnterTransition() {
-  const float start = GetTime().time;
-  const float duration = std::max(transitionDuration, 1e-3f);
-  for (;;) {
-    co_await engine::WaitForEndOfFrame();
-    const float progress = (GetTime().time - start) / duration;
-    if (!(progress < 1.0f)) co_return;
-    DrawOpening(progress);
-  }
+  // Fully open draws nothing: the last step (progress 1) only ends the transition.
+  return engine::Ramp::Run(GetTime(), {.from = 0, .to = 1, .seconds = transitionDuration}, [this](float progress) {
+    if (progress < 1.0f) DrawOpening(progress);
+  });
 }
 
 void GameCamera::DrawOpening(float progress) const {

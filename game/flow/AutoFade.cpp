@@ -1,6 +1,7 @@
 // AutoFade. Sections: the instance; requests; the fade routines; drawing.
 #include "game/flow/AutoFade.h"
 
+#include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 
@@ -89,18 +90,21 @@ void AutoFade::LoadStoredLevel() {
 
 // --- the fade routines -----------------------------------------------------------
 
-float AutoFade::Step(float seconds) const { return seconds > 0 ? GetTime().deltaTime / seconds : 1.0f; }
+namespace {
+
+/// The covering quad from opacity `from` to `to` over `seconds`, drawn at the end of each
+/// frame; a time of 0 or less completes in its first frame.
+engine::Ramp QuadFade(AutoFade& fade, float from, float to, float seconds, engine::Color color) {
+  return engine::Ramp(fade.GetTime(), {.from = from, .to = to, .seconds = seconds},
+                      [&fade, color](float alpha) { fade.DrawQuad(color, alpha); });
+}
+
+}  // namespace
 
 engine::Routine AutoFade::Fade(float aFadeOutTime, float aFadeInTime, engine::Color aColor, bool asynchro,
                                engine::AsyncOperationPtr async) {
-  float t = 0;
-  co_await engine::WaitForEndOfFrame();
-  for (;;) {
-    t = engine::Mathf::Clamp01(t + Step(aFadeOutTime));
-    DrawQuad(aColor, t);
-    if (t >= 1) break;
-    co_await engine::WaitForEndOfFrame();
-  }
+  engine::Ramp cover = QuadFade(*this, 0, 1, aFadeOutTime, aColor);
+  while (!cover.Ended()) co_await cover.Next();
   FadeOutCompleted.Invoke();
   if (asynchro) {
     GetLog().Info("load async");
@@ -111,35 +115,20 @@ engine::Routine AutoFade::Fade(float aFadeOutTime, float aFadeInTime, engine::Co
   } else {
     LoadStoredLevel();
   }
-  while (t > 0) {
-    co_await engine::WaitForEndOfFrame();
-    t = engine::Mathf::Clamp01(t - Step(aFadeInTime));
-    DrawQuad(aColor, t);
-  }
+  engine::Ramp uncover = QuadFade(*this, 1, 0, aFadeInTime, aColor);
+  while (!uncover.Ended()) co_await uncover.Next();
   m_Fading = false;
 }
 
 engine::Routine AutoFade::FadeOutRoutine(float aFadeOutTime, engine::Color aColor) {
-  float t = 0;
-  co_await engine::WaitForEndOfFrame();
-  for (;;) {
-    t = engine::Mathf::Clamp01(t + Step(aFadeOutTime));
-    DrawQuad(aColor, t);
-    if (t >= 1) break;
-    co_await engine::WaitForEndOfFrame();
-  }
+  engine::Ramp cover = QuadFade(*this, 0, 1, aFadeOutTime, aColor);
+  while (!cover.Ended()) co_await cover.Next();
   m_Fading = false;
 }
 
 engine::Routine AutoFade::FadeInRoutine(float aFadeInTime, engine::Color aColor) {
-  float t = 1;
-  co_await engine::WaitForEndOfFrame();
-  for (;;) {
-    t = engine::Mathf::Clamp01(t - Step(aFadeInTime));
-    DrawQuad(aColor, t);
-    if (t <= 0) break;
-    co_await engine::WaitForEndOfFrame();
-  }
+  engine::Ramp uncover = QuadFade(*this, 1, 0, aFadeInTime, aColor);
+  while (!uncover.Ended()) co_await uncover.Next();
   m_Fading = false;
 }
 

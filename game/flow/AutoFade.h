@@ -78,8 +78,6 @@ class AutoFade : public engine::Component {
   engine::Routine FadeInRoutine(float aFadeInTime, engine::Color aColor);
   /// Loads the scene named by m_LevelName, or by m_LevelIndex when the name is empty.
   void LoadStoredLevel();
-  /// Progress per frame of a fade lasting `seconds`: complete at once when `seconds` <= 0.
-  [[nodiscard]] float Step(float seconds) const;
 
   static engine::Ref<AutoFade> m_Instance;
   engine::Ref<Material> m_Material;

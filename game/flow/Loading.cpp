@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/loc/Localization.h"
@@ -73,14 +74,9 @@ engine::Routine Loading::LoadLevelProgress() {
     co_return;
   }
   GetLog().Info("Loading complete");
-  float t = 0;
-  co_await engine::WaitForEndOfFrame();
-  for (;;) {
-    t = engine::Mathf::Clamp01(t + Step());
-    DrawQuad(color, t);
-    if (t >= 1) break;
-    co_await engine::WaitForEndOfFrame();
-  }
+  auto drawQuad = [this](float alpha) { DrawQuad(color, alpha); };
+  engine::Ramp cover(GetTime(), {.from = 0, .to = 1, .seconds = kFadeTime}, drawQuad);
+  while (!cover.Ended()) co_await cover.Next();
   GetLog().Info("load async");
   op->allowSceneActivation = true;
   while (!op->isDone) co_await engine::WaitForNextFrame();
@@ -89,11 +85,8 @@ engine::Routine Loading::LoadLevelProgress() {
     GetLog().Error("Cannot load level " + target_ + ": " + op->error, this);
     GetWorld().GetSceneManager().LoadScene(kMenuScene);
   }
-  while (t > 0) {
-    co_await engine::WaitForEndOfFrame();
-    t = engine::Mathf::Clamp01(t - Step());
-    DrawQuad(color, t);
-  }
+  engine::Ramp uncover(GetTime(), {.from = 1, .to = 0, .seconds = kFadeTime}, drawQuad);
+  while (!uncover.Ended()) co_await uncover.Next();
   Destroy(GetGameObject());
 }
 
@@ -112,8 +105,6 @@ void Loading::BeginLoad() {
   operation_ = GetWorld().GetSceneManager().LoadSceneAsync(target_);
   operation_->allowSceneActivation = false;
 }
-
-float Loading::Step() const { return GetTime().deltaTime / kFadeTime; }
 
 void Loading::DrawQuad(engine::Color aColor, float aAlpha) { quad_.Draw(GetWorld(), aColor, aAlpha); }
 

@@ -67,7 +67,6 @@ class Loading : public engine::Component {
   /// Gives up on the target: logs and fades back to the menu, then removes this object.
   engine::Routine ReturnToMenu(std::string reason);
   void DrawQuad(engine::Color aColor, float aAlpha);
-  [[nodiscard]] float Step() const;
 
   engine::Ref<Material> fadeMaterial;
   engine::AsyncOperationPtr operation_;

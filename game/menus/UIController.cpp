@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/input/Input.h"
@@ -92,19 +93,28 @@ void UIController::StartOpenScreen(engine::Ref<engine::CanvasGroup> targetScreen
   fade_ = StartCoroutine(OpenScreen(std::move(targetScreen)));
 }
 
+namespace {
+
+/// A panel's fade from opacity `from` to `to` that continues from its present opacity
+/// `alpha`; a fade of no duration ends at once, within the call.
+engine::RampSpec PanelFade(float from, float to, float alpha, float seconds) {
+  const float done = std::clamp(from > to ? 1.0f - alpha : alpha, 0.0f, 1.0f);
+  return {.from = from, .to = to, .seconds = seconds, .startProgress = seconds > 0 ? done : 1.0f};
+}
+
+}  // namespace
+
 engine::Routine UIController::OpenScreen(engine::Ref<engine::CanvasGroup> targetScreen) {
   // Both halves start from the panel's present opacity, so taking over a half-done
   // cross-fade continues smoothly instead of jumping; a panel faded back to itself
   // (Escape during a fade away from it) only fades in again.
-  float elapsed = 0.0f;
+  auto setAlpha = [this](float alpha) {
+    if (activeScreen) activeScreen->alpha = alpha;
+  };
   if (activeScreen && activeScreen != targetScreen) {
     activeScreen->interactable = false;
-    elapsed = (1.0f - std::clamp(activeScreen->alpha, 0.0f, 1.0f)) * fadeDuration;
-    while (activeScreen && elapsed < fadeDuration) {
-      co_await engine::WaitForEndOfFrame();
-      elapsed = std::clamp(elapsed + GetTime().deltaTime, 0.0f, fadeDuration);
-      if (activeScreen) activeScreen->alpha = 1.0f - elapsed / fadeDuration;
-    }
+    engine::Ramp fadeOut(GetTime(), PanelFade(1, 0, activeScreen->alpha, fadeDuration), setAlpha);
+    while (activeScreen && !fadeOut.Ended()) co_await fadeOut.Next();
     if (activeScreen) activeScreen->GetGameObject().SetActive(false);
     if (targetScreen) targetScreen->alpha = 0.0f;
   }
@@ -112,12 +122,8 @@ engine::Routine UIController::OpenScreen(engine::Ref<engine::CanvasGroup> target
   if (!activeScreen) co_return;
   activeScreen->GetGameObject().SetActive(true);
   activeScreen->interactable = false;
-  elapsed = std::clamp(activeScreen->alpha, 0.0f, 1.0f) * fadeDuration;
-  while (activeScreen && elapsed < fadeDuration) {
-    co_await engine::WaitForEndOfFrame();
-    elapsed = std::clamp(elapsed + GetTime().deltaTime, 0.0f, fadeDuration);
-    if (activeScreen) activeScreen->alpha = elapsed / fadeDuration;
-  }
+  engine::Ramp fadeIn(GetTime(), PanelFade(0, 1, activeScreen->alpha, fadeDuration), setAlpha);
+  while (activeScreen && !fadeIn.Ended()) co_await fadeIn.Next();
   if (!activeScreen) co_return;
   activeScreen->alpha = 1.0f;
   activeScreen->interactable = true;
