@@ -41,14 +41,15 @@ void Ramp::Resume() {
     ended_ = true;
     return;
   }
+  const bool first = !started_;
   started_ = true;
-  Step();
+  Step(first);
   if (reached_ && spec_.order == RampOrder::WaitThenStep) ended_ = true;
 }
 
-void Ramp::Step() {
+void Ramp::Step(bool first) {
   const float frame = spec_.clock == RampClock::Unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
-  const float dt = frame > 0 ? frame : 0.0f;
+  const float dt = frame > 0 && (!first || spec_.firstStepAddsTime) ? frame : 0.0f;
   float value = spec_.to;
   if (spec_.seconds > 0) {
     elapsed_ = std::min(elapsed_ + dt, spec_.seconds);

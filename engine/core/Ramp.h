@@ -6,8 +6,8 @@
 //   engine::Ramp fade(GetTime(), {.from = 0, .to = 1, .seconds = 0.5f}, [this](float a) { Draw(a); });
 //   while (!fade.Ended()) co_await fade.Next();
 //
-// (co_await is kept out of the loop condition: g++ 12 miscompiles a co_await there.)
 // or as a routine of its own: StartCoroutine(engine::Ramp::Run(GetTime(), spec, set)).
+// (Keep co_await out of a loop or if condition: g++ 12 miscompiles a co_await there.)
 //
 // A step adds the frame time (game or unscaled) to the elapsed time, up to the
 // duration, and sets from + (to - from) * elapsed / seconds; the step that reaches the
@@ -17,8 +17,10 @@
 //   - StepThenWait: the first step at once (with the current frame's time), then a wait
 //     before every further step; after the step that sets `to` one more wait, then the end.
 // Waits are for the end of the frame (after rendering: fades that draw) or for the next
-// frame (after its updates). A duration of 0 or less reaches `to` in the first step. A
-// ramp that starts done (startProgress >= 1) sets `to` at once and ends without waiting.
+// frame (after its updates). The first step adds the time of the frame it is taken in,
+// unless firstStepAddsTime is false: then it sets `from` (time counts from that frame). A
+// duration of 0 or less reaches `to` in the first step. A ramp that starts done
+// (startProgress >= 1) sets `to` at once and ends without waiting.
 #include <functional>
 
 #include "engine/core/Routine.h"
@@ -39,6 +41,7 @@ struct RampSpec {
   RampClock clock = RampClock::Game;
   RampOrder order = RampOrder::WaitThenStep;
   RampWait wait = RampWait::EndOfFrame;
+  bool firstStepAddsTime = true;
 };
 
 class Ramp {
@@ -70,7 +73,7 @@ class Ramp {
  private:
   [[nodiscard]] bool NeedsWait() const;
   void Resume();
-  void Step();
+  void Step(bool first);
 
   const Time& time_;
   RampSpec spec_;

@@ -52,10 +52,12 @@ void GameCamera::EnterTransition() {
 }
 
 engine::Routine GameCamera::PlayEnterTransition() {
-  // Fully open draws nothing: the last step (progress 1) only ends the transition.
-  return engine::Ramp::Run(GetTime(), {.from = 0, .to = 1, .seconds = transitionDuration}, [this](float progress) {
-    if (progress < 1.0f) DrawOpening(progress);
-  });
+  // Progress counts game time from the frame the transition starts in, which shows it
+  // closed; fully open draws nothing, so the last step (progress 1) only ends it.
+  return engine::Ramp::Run(GetTime(), {.from = 0, .to = 1, .seconds = transitionDuration, .firstStepAddsTime = false},
+                           [this](float progress) {
+                             if (progress < 1.0f) DrawOpening(progress);
+                           });
 }
 
 void GameCamera::DrawOpening(float progress) const {

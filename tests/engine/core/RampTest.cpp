@@ -83,6 +83,8 @@ TEST_F(RampTest, StepsAndWaitsComeInTheOrderAsked) {
       {"step first, after each frame's updates, one wait after the last",
        {.from = 1, .to = 0, .seconds = 0.5f, .order = kStepFirst, .wait = kNextFrame},
        {"now 0.75", "u1 0.5", "u2 0.25", "u3 0", "u4 end"}},
+      {"time counted from the first step", {.from = 0, .to = 1, .seconds = 0.25f, .firstStepAddsTime = false},
+       {"e1 0", "e2 0.5", "e3 1", "e3 end"}},
       {"step first with no duration", {.from = 0, .to = 1, .seconds = 0, .order = kStepFirst, .wait = kNextFrame},
        {"now 1", "u1 end"}},
       {"step first at the end of each frame", {.from = 0, .to = 1, .seconds = 0.25f, .order = kStepFirst},
