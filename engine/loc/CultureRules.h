@@ -29,7 +29,8 @@ class CultureRules {
   [[nodiscard]] std::string ToLower(std::string_view text) const;
   /// The first user-perceived character (grapheme cluster) of `text` in composed form
   /// (NFC): a letter with its accents, a syllable, an emoji with its modifiers. Digraphs
-  /// such as Czech "ch" are two characters here. Empty for an empty text.
+  /// such as Czech "ch" are two characters here. Empty for an empty text. Keeps its
+  /// segmenter between calls, so one thread at a time.
   [[nodiscard]] std::string FirstCharacter(std::string_view text) const;
 
   /// Language and script of a code or system locale with the likely script filled in
