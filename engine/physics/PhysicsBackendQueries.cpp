@@ -193,6 +193,7 @@ void PhysicsBackend::FindAndDeliverTriggers() {
   TriggerPairs::PairMap current;
   for (BodyHost* h : movable_)
     for (ColliderProxy* p : h->colliders) CollectTriggerPairs(*p, current);
+  movable_.clear();  // listeners may destroy objects: hold no pointer to them
   pairs_.Deliver(std::move(current), world_->GetLog());
 }
 
