@@ -167,6 +167,7 @@ TEST_F(PhysicsSettingsTest, CameraAreasHearOnlyTheCharacterButPointerQueriesStil
   EXPECT_EQ(heard.exited, (std::vector<std::string>{"Mouse"}));
   // Presses reach the area through a layer mask; the matrix has no say there.
   const int eventMask = ~(1 << physics.NameToLayer("Ignore Raycast"));
+  EXPECT_EQ(physics.OverlapPointAll({1.5f, 1.5f}, eventMask), (std::vector<Collider2D*>{&area}));
   EXPECT_EQ(physics.OverlapPoint({1.5f, 1.5f}, eventMask), &area);
   EXPECT_EQ(physics.Raycast({1.5f, 1.5f}, {0, 0}, Mathf::Infinity, eventMask).collider.Get(), &area);
 }
