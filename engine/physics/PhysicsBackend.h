@@ -7,7 +7,8 @@
 //   Sync       placement, shape fields, trigger flag, layer and body type from the engine side;
 //              the placement only of objects whose Transform change count moved
 //   Queries    point and ray queries through the broad phase, exact tests by the colliders
-//   Triggers   overlaps of trigger fixtures found with b2Distance, handed to TriggerPairs
+//   Triggers   overlaps of triggers around the colliders that can move, found with b2Distance,
+//              handed to TriggerPairs
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -18,9 +18,9 @@
 //
 // Queries include triggers and see placements as of the last sync: every physics
 // step, the first query in each frame phase, and SyncTransforms().
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
