@@ -23,6 +23,7 @@
 #include "engine/input/Screen.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/loc/Localization.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
@@ -115,7 +116,9 @@ void GameApp::AddSystems() {
   if (fs::is_directory(options_.contentDir + "/localization")) loc.Initialize();
   auto& events = w.AddSystem<engine::EventSystem>(w);
   events.SetInput(std::make_unique<engine::InputEventSource>(input));
-  w.AddSystem<engine::PhysicsWorld>().SetSortKeyFunction(DrawSortKey);
+  auto& physics = w.AddSystem<engine::PhysicsWorld>();
+  physics.SetSortKeyFunction(DrawSortKey);
+  engine::PhysicsSettings::LoadAndApply(resources, physics, w.GetLog());
   engine::AnimatorSystem::Ensure(w);
   const std::string fonts = options_.contentDir + "/fonts.json";
   w.AddSystem<engine::RenderSystem>(w, p, engine::RenderDef{.fontTable = fs::is_regular_file(fonts) ? fonts : ""});

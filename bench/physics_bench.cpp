@@ -1,6 +1,8 @@
 // Physics benchmarks: point queries among 5,000 colliders (target <= 5 us per
-// query), the same through a zero-direction ray as the event system casts, and
-// one physics step of that scene with a few moving trigger areas.
+// query), the same through a zero-direction ray as the event system casts, one
+// physics step of that scene with a few moving trigger areas, one step of 2,000
+// still colliders and 50 moving ones (target <= 50 us), and the Transform change
+// count that decides which objects a step syncs.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -89,6 +91,48 @@ void BM_PhysicsStep5000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PhysicsStep5000)->Unit(benchmark::kMicrosecond);
+
+
+// 2,000 colliders that never move (a quarter of them trigger areas, as camera
+// areas and hot spots are) and 50 that the game moves every frame: one frame's
+// physics step (target <= 50 us).
+void BM_PhysicsStep2000Static50Moving(benchmark::State& state) {
+  World world{{.logToStderr = false}};
+  world.AddSystem<PhysicsWorld>();
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& go = world.CreateGameObject("Static");
+    go.GetTransform().SetPosition({static_cast<float>(i % 50) * 4, static_cast<float>(i / 50) * 4, 0});
+    if (i % 2 == 0) go.AddComponent<BoxCollider2D>().size = {2.5f, 2.5f};
+    else go.AddComponent<CircleCollider2D>().radius = 1.25f;
+    if (i % 4 == 0) go.GetComponent<Collider2D>()->isTrigger = true;
+  }
+  std::vector<Transform*> movers;
+  for (int i = 0; i < 50; ++i) {
+    GameObject& go = world.CreateGameObject("Mover");
+    go.AddComponent<CircleCollider2D>().radius = 0.5f;
+    movers.push_back(&go.GetTransform());
+  }
+  world.Step(1.0f / 60);
+  float t = 0;
+  for (auto _ : state) {
+    t += 1.0f / 60;
+    for (std::size_t i = 0; i < movers.size(); ++i)
+      movers[i]->SetPosition({std::fmod(t * 3 + static_cast<float>(i) * 4, 200.0f), static_cast<float>(i) * 3.2f, 0});
+    world.Step(1.0f / 60);
+  }
+}
+BENCHMARK(BM_PhysicsStep2000Static50Moving)->Unit(benchmark::kMicrosecond);
+
+// The change count physics reads for each collider's object: a sum along the
+// parents, so its cost grows with the depth (a set stays O(1) at any depth).
+void BM_TransformChangeCount(benchmark::State& state) {
+  World world{{.logToStderr = false}};
+  GameObject* go = &world.CreateGameObject("0");
+  for (int d = 1; d < state.range(0); ++d) go = &world.CreateGameObject(std::to_string(d), go);
+  const Transform& t = go->GetTransform();
+  for (auto _ : state) benchmark::DoNotOptimize(t.GetChangeCount());
+}
+BENCHMARK(BM_TransformChangeCount)->Arg(1)->Arg(4)->Arg(16)->ArgName("depth");
 
 }  // namespace
 

@@ -38,6 +38,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   Transform* old = transform_;
   t->gameObject_ = this;
   if (old) {
+    t->ownChanges_ = old->ownChanges_;  // change counts below it must not drop
     t->SetLocalPosition(old->GetLocalPosition());
     t->SetLocalRotation(old->GetLocalRotation());
     t->SetLocalScale(old->GetLocalScale());

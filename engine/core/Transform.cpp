@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -61,7 +63,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 pos = GetPosition();
   Quaternion rot = GetRotation();
   Vector3 scale = GetLossyScale();
+  const std::uint64_t before = GetChangeCount();
   GetGameObject().Reparent(parent ? &parent->GetGameObject() : nullptr);
+  // The chain of parents differs now: lift the own count so the sum passes the old one.
+  const Transform* now = GetParent();
+  const std::uint64_t above = now ? now->GetChangeCount() : 0;
+  ownChanges_ = std::max(ownChanges_ + 1, before + 1 > above ? before + 1 - above : 0);
   if (!worldPositionStays) return;
   SetPosition(pos);
   SetRotation(rot);
@@ -84,6 +91,12 @@ Transform* Transform::Find(std::string_view path) const {
 int Transform::GetSiblingIndex() const { return GetGameObject().GetSiblingIndex(); }
 void Transform::SetSiblingIndex(int i) { GetGameObject().SetSiblingIndex(i); }
 void Transform::SetAsLastSibling() { GetGameObject().SetSiblingIndex(1 << 30); }
+
+std::uint64_t Transform::GetChangeCount() const {
+  std::uint64_t sum = ownChanges_;
+  for (const GameObject* o = GetGameObject().GetParent(); o; o = o->GetParent()) sum += o->GetTransform().ownChanges_;
+  return sum;
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->GetParent())

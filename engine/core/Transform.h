@@ -1,6 +1,15 @@
 #pragma once
 // Transform: placement of a GameObject relative to its parent (position,
 // rotation, scale), and world-space placement computed through the parents.
+//
+// GetChangeCount() tells readers that cache a world placement (physics) whether
+// it may have changed, without recomputing it. Each Transform counts its own
+// local changes; the change count is the sum of the counts along the chain of
+// parents, so a set costs O(1), a read costs the depth, and a change anywhere
+// above shows below. A new parent raises the own count far enough that the sum
+// still grows.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,11 +19,11 @@ class Transform : public Component {
  public:
   Transform() { SetReceivesFrameCalls(false); }
   [[nodiscard]] Vector3 GetLocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
   [[nodiscard]] Quaternion GetLocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Changed(); }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); Touch(); }
   [[nodiscard]] Vector3 GetLocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+  void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
   [[nodiscard]] Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
 
@@ -50,11 +59,19 @@ class Transform : public Component {
   void SetAsLastSibling();
   [[nodiscard]] bool IsChildOf(const Transform& other) const;
 
+  /// Grows whenever the world placement may have changed: a set of this Transform
+  /// (even to the same value), of any parent above it, or a new parent. Never shrinks.
+  [[nodiscard]] std::uint64_t GetChangeCount() const;
+
   /// Called after every change of the local placement (subclasses lay out).
  protected:
   virtual void Changed() {}
 
  private:
+  friend class GameObject;  // a replacing Transform continues the old one's count
+  void Touch() { ++ownChanges_; Changed(); }
+
+  std::uint64_t ownChanges_ = 0;  ///< local changes, raised further by a new parent (first: read every step)
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();

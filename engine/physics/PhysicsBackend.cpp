@@ -45,6 +45,8 @@ b2BodyType ToB2(RigidbodyType2D t) {
 PhysicsBackend::PhysicsBackend() : b2world_(b2Vec2(0, 0)) {
   layerMatrix.fill(0xFFFFFFFFu);
   b2world_.SetContactFilter(this);
+  // No force is ever applied, so clearing them would only walk every body each step.
+  b2world_.SetAutoClearForces(false);
 }
 
 PhysicsBackend::~PhysicsBackend() {
@@ -79,8 +81,10 @@ BodyHost& PhysicsBackend::HostFor(GameObject& go) {
   h.object = &go;
   h.layer = go.layer;
   ReadRigidbody(h);
-  h.placement = Affine2::FromTransform(go.GetTransform());
-  h.z = go.GetTransform().GetPosition().z;
+  const Transform& tr = go.GetTransform();
+  h.placement = Affine2::FromTransform(tr);
+  h.z = tr.GetPosition().z;
+  h.transformChanges = tr.GetChangeCount();
   b2BodyDef def;
   def.type = ToB2(h.type);
   def.gravityScale = h.gravityScale;
@@ -98,6 +102,7 @@ void PhysicsBackend::DropHost(BodyHost& host) {
 
 void PhysicsBackend::ReadRigidbody(BodyHost& h) {
   const std::size_t count = h.object->Components().size();
+  if (count == h.componentCount && !h.rigidbody.Key()) return;  // still none: static
   if (count != h.componentCount || (h.rigidbody.Key() && !h.rigidbody)) {
     h.rigidbody = h.object->GetComponent<Rigidbody2D>();
     h.componentCount = count;
@@ -229,28 +234,44 @@ void PhysicsBackend::SyncHost(BodyHost& h) {
   if (h.colliders.empty()) return;
   GameObject& go = *h.object;
   const RigidbodyType2D oldType = h.type;
+  const float oldGravity = h.gravityScale;
   ReadRigidbody(h);
   if (h.type != oldType) h.body->SetType(ToB2(h.type));
-  h.body->SetGravityScale(h.gravityScale);
+  if (h.gravityScale != oldGravity) h.body->SetGravityScale(h.gravityScale);
   if (go.layer != h.layer) {
     h.layer = go.layer;
     for (b2Fixture* f = h.body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
   }
-  const Affine2 m = Affine2::FromTransform(go.GetTransform());
-  h.z = go.GetTransform().GetPosition().z;
-  if (!m.NearlyEquals(h.placement, 1e-6f)) {
-    const Affine2 oldShape = h.shapeMatrix;
-    h.moved = true;
-    PlaceBody(h, m);
-    if (!h.shapeMatrix.NearlyEquals(oldShape, 1e-5f))
-      for (ColliderProxy* p : h.colliders) BuildFixtures(*p);
+  const std::uint64_t changes = go.GetTransform().GetChangeCount();
+  if (changes != h.transformChanges) {
+    h.transformChanges = changes;
+    SyncPlacement(h);
   }
   for (ColliderProxy* p : h.colliders)
     if (p->collider->ShapeChanged() || p->trigger != p->collider->isTrigger) BuildFixtures(*p);
 }
 
+void PhysicsBackend::SyncPlacement(BodyHost& h) {
+  const Transform& tr = h.object->GetTransform();
+  const Affine2 m = Affine2::FromTransform(tr);
+  h.z = tr.GetPosition().z;
+  // A set to the same placement is no move: static pairs stay silent.
+  if (m.NearlyEquals(h.placement, 1e-6f)) return;
+  const Affine2 oldShape = h.shapeMatrix;
+  h.moved = true;
+  PlaceBody(h, m);
+  if (!h.shapeMatrix.NearlyEquals(oldShape, 1e-5f))
+    for (ColliderProxy* p : h.colliders) BuildFixtures(*p);
+}
+
 void PhysicsBackend::Sync() {
-  for (BodyHost* h : hostList_) SyncHost(*h);
+  dynamicHosts_ = 0;
+  movable_.clear();
+  for (BodyHost* h : hostList_) {
+    SyncHost(*h);
+    if (h->type == RigidbodyType2D::Dynamic) ++dynamicHosts_;
+    if (h->simulated || h->moved) movable_.push_back(h);
+  }
   if (world_) {
     syncFrame_ = world_->GetTime().frameCount;
     syncPhase_ = world_->GetPhase();
@@ -265,9 +286,12 @@ void PhysicsBackend::SyncIfStale() {
 void PhysicsBackend::Simulate(float dt) {
   // Step even without moving bodies: the step is what empties Box2D's buffer of moved
   // proxies, which otherwise grows with every placement and slows every fixture rebuild.
-  b2world_.Step(dt > 0 ? dt : 0.0f, 8, 3);
+  // Only dynamic bodies need time to pass; a zero step skips the passes over every body.
+  const bool simulate = dynamicHosts_ > 0 && dt > 0;
+  b2world_.Step(simulate ? dt : 0.0f, 8, 3);
+  if (!simulate) return;
   for (BodyHost* h : hostList_)
-    if (h->type == RigidbodyType2D::Dynamic && dt > 0) WriteBack(*h);
+    if (h->type == RigidbodyType2D::Dynamic) WriteBack(*h);
 }
 
 void PhysicsBackend::WriteBack(BodyHost& h) {
@@ -280,6 +304,7 @@ void PhysicsBackend::WriteBack(BodyHost& h) {
   if (angle != oldAngle) t.SetRotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
   // What the simulation did is not a move by the game: remember it as synced.
   h.placement = Affine2::FromTransform(t);
+  h.transformChanges = t.GetChangeCount();
   h.moved = true;
 }
 

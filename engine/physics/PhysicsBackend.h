@@ -4,9 +4,11 @@
 //
 //   Bodies     one b2Body per object with colliders (its Rigidbody2D gives the type)
 //   Fixtures   one or more per collider, built from its ShapePieces in the body's frame
-//   Sync       placement, shape fields, trigger flag, layer and body type from the engine side
+//   Sync       placement, shape fields, trigger flag, layer and body type from the engine side;
+//              the placement only of objects whose Transform change count moved
 //   Queries    point and ray queries through the broad phase, exact tests by the colliders
-//   Triggers   overlaps of trigger fixtures found with b2Distance, handed to TriggerPairs
+//   Triggers   overlaps of triggers around the colliders that can move, found with b2Distance,
+//              handed to TriggerPairs
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -44,19 +46,21 @@ struct ColliderProxy {
 
 /// One object's body and the colliders on it.
 struct BodyHost {
+  // What every sync reads comes first, to share as few cache lines as possible.
   GameObject* object = nullptr;
-  b2Body* body = nullptr;
   std::vector<ColliderProxy*> colliders;
+  std::uint64_t transformChanges = 0;  ///< the Transform's change count at the last sync
+  std::size_t componentCount = 0;
+  int layer = 0;
+  RigidbodyType2D type = RigidbodyType2D::Static;
+  float gravityScale = 1;
+  bool moved = false;      ///< its Transform was moved after it was added
+  bool simulated = false;  ///< has a Kinematic or Dynamic Rigidbody2D
+  Ref<Rigidbody2D> rigidbody;  ///< looked up again when the object's components change
+  b2Body* body = nullptr;
   Affine2 placement;     ///< object space to world at the last sync
   Affine2 shapeMatrix;   ///< object space to the body's frame (scale and mirroring; no translation)
   float z = 0;           ///< world z of the object at the last sync
-  int layer = 0;
-  bool moved = false;    ///< its Transform was moved after it was added
-  bool simulated = false;  ///< has a Kinematic or Dynamic Rigidbody2D
-  RigidbodyType2D type = RigidbodyType2D::Static;
-  Ref<Rigidbody2D> rigidbody;          ///< looked up again when the object's components change
-  std::size_t componentCount = 0;
-  float gravityScale = 1;
 };
 
 class PhysicsBackend : public b2ContactFilter {
@@ -79,6 +83,7 @@ class PhysicsBackend : public b2ContactFilter {
   void Sync();
   void SyncIfStale();
   void Simulate(float dt);
+  /// Runs right after Sync (and Simulate), whose list of movable objects it uses.
   void FindAndDeliverTriggers();
 
   [[nodiscard]] std::vector<ColliderProxy*> QueryPoint(Vector2 p, int mask, float minDepth, float maxDepth);
@@ -94,6 +99,7 @@ class PhysicsBackend : public b2ContactFilter {
   BodyHost& HostFor(GameObject& go);
   void DropHost(BodyHost& host);
   void SyncHost(BodyHost& host);
+  void SyncPlacement(BodyHost& host);
   void PlaceBody(BodyHost& host, const Affine2& placement);
   void ReadRigidbody(BodyHost& host);
   void BuildFixtures(ColliderProxy& p);
@@ -101,7 +107,7 @@ class PhysicsBackend : public b2ContactFilter {
   void GrowExtent(const b2Fixture& f);
   void WriteBack(BodyHost& host);
   [[nodiscard]] bool LayersMeet(int a, int b) const;
-  void CollectTriggerPairs(ColliderProxy& t, TriggerPairs::PairMap& out);
+  void CollectTriggerPairs(ColliderProxy& mover, TriggerPairs::PairMap& out);
   [[nodiscard]] float Reach(Vector2 origin) const;
 
   b2World b2world_;
@@ -114,6 +120,8 @@ class PhysicsBackend : public b2ContactFilter {
   bool adopted_ = false;
   b2AABB extent_{};
   bool hasExtent_ = false;
+  std::size_t dynamicHosts_ = 0;  ///< objects with a Dynamic body at the last sync
+  std::vector<BodyHost*> movable_;  ///< at the last sync: objects that have moved or have a rigidbody
   std::int64_t syncFrame_ = -1;
   FramePhase syncPhase_ = FramePhase::Idle;
 };

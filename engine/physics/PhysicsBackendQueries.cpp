@@ -166,33 +166,34 @@ RaycastHit2D PhysicsBackend::CastRay(Vector2 origin, Vector2 dir, float distance
   return hit;
 }
 
-void PhysicsBackend::CollectTriggerPairs(ColliderProxy& t, TriggerPairs::PairMap& out) {
+void PhysicsBackend::CollectTriggerPairs(ColliderProxy& mover, TriggerPairs::PairMap& out) {
   Candidates near;
-  for (b2Fixture* f : t.fixtures)
+  for (b2Fixture* f : mover.fixtures)
     for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) b2world_.QueryAABB(&near, f->GetAABB(i));
   for (b2Fixture* other : near.found) {
     ColliderProxy* c = ProxyOf(other);
-    if (c == &t || c->host == t.host) continue;
-    if (!LayersMeet(t.host->layer, c->host->layer)) continue;
-    // Two colliders that never move (static, not moved since added) do not report each other.
-    if (!(t.host->simulated || t.host->moved || c->host->simulated || c->host->moved)) continue;
-    const auto key = TriggerPairs::MakeKey(t.serial, c->serial);
+    if (c->host == mover.host || !(mover.trigger || c->trigger)) continue;
+    if (!LayersMeet(mover.host->layer, c->host->layer)) continue;
+    const auto key = TriggerPairs::MakeKey(mover.serial, c->serial);
     if (out.contains(key)) continue;
-    for (b2Fixture* mine : t.fixtures)
+    for (b2Fixture* mine : mover.fixtures)
       if (FixturesOverlap(*mine, *other)) {
-        out.emplace(key, TriggerPairs::Pair{t.ref, c->ref});
+        // The trigger (of two, the earlier registered) is told first.
+        const bool moverFirst = mover.trigger && (!c->trigger || mover.serial < c->serial);
+        out.emplace(key, moverFirst ? TriggerPairs::Pair{mover.ref, c->ref} : TriggerPairs::Pair{c->ref, mover.ref});
         break;
       }
   }
 }
 
 void PhysicsBackend::FindAndDeliverTriggers() {
-  std::vector<ColliderProxy*> triggers;
-  for (auto& p : proxies_)
-    if (p->trigger) triggers.push_back(p.get());
-  std::sort(triggers.begin(), triggers.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+  // Two colliders that never move (static, not moved since added) do not report each
+  // other, so every pair has one that can move: look around those only (as of the sync
+  // that just ran).
   TriggerPairs::PairMap current;
-  for (ColliderProxy* t : triggers) CollectTriggerPairs(*t, current);
+  for (BodyHost* h : movable_)
+    for (ColliderProxy* p : h->colliders) CollectTriggerPairs(*p, current);
+  movable_.clear();  // listeners may destroy objects: hold no pointer to them
   pairs_.Deliver(std::move(current), world_->GetLog());
 }
 

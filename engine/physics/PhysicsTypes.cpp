@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -17,6 +18,9 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
   r.Component<CircleCollider2D>("CircleCollider2D").Base<Collider2D>().Field("radius", &CircleCollider2D::radius);
   r.Component<PolygonCollider2D>("PolygonCollider2D").Base<Collider2D>().Field("points", &PolygonCollider2D::points);
   r.Component<EdgeCollider2D>("EdgeCollider2D").Base<Collider2D>().Field("points", &EdgeCollider2D::points);
+  r.Asset<PhysicsSettings>("PhysicsSettings")
+      .Field("layerNames", &PhysicsSettings::layerNames)
+      .Field("layerCollisions", &PhysicsSettings::layerCollisions);
   r.Component<Rigidbody2D>("Rigidbody2D")
       .Field("bodyType", &Rigidbody2D::bodyType)
       .Field("gravityScale", &Rigidbody2D::gravityScale);

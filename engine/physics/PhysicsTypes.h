@@ -5,8 +5,8 @@ namespace engine {
 class TypeRegistry;
 
 /// Collider2D (isTrigger, offset), BoxCollider2D (size), CircleCollider2D (radius),
-/// PolygonCollider2D (points), EdgeCollider2D (points), Rigidbody2D (bodyType, gravityScale)
-/// and the RigidbodyType2D enum.
+/// PolygonCollider2D (points), EdgeCollider2D (points), Rigidbody2D (bodyType, gravityScale),
+/// the RigidbodyType2D enum, and the PhysicsSettings data asset (layerNames, layerCollisions).
 void RegisterPhysicsTypes(TypeRegistry& registry);
 
 }  // namespace engine

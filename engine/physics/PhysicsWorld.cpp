@@ -34,6 +34,22 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
   return (backend_->layerMatrix[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
+void PhysicsWorld::SetLayerName(int layer, std::string name) {
+  if (layer >= 0 && layer < 32) layerNames_[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+const std::string& PhysicsWorld::LayerToName(int layer) const {
+  static const std::string none;
+  return layer >= 0 && layer < 32 ? layerNames_[static_cast<std::size_t>(layer)] : none;
+}
+
+int PhysicsWorld::NameToLayer(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (std::size_t i = 0; i < layerNames_.size(); ++i)
+    if (layerNames_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
 void PhysicsWorld::SetSortKeyFunction(std::function<SortKey(const GameObject&)> fn) {
   backend_->sortKeyOf = std::move(fn);
 }

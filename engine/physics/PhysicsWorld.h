@@ -4,7 +4,8 @@
 // enabled before it exists are adopted at its first step.
 //
 // Each physics step (WorldSystem::OnPhysics) it
-//   1. syncs every collider to its Transform (placement, shape fields, trigger flag, layer, body type),
+//   1. syncs the colliders: placement where the Transform's change count moved, and the
+//      shape fields, trigger flag, layer and body type of each,
 //   2. simulates dynamic bodies and writes their placement back,
 //   3. finds the trigger pairs and tells the ITriggerListener components of both objects:
 //      exits first (pairs that separated, or whose collider was disabled or deactivated;
@@ -17,9 +18,12 @@
 //
 // Queries include triggers and see placements as of the last sync: every physics
 // step, the first query in each frame phase, and SyncTransforms().
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,6 +54,13 @@ class PhysicsWorld : public WorldSystem {
   /// Whether colliders on layers a and b (0..31) meet: trigger pairs and collisions. All meet by default.
   void SetLayerCollision(int a, int b, bool collide);
   [[nodiscard]] bool GetLayerCollision(int a, int b) const;
+
+  /// Names of layers (0..31), empty until set (PhysicsSettings sets them from content).
+  void SetLayerName(int layer, std::string name);
+  /// The layer's name; empty for an unnamed layer or one out of range.
+  [[nodiscard]] const std::string& LayerToName(int layer) const;
+  /// The layer named `name`, or -1 when no layer has that name.
+  [[nodiscard]] int NameToLayer(std::string_view name) const;
 
   /// Where an object draws; decides which of several colliders under a point is front-most.
   /// Empty (the default): every object draws alike, so the most recently created wins.
@@ -92,6 +103,7 @@ class PhysicsWorld : public WorldSystem {
 
  private:
   std::unique_ptr<PhysicsBackend> backend_;
+  std::array<std::string, 32> layerNames_;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // Trigger enter / exit / stay delivered to both objects in the physics step.
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/ITriggerListener.h"
 
@@ -155,6 +157,35 @@ TEST_F(Triggers, TriggerFlagAndLayersAreReadEachStep) {
   Frame();
   EXPECT_EQ(areaLog->log, (Log{"enter Mover", "exit Mover"}));
   EXPECT_FALSE(physics.GetLayerCollision(3, 0));
+}
+
+TEST_F(Triggers, MovesThroughParentsAndShapeChangesReachTheStep) {
+  // Each change below reaches physics without a set of the mover's own Transform.
+  GameObject& carrier = Object("Carrier", {-20, 0, 0});
+  GameObject& other = Object("OtherCarrier", {11, 0, 0});
+  mover->GetTransform().SetParent(&carrier.GetTransform(), false);
+  mover->GetTransform().SetLocalPosition({9, 0, 0});
+  Frame();
+  ASSERT_TRUE(areaLog->log.empty());
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    Log heard;
+  };
+  const Case cases[] = {
+      {"parent carries it in", [&] { carrier.GetTransform().SetPosition({-9, 0, 0}); }, {"enter Mover"}},
+      {"moved to a far parent", [&] { mover->GetTransform().SetParent(&other.GetTransform(), false); },
+       {"enter Mover", "exit Mover"}},
+      {"the area grows to reach it", [&] { area->size = {44, 2}; }, {"enter Mover", "exit Mover", "enter Mover"}},
+      {"the parent's scale carries it out", [&] { other.GetTransform().SetLocalScale({2, 2, 1}); },
+       {"enter Mover", "exit Mover", "enter Mover", "exit Mover"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    Frame();
+    EXPECT_EQ(areaLog->log, c.heard);
+  }
 }
 
 TEST_F(Triggers, AListenerThatDestroysDuringDeliveryIsSafe) {
