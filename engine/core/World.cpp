@@ -205,7 +205,16 @@ void World::Destroy(Object& target) {
     return;
   }
   target.MarkDestroyRequested();
+  destroyRequested_ = true;
   pendingDestroys_.push_back(Ref<Object>(target));
+}
+
+bool World::IsDestroyPending(const Component& c) const {
+  if (!destroyRequested_) return false;  // the usual case: nothing to look up
+  if (c.IsDestroyRequested()) return true;
+  for (const GameObject* o = c.gameObject_; o; o = o->parent_)
+    if (o->IsDestroyRequested()) return true;
+  return false;
 }
 
 void World::DestroyImmediate(Object& target) {
@@ -221,6 +230,7 @@ void World::ProcessDestroys() {
     for (auto& r : batch)
       if (r) DestroyImmediate(*r);
   }
+  destroyRequested_ = false;  // every request so far has taken effect
 }
 
 void World::DestroyNow(GameObject& go) {

@@ -24,7 +24,7 @@ void World::RunPendingStarts() {
     Component* c = pendingStarts_[i].Get();
     if (!c) continue;
     c->startQueued_ = false;
-    if (c->started_ || !c->enabledEffective_) continue;
+    if (c->started_ || !c->enabledEffective_ || IsDestroyPending(*c)) continue;
     c->started_ = true;
     Guarded(log_, "Start", [&] { c->Start(); });
   }
@@ -35,7 +35,7 @@ void World::RunUpdates(bool late) {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->started_ || !c->enabledEffective_) continue;
+    if (!c || !c->started_ || !c->enabledEffective_ || IsDestroyPending(*c)) continue;
     try {
       if (late) c->LateUpdate();
       else c->Update();
