@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ World::~World() {
   for (Scene* s : {active_.get(), persistent_.get()})
     while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
   routines_->Clear();
+  ForEachSystem([&](WorldSystem& s) { Guarded(log_, "teardown", [&] { s.OnTeardown(*this); }); });
   active_.reset();
   persistent_.reset();
   systems_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
@@ -33,7 +34,19 @@ Resources::Resources(World& world, TypeRegistry& registry, std::vector<std::stri
   world_.methodInvoker = [&registry](Component& c, const std::string& name) { return registry.CallMethod(c, name); };
 }
 
-Resources::~Resources() = default;
+Resources::~Resources() {
+  if (!tornDown_) OnTeardown(world_);
+}
+
+void Resources::OnTeardown(World& world) {
+  tornDown_ = true;
+  auto order = std::move(loadOrder_);
+  loadOrder_.clear();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Asset* a = *it;
+    Guarded(world.GetLog(), [a] { return "OnUnloaded of " + a->GetPath(); }, [a] { a->OnUnloaded(); });
+  }
+}
 
 void Resources::RegisterLoader(std::type_index type, std::string extension, Loader loader) {
   loaders_.push_back({type, {std::move(extension), std::move(loader)}});
@@ -74,6 +87,10 @@ Asset* Resources::LoadFile(const std::string& path, const std::string& file, std
     if (asset->GetName().empty()) asset->SetName(fs::path(path).filename().string());
     Asset* raw = asset.get();
     cache_[file] = std::move(asset);
+    if (tornDown_) return raw;  // loaded by a teardown step: nothing will unload it
+    loadOrder_.push_back(raw);
+    // Cached first: an asset that loads itself again while it starts gets this instance.
+    Guarded(world_.GetLog(), [&path] { return "OnLoaded of " + path; }, [&] { raw->OnLoaded(world_); });
     return raw;
   }
   return nullptr;

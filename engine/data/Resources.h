@@ -80,6 +80,8 @@ class Resources : public WorldSystem {
   [[nodiscard]] SceneLoader& GetSceneLoader() { return *loader_; }
 
   void OnInput(World& world) override;  // completes async requests of earlier frames
+  /// Every loaded asset gets OnUnloaded, the latest loaded first.
+  void OnTeardown(World& world) override;
 
  private:
   struct Pending {
@@ -103,6 +105,8 @@ class Resources : public WorldSystem {
   std::unique_ptr<SceneLoader> loader_;
   std::vector<std::string> roots_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
+  std::vector<Asset*> loadOrder_;  ///< the cache's assets in the order they were loaded
+  bool tornDown_ = false;
   std::vector<std::pair<std::type_index, std::pair<std::string, Loader>>> loaders_;
   std::vector<Pending> pending_;
 };

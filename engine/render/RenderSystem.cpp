@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -64,11 +64,8 @@ void RenderSystem::CallBeforeRenderListeners() {
   for (auto& ref : listeners) {
     Component* c = ref.Get();
     if (!c || !c->IsActiveAndEnabled() || world_.IsDestroyPending(*c)) continue;
-    try {
-      dynamic_cast<IBeforeRenderListener&>(*c).OnBeforeRender();
-    } catch (const std::exception& ex) {
-      world_.GetLog().Error("OnBeforeRender of " + c->GetName() + ": " + ex.what());
-    }
+    Guarded(world_.GetLog(), [c] { return "OnBeforeRender of " + c->GetName(); },
+            [c] { dynamic_cast<IBeforeRenderListener&>(*c).OnBeforeRender(); });
   }
 }
 
