@@ -193,7 +193,7 @@ GameObject* Resources::Build(Template& t, Transform* parent, const Placement* pl
   world_.BeginConstruction();
   GameObject* go = nullptr;
   try {
-    go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent);
+    go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent, t.outside.empty() ? nullptr : &t.outside);
     if (placement) Place(go, placement->position, placement->rotation);
   } catch (const LoadError& e) {
     world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
@@ -223,7 +223,7 @@ GameObject* Resources::Instantiate(const std::string& templatePath, Vector3 posi
 std::unique_ptr<Template> Resources::TemplateOf(const GameObject& original) {
   auto copy = std::make_unique<Template>();
   copy->SetPath(original.GetName());
-  copy->root = loader_->Encode(original);
+  copy->root = loader_->Encode(original, copy->outside);
   copy->root["name"] = original.GetName() + "(Clone)";
   return copy;
 }

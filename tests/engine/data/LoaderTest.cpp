@@ -67,6 +67,14 @@ TEST_F(DataTest, BadFilesNameFileObjectAndFieldAndLoadNothing) {
       {R"({"objects": [{"id": 1}, {"id": 1}]})", "duplicate id 1"},
       {R"({"objects": [{"id": 1, "colour": 1}]})", "unknown object key colour"},
       {R"({"objects": [{"id": 1, "layer": 40}]})", "layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "layer": 32}]})", "object 1, field layer: layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "layer": -1}]})", "layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "other": {"live": 4096}}]}]})",
+       "object 2, field other: a \"live\" reference names a running object"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "onPress": [{"target": {"live": 8}, "method": "Press"}]}]}]})",
+       "object 2, field onPress: a \"live\" reference"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "other": {"live": "x"}}]}]})",
+       "field other: expected an instance id"},
   };
   for (auto& c : cases) {
     Write("Scenes/bad.json", c.body);
