@@ -1,6 +1,9 @@
 #include "engine/data/Resources.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Guarded.h"
@@ -188,19 +191,35 @@ GameObject* Resources::Place(GameObject* go, Vector3 position, Quaternion rotati
   return go;
 }
 
-GameObject* Resources::Build(Template& t, Transform* parent, const Placement* placement) {
-  // Placed before the creation steps run, so Awake sees the final position.
+GameObject* Resources::Build(Template& t, Transform* parent, const Placement* placement, const RootCheck* check) {
+  // Placed and checked before the creation steps run, so Awake sees the final position
+  // and a refused copy runs nothing at all.
   world_.BeginConstruction();
   GameObject* go = nullptr;
   try {
     go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent, t.outside.empty() ? nullptr : &t.outside);
     if (placement) Place(go, placement->position, placement->rotation);
+    if (check && !check->has(*go)) {
+      world_.DestroyImmediate(*go);
+      go = nullptr;
+      world_.GetLog().Error("Cannot instantiate " + t.GetPath() + ": its root object has no " + TypeName(check->type));
+    }
   } catch (const LoadError& e) {
     world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
   }
   world_.EndConstruction();
   return go;
 }
+
+std::string Resources::TypeName(std::type_index type) const {
+  if (auto* reg = world_.GetSystem<TypeRegistry>())
+    if (const TypeInfo* info = reg->Find(type)) return info->name;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
+Template* Resources::LoadTemplate(const std::string& path) { return Load<Template>(path); }
 
 GameObject* Resources::Instantiate(Template& t, Transform* parent) { return Build(t, parent, nullptr); }
 
@@ -210,13 +229,13 @@ GameObject* Resources::Instantiate(Template& t, Vector3 position, Quaternion rot
 }
 
 GameObject* Resources::Instantiate(const std::string& templatePath, Transform* parent) {
-  auto* t = Load<Template>(templatePath);
+  auto* t = LoadTemplate(templatePath);
   return t ? Instantiate(*t, parent) : nullptr;
 }
 
 GameObject* Resources::Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
                                    Transform* parent) {
-  auto* t = Load<Template>(templatePath);
+  auto* t = LoadTemplate(templatePath);
   return t ? Instantiate(*t, position, rotation, parent) : nullptr;
 }
 

@@ -172,3 +172,49 @@ TEST_F(DataTest, AsyncLoadCompletesOnALaterFrame) {
   Write("Resources/Settings/b.json", R"({"type": "Settings"})");
   EXPECT_EQ(resources->LoadAll("Settings", typeid(Settings)).size(), 2u);
 }
+
+namespace {
+int* gAwakes = nullptr;  // set by the test below
+class AwakeCounter : public Component {
+ public:
+  void Awake() override { ++*gAwakes; }
+};
+class Unregistered : public Component {};
+}  // namespace
+
+TEST_F(DataTest, TypedInstantiateRefusesARootWithoutTheTypeAndMakesNothing) {
+  int awakes = 0;
+  gAwakes = &awakes;
+  world.GetSystem<TypeRegistry>()->Component<AwakeCounter>("AwakeCounter");
+  // The Node sits on a child, not on the root the caller asks about.
+  Write("Resources/Cards/owl.json", R"({"object": {"name": "Card", "components": [{"type": "AwakeCounter"}],
+    "children": [{"name": "Face", "components": [{"type": "Node"}, {"type": "AwakeCounter"}]}]}})");
+  Write("Resources/Cards/good.json", R"({"object": {"name": "Good", "components": [{"type": "Node", "speed": 2}]}})");
+  struct Case {
+    const char* name;
+    std::function<Component*()> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"registered type", [&] { return resources->Instantiate<Node>("Cards/owl"); },
+       "Cannot instantiate Cards/owl: its root object has no Node"},
+      {"placed", [&] { return resources->Instantiate<Node>("Cards/owl", Vector3{1, 2, 0}, Quaternion::Identity()); },
+       "Cannot instantiate Cards/owl: its root object has no Node"},
+      {"type not in the registry", [&] { return resources->Instantiate<Unregistered>("Cards/good"); },
+       "Cannot instantiate Cards/good: its root object has no (anonymous namespace)::Unregistered"},
+  };
+  for (auto& c : cases) {
+    world.GetLog().ClearRing();
+    EXPECT_EQ(c.make(), nullptr) << c.name;
+    EXPECT_TRUE(world.GetLog().Contains(c.message)) << c.name;
+    world.Step(0.1f);
+    EXPECT_TRUE(world.GetActiveScene()->Roots().empty()) << c.name;
+    EXPECT_EQ(awakes, 0) << c.name << ": no creation step ran";
+  }
+  Node* good = resources->Instantiate<Node>("Cards/good", Vector3{3, 0, 0}, Quaternion::Identity());
+  ASSERT_NE(good, nullptr);
+  EXPECT_FLOAT_EQ(good->speed, 2);
+  EXPECT_EQ(good->awakePosition, (Vector3{3, 0, 0}));
+  EXPECT_EQ(resources->Instantiate<Node>("Cards/none"), nullptr);
+  gAwakes = nullptr;
+}
