@@ -382,8 +382,11 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
     if (!type) continue;  // unregistered (the plain Transform): nothing to copy
     Json ce = {{"type", type->name}, {"id", ctx.ids[c.get()]}, {"enabled", c->IsEnabled()}};
     for (const TypeInfo* cur = type; cur; cur = cur->base)
-      for (auto& f : cur->fields)
-        if (!ce.contains(f.name)) ce[f.name] = f.write(c.get(), ctx);
+      for (auto& f : cur->fields) {
+        // A field named like an entry key is written under its alias, the key the loader reads.
+        const std::string& key = Contains(kComponentKeys, f.name) && !f.alias.empty() ? f.alias : f.name;
+        if (!ce.contains(key)) ce[key] = f.write(c.get(), ctx);
+      }
     comps.push_back(std::move(ce));
   }
   e["components"] = std::move(comps);

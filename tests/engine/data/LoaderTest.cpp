@@ -218,3 +218,22 @@ TEST_F(DataTest, TypedInstantiateRefusesARootWithoutTheTypeAndMakesNothing) {
   EXPECT_EQ(resources->Instantiate<Node>("Cards/none"), nullptr);
   gAwakes = nullptr;
 }
+
+namespace {
+// A field named like an entry key ("type") is set through its alias.
+class Tile : public Component {
+ public:
+  Mode type = Mode::Walk;
+};
+}  // namespace
+
+TEST_F(DataTest, AFieldNamedLikeAnEntryKeyIsReadAndClonedThroughItsAlias) {
+  world.GetSystem<TypeRegistry>()->Component<Tile>("Tile").Field("type", &Tile::type).Alias("tileType");
+  Write("Scenes/s.json", R"({"objects": [{"id": 1, "name": "T", "components": [{"type": "Tile", "tileType": "Swim"}]}]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("s"));
+  GameObject* t = world.FindGameObject("T");
+  EXPECT_EQ(t->GetComponent<Tile>()->type, Mode::Swim);
+  GameObject* copy = resources->Instantiate(*t);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Tile>()->type, Mode::Swim) << "the clone writes it under the alias";
+}
