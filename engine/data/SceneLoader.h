@@ -9,6 +9,9 @@
 //   (Euler degrees) | {"quaternion": [x, y, z, w]}, "scale": [x, y, z] | s,
 //   "components": [{"type": "SpriteRenderer", "id": 2, "enabled": true,
 //   "<field>": value, ...}], "children": [...]}
+// A field named like an entry key ("type", "enabled") is set through its alias
+// (Image: "imageType"). References to running objects ({"live": id}) exist only
+// in clones and are a load error in a file.
 // An entry {"template": "Waypoint", ...} instantiates a template and applies
 // the entry's placement, components (fields of a component of the same type
 // are overridden, others added) and children on top. Keys starting with "_"

@@ -6,7 +6,7 @@ using namespace datatest;
 TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   Write("Resources/Settings/forest.json", R"({"type": "Settings", "cameraSize": 7.5, "mode": "Swim", "title": "Forest"})");
   Write("Scenes/forest.json", R"({"objects": [
-    {"id": 1, "name": "A", "position": [1, 2, 3], "rotation": 90, "tag": "Player", "layer": 5,
+    {"id": 1, "name": "A", "position": [1, 2, 3], "rotation": 90, "scale": [2, 3], "tag": "Player", "layer": 31,
      "components": [{"type": "Node", "id": 2, "speed": 2.5, "flag": true, "label": "hi", "mode": 1,
                      "offset": [1, 2], "tint": "#ff000080", "targets": [{"ref": 4}, null],
                      "other": {"ref": 3}, "settings": {"asset": "Settings/forest"},
@@ -19,7 +19,7 @@ TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   ASSERT_NE(a, nullptr);
   auto* n = a->GetComponent<Node>();
   EXPECT_EQ(a->tag, "Player");
-  EXPECT_EQ(a->layer, 5);
+  EXPECT_EQ(a->layer, 31) << "the last layer";
   EXPECT_FLOAT_EQ(n->speed, 2.5f);
   EXPECT_EQ(n->id, 2) << "a component's own id field takes the entry id";
   EXPECT_TRUE(n->flag);
@@ -27,6 +27,7 @@ TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   EXPECT_EQ(n->offset, (Vector3{1, 2, 0}));
   EXPECT_NEAR(n->tint.a, 128 / 255.0f, 1e-3f);
   EXPECT_NEAR(a->GetTransform().GetEulerAngles().z, 90, 1e-3f);
+  EXPECT_EQ(a->GetTransform().GetLocalScale(), (Vector3{2, 3, 1})) << "a two-element scale keeps z = 1";
   GameObject* b = a->Find("B");
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(b->IsActiveSelf());
