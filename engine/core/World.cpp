@@ -211,8 +211,7 @@ void World::Destroy(Object& target) {
   pendingDestroys_.push_back(Ref<Object>(target));
 }
 
-bool World::IsDestroyPending(const Component& c) const {
-  if (!destroyRequested_) return false;  // the usual case: nothing to look up
+bool World::DestroyRequestedOnPath(const Component& c) const {
   if (c.IsDestroyRequested()) return true;
   for (const GameObject* o = c.gameObject_; o; o = o->parent_)
     if (o->IsDestroyRequested()) return true;

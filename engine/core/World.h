@@ -70,7 +70,7 @@ class World {
   void DestroyImmediate(Object& target);
   /// True from the moment Destroy was asked for this component, its object or one of its
   /// ancestors until the destruction takes effect: the frame then skips it.
-  [[nodiscard]] bool IsDestroyPending(const Component& c) const;
+  [[nodiscard]] bool IsDestroyPending(const Component& c) const { return destroyRequested_ && DestroyRequestedOnPath(c); }
   /// Moves a root object into the scene that survives loads.
   void DontDestroyOnLoad(GameObject& go);
 
@@ -148,6 +148,7 @@ class World {
   void Deactivate(GameObject& go);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  [[nodiscard]] bool DestroyRequestedOnPath(const Component& c) const;
   void QueueStart(Component& c);
   void RunPendingStarts();
   void RunUpdates(bool late);
