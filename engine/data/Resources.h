@@ -73,7 +73,7 @@ class Resources : public WorldSystem {
   GameObject* Instantiate(Template& t, Transform* parent = nullptr);
   GameObject* Instantiate(Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   /// Copies a live object (children and registered component fields); references into the
-  /// original's hierarchy point into the copy. Persistent event listeners are not copied.
+  /// original's hierarchy point into the copy. Listeners added by code are not copied.
   GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
   GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   /// For a caller that needs a component of type T on the copy's root: that component, or
