@@ -7,6 +7,9 @@
 //   Update, LateUpdate   every frame while enabled and active
 //   OnDisable  whenever it stops being enabled and active
 //   OnDestroy  once, when its destruction takes effect (only if it had its Awake)
+// Once Destroy is requested for it, its object or an ancestor, it gets no further
+// Start, Update, LateUpdate, invoke, routine step or before-render call; OnDisable
+// and OnDestroy still run when the destruction takes effect.
 #include <functional>
 #include <string>
 #include <string_view>

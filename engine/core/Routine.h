@@ -10,7 +10,8 @@
 //   - WaitForEndOfFrame: after rendering, before present.
 // A routine ends when its body returns, when it is stopped, or when its
 // component's object is deactivated or destroyed (the coroutine frame is then
-// destroyed without resuming). An exception escaping a routine is logged and
+// destroyed without resuming; from the moment the destruction is requested it
+// is no longer resumed, and a new one does not start). An exception escaping a routine is logged and
 // ends that routine only.
 #include <coroutine>
 #include <cstdint>

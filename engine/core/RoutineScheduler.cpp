@@ -21,6 +21,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
                             "' is inactive");
     return {};
   }
+  if (world_.IsDestroyPending(owner)) return {};  // it is going: nothing of it runs any more
   auto state = std::make_shared<RoutineState>();
   state->handle = routine.Release();
   state->owner = &owner;
@@ -49,6 +50,7 @@ void RoutineScheduler::Step(Entry& e) {
   auto state = e.state;  // keep alive through the resume
   auto& s = *state;
   if (s.ended || !s.handle) return;
+  if (s.owner && world_.IsDestroyPending(*s.owner)) return;  // ends with its owner, unresumed
   s.running = true;
   s.handle.resume();
   s.running = false;
@@ -175,7 +177,7 @@ void RoutineScheduler::RunInvokes() {
     }
   }
   for (auto& d : due)
-    if (d.owner && d.fn) d.fn();
+    if (d.owner && d.fn && !world_.IsDestroyPending(*d.owner)) d.fn();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ World::~World() {
   for (Scene* s : {active_.get(), persistent_.get()})
     while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
   routines_->Clear();
+  ForEachSystem([&](WorldSystem& s) { Guarded(log_, "teardown", [&] { s.OnTeardown(*this); }); });
   active_.reset();
   persistent_.reset();
   systems_.clear();
@@ -205,7 +207,15 @@ void World::Destroy(Object& target) {
     return;
   }
   target.MarkDestroyRequested();
+  destroyRequested_ = true;
   pendingDestroys_.push_back(Ref<Object>(target));
+}
+
+bool World::DestroyRequestedOnPath(const Component& c) const {
+  if (c.IsDestroyRequested()) return true;
+  for (const GameObject* o = c.gameObject_; o; o = o->parent_)
+    if (o->IsDestroyRequested()) return true;
+  return false;
 }
 
 void World::DestroyImmediate(Object& target) {
@@ -221,6 +231,7 @@ void World::ProcessDestroys() {
     for (auto& r : batch)
       if (r) DestroyImmediate(*r);
   }
+  destroyRequested_ = false;  // every request so far has taken effect
 }
 
 void World::DestroyNow(GameObject& go) {

@@ -7,6 +7,8 @@
 //   2. pending Starts; systems' OnPhysics
 //   3. Update of every enabled component; named invokes; routines waiting for
 //      the next frame, seconds, a predicate, an async operation or a routine
+//      (a component whose destruction is pending gets no Start, Update,
+//      LateUpdate, invoke or routine step, and is not drawn)
 //   4. systems' OnAnimate (the animator slot)
 //   5. LateUpdate; destruction requested so far takes effect
 //   6. systems' OnBeforeRender, then OnRender
@@ -66,6 +68,9 @@ class World {
   void Destroy(Object& target);
   /// Destroys at once (loaders rolling back, tools). Never from inside the object's own callbacks.
   void DestroyImmediate(Object& target);
+  /// True from the moment Destroy was asked for this component, its object or one of its
+  /// ancestors until the destruction takes effect: the frame then skips it.
+  [[nodiscard]] bool IsDestroyPending(const Component& c) const { return destroyRequested_ && DestroyRequestedOnPath(c); }
   /// Moves a root object into the scene that survives loads.
   void DontDestroyOnLoad(GameObject& go);
 
@@ -143,6 +148,7 @@ class World {
   void Deactivate(GameObject& go);
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
+  [[nodiscard]] bool DestroyRequestedOnPath(const Component& c) const;
   void QueueStart(Component& c);
   void RunPendingStarts();
   void RunUpdates(bool late);
@@ -175,6 +181,7 @@ class World {
   bool liveHoles_ = false;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> pendingDestroys_;
+  bool destroyRequested_ = false;  ///< some Destroy is pending: IsDestroyPending must look
   int constructionDepth_ = 0;
   std::vector<Ref<GameObject>> constructed_;
 };

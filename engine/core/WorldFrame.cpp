@@ -1,30 +1,16 @@
 // World::Step: one frame in the fixed order documented in World.h.
-#include <exception>
-
+#include "engine/core/Guarded.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
 namespace engine {
-
-namespace {
-template <class F>
-void Guarded(Log& log, const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& ex) {
-    log.Error(std::string(what) + ": " + ex.what());
-  } catch (...) {
-    log.Error(std::string(what) + ": unknown error");
-  }
-}
-}  // namespace
 
 void World::RunPendingStarts() {
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i].Get();
     if (!c) continue;
     c->startQueued_ = false;
-    if (c->started_ || !c->enabledEffective_) continue;
+    if (c->started_ || !c->enabledEffective_ || IsDestroyPending(*c)) continue;
     c->started_ = true;
     Guarded(log_, "Start", [&] { c->Start(); });
   }
@@ -35,13 +21,11 @@ void World::RunUpdates(bool late) {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->started_ || !c->enabledEffective_) continue;
-    try {
+    if (!c || !c->started_ || !c->enabledEffective_ || IsDestroyPending(*c)) continue;
+    Guarded(log_, [&] { return std::string(late ? "LateUpdate" : "Update") + " of " + c->GetName(); }, [&] {
       if (late) c->LateUpdate();
       else c->Update();
-    } catch (const std::exception& ex) {
-      log_.Error(std::string(late ? "LateUpdate" : "Update") + " of " + c->GetName() + ": " + ex.what());
-    }
+    });
   }
 }
 

@@ -26,6 +26,8 @@ class WorldSystem {
   virtual void OnPresent(World&) {}
   /// After a scene load has created the new scene's objects.
   virtual void OnSceneLoaded(World&) {}
+  /// World teardown: every scene object is destroyed, no system is yet.
+  virtual void OnTeardown(World&) {}
 };
 
 }  // namespace engine

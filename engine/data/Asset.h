@@ -8,8 +8,15 @@
 
 namespace engine {
 
+class World;
+
 class Asset : public Object {
  public:
+  /// Once, when Resources first loads it, its fields read: where an asset subscribes to the world.
+  virtual void OnLoaded(World&) {}
+  /// Once, at world teardown: after the scene objects are destroyed, before the world's systems.
+  virtual void OnUnloaded() {}
+
   /// Resource path without extension ("Settings/forest"), as loaded.
   [[nodiscard]] const std::string& GetPath() const { return path_; }
   void SetPath(std::string p) { path_ = std::move(p); }

@@ -1,6 +1,6 @@
 #include "engine/data/FieldCodec.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "engine/data/TypeRegistry.h"
 
@@ -92,8 +92,8 @@ Json WriteStruct(const void* instance, std::type_index type, SaveContext& ctx) {
 
 Object* ResolveObject(const Json& j, LoadContext& ctx) {
   if (j.contains("live")) {
-    auto raw = static_cast<std::uintptr_t>(j["live"].get<unsigned long long>());
-    return ctx.ResolveLive(reinterpret_cast<Object*>(raw));
+    if (!j["live"].is_number_unsigned()) Fail("an instance id", j["live"]);
+    return ctx.ResolveInstance(j["live"].get<std::uint64_t>());
   }
   const Json& id = j["ref"];
   if (id.is_null()) return nullptr;

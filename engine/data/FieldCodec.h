@@ -190,6 +190,7 @@ struct FieldCodec<Ref<T>> {
         ctx.field = field;
         ctx.objectId = objectId;
         Object* o = codec::ResolveObject(copy, ctx);
+        if (!o) return;  // {"ref": null}, or a clone's outside target that is gone
         T* t = Cast(o);
         if (!t) throw LoadError("reference " + copy.dump() + " is not of the field's type");
         *slot = Ref<T>(t);

@@ -12,6 +12,10 @@ Asset* LoadContext::LoadAsset(const std::string& path, std::type_index type) {
   return a;
 }
 
+Object* LoadContext::ResolveInstance(std::uint64_t) {
+  throw LoadError("a \"live\" reference names a running object and cannot be read from a file");
+}
+
 void LoadContext::RunDeferred() {
   // Fix-ups may add fix-ups (an event bound inside a referenced struct).
   for (std::size_t i = 0; i < deferred_.size(); ++i) {

@@ -2,6 +2,7 @@
 // LoadContext: what a field reader needs while a file is being loaded —
 // reference resolution, asset loading, deferred fix-ups and error context.
 // Readers throw LoadError; the loader adds the file, object id and field.
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -24,6 +27,10 @@ struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Objects outside a copied hierarchy that the copy refers to, by instance id: a clone
+/// writes such a reference as {"live": id} and reads it back through this table.
+using InstanceTable = std::unordered_map<std::uint64_t, Ref<Object>>;
+
 class LoadContext {
  public:
   LoadContext(TypeRegistry& registry, Resources* resources) : registry_(registry), resources_(resources) {}
@@ -34,8 +41,9 @@ class LoadContext {
 
   /// The object or component with this file-local id; throws when absent.
   virtual Object* ResolveRef(long long id) = 0;
-  /// An already-live object (cloning): maps it into the copy when it lies inside.
-  virtual Object* ResolveLive(Object* original) { return original; }
+  /// A running object by instance id ({"live": id}, only in clones); throws when this
+  /// context has no such table (every file) or the id is not in it. Null once it is destroyed.
+  virtual Object* ResolveInstance(std::uint64_t id);
   /// An asset by resource path; throws when it cannot be loaded.
   Asset* LoadAsset(const std::string& path, std::type_index type);
 

@@ -1,8 +1,12 @@
 #include "engine/data/Resources.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
@@ -33,7 +37,19 @@ Resources::Resources(World& world, TypeRegistry& registry, std::vector<std::stri
   world_.methodInvoker = [&registry](Component& c, const std::string& name) { return registry.CallMethod(c, name); };
 }
 
-Resources::~Resources() = default;
+Resources::~Resources() {
+  if (!tornDown_) OnTeardown(world_);
+}
+
+void Resources::OnTeardown(World& world) {
+  tornDown_ = true;
+  auto order = std::move(loadOrder_);
+  loadOrder_.clear();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Asset* a = *it;
+    Guarded(world.GetLog(), [a] { return "OnUnloaded of " + a->GetPath(); }, [a] { a->OnUnloaded(); });
+  }
+}
 
 void Resources::RegisterLoader(std::type_index type, std::string extension, Loader loader) {
   loaders_.push_back({type, {std::move(extension), std::move(loader)}});
@@ -74,6 +90,10 @@ Asset* Resources::LoadFile(const std::string& path, const std::string& file, std
     if (asset->GetName().empty()) asset->SetName(fs::path(path).filename().string());
     Asset* raw = asset.get();
     cache_[file] = std::move(asset);
+    if (tornDown_) return raw;  // loaded by a teardown step: nothing will unload it
+    loadOrder_.push_back(raw);
+    // Cached first: an asset that loads itself again while it starts gets this instance.
+    Guarded(world_.GetLog(), [&path] { return "OnLoaded of " + path; }, [&] { raw->OnLoaded(world_); });
     return raw;
   }
   return nullptr;
@@ -171,19 +191,35 @@ GameObject* Resources::Place(GameObject* go, Vector3 position, Quaternion rotati
   return go;
 }
 
-GameObject* Resources::Build(Template& t, Transform* parent, const Placement* placement) {
-  // Placed before the creation steps run, so Awake sees the final position.
+GameObject* Resources::Build(Template& t, Transform* parent, const Placement* placement, const RootCheck* check) {
+  // Placed and checked before the creation steps run, so Awake sees the final position
+  // and a refused copy runs nothing at all.
   world_.BeginConstruction();
   GameObject* go = nullptr;
   try {
-    go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent);
+    go = &loader_->BuildObject(world_, t.root, t.GetPath(), parent, t.outside.empty() ? nullptr : &t.outside);
     if (placement) Place(go, placement->position, placement->rotation);
+    if (check && !check->has(*go)) {
+      world_.DestroyImmediate(*go);
+      go = nullptr;
+      world_.GetLog().Error("Cannot instantiate " + t.GetPath() + ": its root object has no " + TypeName(check->type));
+    }
   } catch (const LoadError& e) {
     world_.GetLog().Error(std::string("Cannot instantiate ") + t.GetPath() + ": " + e.what());
   }
   world_.EndConstruction();
   return go;
 }
+
+std::string Resources::TypeName(std::type_index type) const {
+  if (auto* reg = world_.GetSystem<TypeRegistry>())
+    if (const TypeInfo* info = reg->Find(type)) return info->name;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
+Template* Resources::LoadTemplate(const std::string& path) { return Load<Template>(path); }
 
 GameObject* Resources::Instantiate(Template& t, Transform* parent) { return Build(t, parent, nullptr); }
 
@@ -193,20 +229,20 @@ GameObject* Resources::Instantiate(Template& t, Vector3 position, Quaternion rot
 }
 
 GameObject* Resources::Instantiate(const std::string& templatePath, Transform* parent) {
-  auto* t = Load<Template>(templatePath);
+  auto* t = LoadTemplate(templatePath);
   return t ? Instantiate(*t, parent) : nullptr;
 }
 
 GameObject* Resources::Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation,
                                    Transform* parent) {
-  auto* t = Load<Template>(templatePath);
+  auto* t = LoadTemplate(templatePath);
   return t ? Instantiate(*t, position, rotation, parent) : nullptr;
 }
 
 std::unique_ptr<Template> Resources::TemplateOf(const GameObject& original) {
   auto copy = std::make_unique<Template>();
   copy->SetPath(original.GetName());
-  copy->root = loader_->Encode(original);
+  copy->root = loader_->Encode(original, copy->outside);
   copy->root["name"] = original.GetName() + "(Clone)";
   return copy;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/data/Asset.h"
@@ -72,14 +73,32 @@ class Resources : public WorldSystem {
   GameObject* Instantiate(Template& t, Transform* parent = nullptr);
   GameObject* Instantiate(Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
   /// Copies a live object (children and registered component fields); references into the
-  /// original's hierarchy point into the copy. Persistent event listeners are not copied.
+  /// original's hierarchy point into the copy. Listeners added by code are not copied.
   GameObject* Instantiate(GameObject& original, Transform* parent = nullptr);
   GameObject* Instantiate(GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  /// For a caller that needs a component of type T on the copy's root: that component, or
+  /// nullptr with a log line naming the template and the type when the root has none (the
+  /// copy is then removed before any of its creation steps ran).
+  template <class T>
+  T* Instantiate(const std::string& templatePath, Transform* parent = nullptr) {
+    return Checked<T>(LoadTemplate(templatePath), parent, nullptr);
+  }
+  template <class T>
+  T* Instantiate(const std::string& templatePath, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+    const Placement placement{position, rotation};
+    return Checked<T>(LoadTemplate(templatePath), parent, &placement);
+  }
+  template <class T>
+  T* Instantiate(Template& t, Transform* parent = nullptr) {
+    return Checked<T>(&t, parent, nullptr);
+  }
 
   /// The loader of scene, template and asset files.
   [[nodiscard]] SceneLoader& GetSceneLoader() { return *loader_; }
 
   void OnInput(World& world) override;  // completes async requests of earlier frames
+  /// Every loaded asset gets OnUnloaded, the latest loaded first.
+  void OnTeardown(World& world) override;
 
  private:
   struct Pending {
@@ -94,8 +113,23 @@ class Resources : public WorldSystem {
     Vector3 position;
     Quaternion rotation;
   };
+  /// What the copy's root must carry: the type's name (for the log) and the test.
+  struct RootCheck {
+    std::type_index type;
+    std::function<bool(const GameObject&)> has;
+  };
   GameObject* Place(GameObject* go, Vector3 position, Quaternion rotation);
-  GameObject* Build(Template& t, Transform* parent, const Placement* placement);
+  GameObject* Build(Template& t, Transform* parent, const Placement* placement, const RootCheck* check = nullptr);
+  Template* LoadTemplate(const std::string& path);
+  /// The registered name of a type, else its C++ name.
+  [[nodiscard]] std::string TypeName(std::type_index type) const;
+  template <class T>
+  T* Checked(Template* t, Transform* parent, const Placement* placement) {
+    if (!t) return nullptr;
+    const RootCheck check{typeid(T), [](const GameObject& go) { return go.GetComponent<T>() != nullptr; }};
+    GameObject* go = Build(*t, parent, placement, &check);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
   /// A one-off template that copies a live hierarchy.
   std::unique_ptr<Template> TemplateOf(const GameObject& original);
 
@@ -103,6 +137,8 @@ class Resources : public WorldSystem {
   std::unique_ptr<SceneLoader> loader_;
   std::vector<std::string> roots_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
+  std::vector<Asset*> loadOrder_;  ///< the cache's assets in the order they were loaded
+  bool tornDown_ = false;
   std::vector<std::pair<std::type_index, std::pair<std::string, Loader>>> loaders_;
   std::vector<Pending> pending_;
 };

@@ -24,9 +24,11 @@ class SceneLoader::FileContext : public LoadContext {
     if (it == ids.end()) throw LoadError("reference to unknown id " + std::to_string(id));
     return it->second.Get();
   }
-  Object* ResolveLive(Object* original) override {
-    auto it = live.find(original);
-    return it == live.end() ? original : it->second;
+  Object* ResolveInstance(std::uint64_t id) override {
+    if (!instances) return LoadContext::ResolveInstance(id);
+    auto it = instances->find(id);
+    if (it == instances->end()) throw LoadError("reference to unknown instance " + std::to_string(id));
+    return it->second.Get();
   }
   void Register(const Json& entry, Object& o) {
     if (!entry.contains("id")) return;
@@ -35,7 +37,7 @@ class SceneLoader::FileContext : public LoadContext {
     if (!ids.emplace(id, Ref<Object>(&o)).second) throw LoadError("duplicate id " + std::to_string(id));
   }
   std::unordered_map<long long, Ref<Object>> ids;
-  std::unordered_map<Object*, Object*> live;  ///< original -> copy, when cloning
+  const InstanceTable* instances = nullptr;  ///< a clone's outside targets; files have none
 };
 
 namespace {
@@ -239,8 +241,10 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
   return *go;
 }
 
-GameObject& SceneLoader::BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent) {
+GameObject& SceneLoader::BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent,
+                                     const InstanceTable* instances) {
   FileContext ctx(registry_, &resources_, file);
+  ctx.instances = instances;
   std::vector<Ref<GameObject>> made;
   try {
     GameObject& go = BuildEntry(world, entry, ctx, parent);
@@ -344,13 +348,17 @@ namespace {
 class EncodeContext : public SaveContext {
  public:
   using SaveContext::SaveContext;
+  explicit EncodeContext(TypeRegistry& registry, InstanceTable& out) : SaveContext(registry), outside(out) {}
   Json EncodeRef(const Object* target) override {
     if (!target) return nullptr;
     auto it = ids.find(target);
     if (it != ids.end()) return Json{{"ref", it->second}};
-    return Json{{"live", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(target))}};
+    // Outside the copy: by instance id through the side table, never by address.
+    outside[target->GetInstanceID()] = Ref<Object>(const_cast<Object*>(target));
+    return Json{{"live", target->GetInstanceID()}};
   }
   std::unordered_map<const Object*, long long> ids;
+  InstanceTable& outside;
 };
 
 void AssignIds(const GameObject& go, EncodeContext& ctx, long long& next) {
@@ -374,8 +382,11 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
     if (!type) continue;  // unregistered (the plain Transform): nothing to copy
     Json ce = {{"type", type->name}, {"id", ctx.ids[c.get()]}, {"enabled", c->IsEnabled()}};
     for (const TypeInfo* cur = type; cur; cur = cur->base)
-      for (auto& f : cur->fields)
-        if (!ce.contains(f.name)) ce[f.name] = f.write(c.get(), ctx);
+      for (auto& f : cur->fields) {
+        // A field named like an entry key is written under its alias, the key the loader reads.
+        const std::string& key = Contains(kComponentKeys, f.name) && !f.alias.empty() ? f.alias : f.name;
+        if (!ce.contains(key)) ce[key] = f.write(c.get(), ctx);
+      }
     comps.push_back(std::move(ce));
   }
   e["components"] = std::move(comps);
@@ -386,8 +397,8 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
 }
 }  // namespace
 
-Json SceneLoader::Encode(const GameObject& root) {
-  EncodeContext ctx(registry_);
+Json SceneLoader::Encode(const GameObject& root, InstanceTable& outside) {
+  EncodeContext ctx(registry_, outside);
   long long next = 1;
   AssignIds(root, ctx, next);
   return EncodeObject(root, ctx, registry_);

@@ -9,6 +9,9 @@
 //   (Euler degrees) | {"quaternion": [x, y, z, w]}, "scale": [x, y, z] | s,
 //   "components": [{"type": "SpriteRenderer", "id": 2, "enabled": true,
 //   "<field>": value, ...}], "children": [...]}
+// A field named like an entry key ("type", "enabled") is set through its alias
+// (Image: "imageType"). References to running objects ({"live": id}) exist only
+// in clones and are a load error in a file.
 // An entry {"template": "Waypoint", ...} instantiates a template and applies
 // the entry's placement, components (fields of a component of the same type
 // are overridden, others added) and children on top. Keys starting with "_"
@@ -45,13 +48,16 @@ class SceneLoader {
   void BuildScene(World& world, const Json& doc, const std::string& file);
   /// Builds one object entry under `parent` (or as a root of the active scene), world constructing.
   /// On a LoadError the partly built object is destroyed before the error propagates.
-  GameObject& BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent);
+  /// `instances`: a clone's outside targets ({"live": id}); without it such a reference is an error.
+  GameObject& BuildObject(World& world, const Json& entry, const std::string& file, Transform* parent,
+                          const InstanceTable* instances = nullptr);
   /// Builds a data asset from its document ("type" and fields).
   [[nodiscard]] std::unique_ptr<Asset> BuildAsset(const Json& doc, const std::string& file);
   /// Checks a scene or template document by building it into a scratch world; throws LoadError.
   void Check(const Json& doc, const std::string& file);
-  /// Encodes a live hierarchy as an object entry (cloning).
-  [[nodiscard]] Json Encode(const GameObject& root);
+  /// Encodes a live hierarchy as an object entry (cloning); references to objects outside it
+  /// are written as {"live": instance id} and their targets added to `outside`.
+  [[nodiscard]] Json Encode(const GameObject& root, InstanceTable& outside);
 
   [[nodiscard]] const std::string& ScenesFolder() const { return scenesFolder_; }
 

@@ -10,6 +10,8 @@ namespace engine {
 class Template : public Asset {
  public:
   Json root;  ///< the template's root object entry
+  /// Copies of a running object only: the objects outside the copy that it refers to.
+  InstanceTable outside;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 //       .Field("cameraOffset", &Waypoint::cameraOffset)
 //       .Field("targetWaypoints", &Waypoint::targetWaypoints)
 //       .Method("ConnectTargets", &Waypoint::ConnectTargets);
+//   registry.Component<Image>("Image").Field("type", &Image::type).Alias("imageType");
 //   registry.Enum<MovementType>("MovementType", {{"Waypoints", 0}, {"Swimming", 1}});
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* instance, const Json& value, LoadContext& ctx)> read;
   std::function<Json(const void* instance, SaveContext& ctx)> write;
+  /// A second key for the field in data files; needed when the name is one of an entry's
+  /// own keys ("type", "enabled"), which data files could otherwise never set.
+  std::string alias{};
 };
 
 struct MethodInfo {
@@ -138,6 +142,12 @@ class TypeBuilder {
         [member](const void* inst, SaveContext& ctx) {
           return FieldCodec<M>::Write(static_cast<const T*>(inst)->*member, ctx);
         }});
+    return *this;
+  }
+
+  /// Gives the field registered last a second key in data files (see FieldInfo::alias).
+  TypeBuilder& Alias(std::string alias) {
+    if (!info_.fields.empty()) info_.fields.back().alias = std::move(alias);
     return *this;
   }
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/IBeforeRenderListener.h"
 #include "engine/render/IVisibilityListener.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -43,18 +45,34 @@ void RenderSystem::RegisterLoaders(Resources& resources) {
 // --- collection, culling, visibility ------------------------------------
 
 void RenderSystem::CollectFrom(GameObject& go) {
-  if (!go.IsActiveInHierarchy()) return;
+  // An object whose destruction is pending is skipped with everything under it.
+  if (!go.IsActiveInHierarchy() || go.IsDestroyRequested()) return;
   for (auto& c : go.Components()) {
-    if (!c->IsActiveAndEnabled()) continue;
+    if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
     if (auto* r = dynamic_cast<Renderer*>(c.get())) order_.push_back(r);
     else if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras_.push_back(cam);
+    if (dynamic_cast<IBeforeRenderListener*>(c.get())) listeners_.push_back(Ref<Component>(*c));
   }
   for (auto& child : go.Children()) CollectFrom(*child);
+}
+
+void RenderSystem::CallBeforeRenderListeners() {
+  // Each one is checked again when its turn comes: an earlier one may have disabled,
+  // deactivated or destroyed it.
+  auto listeners = std::move(listeners_);
+  listeners_.clear();
+  for (auto& ref : listeners) {
+    Component* c = ref.Get();
+    if (!c || !c->IsActiveAndEnabled() || world_.IsDestroyPending(*c)) continue;
+    Guarded(world_.GetLog(), [c] { return "OnBeforeRender of " + c->GetName(); },
+            [c] { dynamic_cast<IBeforeRenderListener&>(*c).OnBeforeRender(); });
+  }
 }
 
 void RenderSystem::Collect(World& world) {
   order_.clear();
   cameras_.clear();
+  listeners_.clear();
   // Depth-first over the loaded scenes: the hierarchy order that breaks sorting ties.
   for (Scene* s : world.LoadedScenes())
     for (auto& root : s->Roots()) CollectFrom(*root);
@@ -97,6 +115,11 @@ void RenderSystem::UpdateVisibility() {
 
 void RenderSystem::OnBeforeRender(World& world) {
   Collect(world);
+  if (!listeners_.empty()) {
+    CallBeforeRenderListeners();
+    Collect(world);  // the listeners may have moved, shown or hidden what is drawn
+    listeners_.clear();
+  }
   UpdateVisibility();
   stats_ = {};
   stats_.renderers = static_cast<int>(order_.size());

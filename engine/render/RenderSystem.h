@@ -1,5 +1,6 @@
 #pragma once
-// RenderSystem: draws the world. Before rendering it collects the renderers
+// RenderSystem: draws the world. Before rendering it calls the before-render
+// listeners (IBeforeRenderListener) in hierarchy order, collects the renderers
 // of the loaded scenes in hierarchy order, culls them per camera and sends
 // became-visible / became-invisible notifications; it then draws every
 // camera by depth (clear, sorted renderers, cameraRendered listeners). Until
@@ -24,6 +25,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class GameObject;
 class Platform;
 class Renderer;
@@ -90,6 +92,7 @@ class RenderSystem : public WorldSystem {
  private:
   void Collect(World& world);
   void CollectFrom(GameObject& go);
+  void CallBeforeRenderListeners();
   [[nodiscard]] WorldToPixels PixelMapping(const Camera& camera) const;
   void UpdateVisibility();
   [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
@@ -105,6 +108,7 @@ class RenderSystem : public WorldSystem {
   std::vector<Renderer*> order_;
   std::vector<Rect> bounds_;  ///< world boxes of order_, same index
   std::vector<Camera*> cameras_;
+  std::vector<Ref<Component>> listeners_;  ///< before-render listeners found by Collect, hierarchy order
   std::vector<Rect> views_;  ///< per-frame scratch of UpdateVisibility, kept for its capacity
   std::vector<std::pair<Ref<GameObject>, bool>> visibilityChanges_;  ///< same
   std::vector<Rect> clips_;

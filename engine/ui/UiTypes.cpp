@@ -73,7 +73,7 @@ void RegisterGraphics(TypeRegistry& r) {
       .Field("color", Own<Image>(&Graphic::color))
       .Field("raycastTarget", Own<Image>(&Graphic::raycastTarget))
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("type", &Image::type).Alias("imageType")
       .Field("preserveAspect", &Image::preserveAspect)
       .Field("border", &Image::border)
       .Field("fillCenter", &Image::fillCenter);

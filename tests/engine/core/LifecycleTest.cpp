@@ -16,7 +16,10 @@ std::vector<std::string>* gCalls = nullptr;  // set by each test; components rec
 class Recorder : public Component {
  public:
   std::string tagName = "c";
-  void Awake() override { Rec("Awake"); }
+  void Awake() override {
+    Rec("Awake");
+    if (onAwake) onAwake();
+  }
   void OnEnable() override { Rec("OnEnable"); }
   void Start() override { Rec("Start"); }
   void Update() override { Rec("Update"); if (onUpdate) onUpdate(); }
@@ -24,6 +27,18 @@ class Recorder : public Component {
   void OnDisable() override { Rec("OnDisable"); }
   void OnDestroy() override { Rec("OnDestroy"); }
   std::function<void()> onUpdate;
+  std::function<void()> onAwake;
+  Routine Ticks() {
+    Rec("routine");
+    for (;;) {
+      co_await WaitForNextFrame();
+      Rec("tick");
+    }
+  }
+  void StartTicksAndInvoke() {
+    StartCoroutine(Ticks());
+    Invoke("record", 0, [this] { Rec("invoke"); });
+  }
 
  private:
   void Rec(const char* hook) {
@@ -117,8 +132,7 @@ TEST_F(LifecycleTest, CreationActivationAndFrames) {
          w.Step(0.1f);
          w.Step(0.1f);
        },
-       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
-        "a.OnDestroy"}},
+       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.OnDisable", "a.OnDestroy"}},
       {"destroy one component; the other stays",
        [](World& w) {
          auto& go = w.CreateGameObject("a");
@@ -127,8 +141,52 @@ TEST_F(LifecycleTest, CreationActivationAndFrames) {
          w.Destroy(a);
          w.Step(0.1f);
        },
-       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update",
-        "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
+       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate", "a.OnDisable",
+        "a.OnDestroy"}},
+      {"destroyed by an earlier component's Update: no Update of its own that frame",
+       [](World& w) {
+         auto& go = w.CreateGameObject("a");
+         auto& a = Add(go, "a");
+         auto& b = Add(go, "b");
+         w.Step(0.1f);
+         gCalls->clear();
+         a.onUpdate = [&w, &b] { w.Destroy(b); };
+         w.Step(0.1f);
+       },
+       {"a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
+      {"refused in its own Awake: no Start, Update or LateUpdate",
+       [](World& w) {
+         auto r = std::make_unique<Recorder>();
+         r->tagName = "a";
+         r->onAwake = [p = r.get()] { p->GetWorld().Destroy(*p); };
+         w.CreateGameObject("a").AddComponent(std::move(r));
+         w.Step(0.1f);
+         w.Step(0.1f);
+       },
+       {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}},
+      {"destroy requested on an ancestor reaches the children at once",
+       [](World& w) {
+         auto& p = w.CreateGameObject("p");
+         Add(w.CreateGameObject("ch", &p), "ch");
+         w.Destroy(p);
+         w.Step(0.1f);
+       },
+       {"ch.Awake", "ch.OnEnable", "ch.OnDisable", "ch.OnDestroy"}},
+      {"no routine step or invoke after the request; a new routine does not start",
+       [](World& w) {
+         auto& go = w.CreateGameObject("a");
+         auto& a = Add(go, "a");
+         a.StartTicksAndInvoke();
+         w.Step(0.1f);
+         a.StartTicksAndInvoke();
+         gCalls->clear();
+         a.onUpdate = [&w, &go, &a] {
+           w.Destroy(go);
+           a.StartTicksAndInvoke();
+         };
+         w.Step(0.1f);
+       },
+       {"a.Update", "a.OnDisable", "a.OnDestroy"}},
       {"never-activated object destroyed: no OnDestroy",
        [](World& w) {
          auto& go = w.CreateGameObject("a");

@@ -146,6 +146,68 @@ TEST_F(RoutineTest, InvokeAndCancelByName) {
   EXPECT_FALSE(host.IsInvoking("Close"));
 }
 
+/// Starts work from inside its first frame's Update and notes when each piece runs.
+class Timing : public Component {
+ public:
+  std::vector<std::string> log;
+  std::function<void(Timing&)> inFirstUpdate;
+  void Update() override {
+    if (auto f = std::exchange(inFirstUpdate, nullptr)) f(*this);
+  }
+  Routine Next() {
+    co_await WaitForNextFrame();
+    Mark("routine");
+  }
+  Routine Seconds(float s) {
+    co_await WaitForSeconds(s);
+    Mark("routine");
+  }
+  void InvokeNow() {
+    Invoke("mark", 0, [this] { Mark("invoke"); });
+  }
+  void Mark(const std::string& what) { log.push_back(what + std::to_string(GetTime().frameCount)); }
+};
+
+TEST(FrameTiming, WorkStartedInsideAFrameRunsOnTheNextInvokesBeforeRoutines) {
+  struct Case {
+    const char* name;
+    std::function<void(Timing&)> inUpdate;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"a routine waiting for the next frame", [](Timing& t) { t.StartCoroutine(t.Next()); }, {"routine2"}},
+      {"a routine waiting 0 s", [](Timing& t) { t.StartCoroutine(t.Seconds(0)); }, {"routine2"}},
+      {"Invoke with no delay", [](Timing& t) { t.InvokeNow(); }, {"invoke2"}},
+      {"an invoke and a routine due in one frame: the invoke first",
+       [](Timing& t) {
+         t.StartCoroutine(t.Next());
+         t.InvokeNow();
+       },
+       {"invoke2", "routine2"}},
+  };
+  for (auto& c : cases) {
+    World w({.logToStderr = false});
+    auto& t = w.CreateGameObject("t").AddComponent<Timing>();
+    t.inFirstUpdate = c.inUpdate;
+    for (int f = 0; f < 3; ++f) w.Step(0.1f);
+    EXPECT_EQ(t.log, c.expected) << c.name;
+  }
+}
+
+TEST(FrameTiming, ALongStallAdvancesGameTimeByTheMaximumOnly) {
+  World w({.logToStderr = false});
+  auto& t = w.CreateGameObject("t").AddComponent<Timing>();
+  t.StartCoroutine(t.Seconds(0.5f));
+  const float cap = w.GetTime().maximumDeltaTime;
+  w.Step(5.0f);
+  EXPECT_FLOAT_EQ(w.GetTime().deltaTime, cap);
+  EXPECT_FLOAT_EQ(w.GetTime().time, cap);
+  EXPECT_TRUE(t.log.empty()) << "a 0.5 s wait is not over after one capped frame";
+  w.Step(5.0f);
+  EXPECT_FLOAT_EQ(w.GetTime().time, 2 * cap);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"routine2"}));
+}
+
 TEST_F(RoutineTest, AsyncSceneLoadHoldsAtNinetyPercentUntilAllowed) {
   struct Empty : PreparedScene {
     bool Build(World&, Scene&, std::string&) override { return true; }

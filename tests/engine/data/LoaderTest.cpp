@@ -6,7 +6,7 @@ using namespace datatest;
 TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   Write("Resources/Settings/forest.json", R"({"type": "Settings", "cameraSize": 7.5, "mode": "Swim", "title": "Forest"})");
   Write("Scenes/forest.json", R"({"objects": [
-    {"id": 1, "name": "A", "position": [1, 2, 3], "rotation": 90, "tag": "Player", "layer": 5,
+    {"id": 1, "name": "A", "position": [1, 2, 3], "rotation": 90, "scale": [2, 3], "tag": "Player", "layer": 31,
      "components": [{"type": "Node", "id": 2, "speed": 2.5, "flag": true, "label": "hi", "mode": 1,
                      "offset": [1, 2], "tint": "#ff000080", "targets": [{"ref": 4}, null],
                      "other": {"ref": 3}, "settings": {"asset": "Settings/forest"},
@@ -19,7 +19,7 @@ TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   ASSERT_NE(a, nullptr);
   auto* n = a->GetComponent<Node>();
   EXPECT_EQ(a->tag, "Player");
-  EXPECT_EQ(a->layer, 5);
+  EXPECT_EQ(a->layer, 31) << "the last layer";
   EXPECT_FLOAT_EQ(n->speed, 2.5f);
   EXPECT_EQ(n->id, 2) << "a component's own id field takes the entry id";
   EXPECT_TRUE(n->flag);
@@ -27,6 +27,7 @@ TEST_F(DataTest, SceneWithFieldsReferencesAssetsAndEvents) {
   EXPECT_EQ(n->offset, (Vector3{1, 2, 0}));
   EXPECT_NEAR(n->tint.a, 128 / 255.0f, 1e-3f);
   EXPECT_NEAR(a->GetTransform().GetEulerAngles().z, 90, 1e-3f);
+  EXPECT_EQ(a->GetTransform().GetLocalScale(), (Vector3{2, 3, 1})) << "a two-element scale keeps z = 1";
   GameObject* b = a->Find("B");
   ASSERT_NE(b, nullptr);
   EXPECT_FALSE(b->IsActiveSelf());
@@ -67,6 +68,14 @@ TEST_F(DataTest, BadFilesNameFileObjectAndFieldAndLoadNothing) {
       {R"({"objects": [{"id": 1}, {"id": 1}]})", "duplicate id 1"},
       {R"({"objects": [{"id": 1, "colour": 1}]})", "unknown object key colour"},
       {R"({"objects": [{"id": 1, "layer": 40}]})", "layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "layer": 32}]})", "object 1, field layer: layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "layer": -1}]})", "layer must be 0..31"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "other": {"live": 4096}}]}]})",
+       "object 2, field other: a \"live\" reference names a running object"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "onPress": [{"target": {"live": 8}, "method": "Press"}]}]}]})",
+       "object 2, field onPress: a \"live\" reference"},
+      {R"({"objects": [{"id": 1, "components": [{"type": "Node", "id": 2, "other": {"live": "x"}}]}]})",
+       "field other: expected an instance id"},
   };
   for (auto& c : cases) {
     Write("Scenes/bad.json", c.body);
@@ -163,4 +172,69 @@ TEST_F(DataTest, AsyncLoadCompletesOnALaterFrame) {
   EXPECT_TRUE(bad->failed);
   Write("Resources/Settings/b.json", R"({"type": "Settings"})");
   EXPECT_EQ(resources->LoadAll("Settings", typeid(Settings)).size(), 2u);
+}
+
+namespace {
+int* gAwakes = nullptr;  // set by the test below
+class AwakeCounter : public Component {
+ public:
+  void Awake() override { ++*gAwakes; }
+};
+class Unregistered : public Component {};
+}  // namespace
+
+TEST_F(DataTest, TypedInstantiateRefusesARootWithoutTheTypeAndMakesNothing) {
+  int awakes = 0;
+  gAwakes = &awakes;
+  world.GetSystem<TypeRegistry>()->Component<AwakeCounter>("AwakeCounter");
+  // The Node sits on a child, not on the root the caller asks about.
+  Write("Resources/Cards/owl.json", R"({"object": {"name": "Card", "components": [{"type": "AwakeCounter"}],
+    "children": [{"name": "Face", "components": [{"type": "Node"}, {"type": "AwakeCounter"}]}]}})");
+  Write("Resources/Cards/good.json", R"({"object": {"name": "Good", "components": [{"type": "Node", "speed": 2}]}})");
+  struct Case {
+    const char* name;
+    std::function<Component*()> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"registered type", [&] { return resources->Instantiate<Node>("Cards/owl"); },
+       "Cannot instantiate Cards/owl: its root object has no Node"},
+      {"placed", [&] { return resources->Instantiate<Node>("Cards/owl", Vector3{1, 2, 0}, Quaternion::Identity()); },
+       "Cannot instantiate Cards/owl: its root object has no Node"},
+      {"type not in the registry", [&] { return resources->Instantiate<Unregistered>("Cards/good"); },
+       "Cannot instantiate Cards/good: its root object has no (anonymous namespace)::Unregistered"},
+  };
+  for (auto& c : cases) {
+    world.GetLog().ClearRing();
+    EXPECT_EQ(c.make(), nullptr) << c.name;
+    EXPECT_TRUE(world.GetLog().Contains(c.message)) << c.name;
+    world.Step(0.1f);
+    EXPECT_TRUE(world.GetActiveScene()->Roots().empty()) << c.name;
+    EXPECT_EQ(awakes, 0) << c.name << ": no creation step ran";
+  }
+  Node* good = resources->Instantiate<Node>("Cards/good", Vector3{3, 0, 0}, Quaternion::Identity());
+  ASSERT_NE(good, nullptr);
+  EXPECT_FLOAT_EQ(good->speed, 2);
+  EXPECT_EQ(good->awakePosition, (Vector3{3, 0, 0}));
+  EXPECT_EQ(resources->Instantiate<Node>("Cards/none"), nullptr);
+  gAwakes = nullptr;
+}
+
+namespace {
+// A field named like an entry key ("type") is set through its alias.
+class Tile : public Component {
+ public:
+  Mode type = Mode::Walk;
+};
+}  // namespace
+
+TEST_F(DataTest, AFieldNamedLikeAnEntryKeyIsReadAndClonedThroughItsAlias) {
+  world.GetSystem<TypeRegistry>()->Component<Tile>("Tile").Field("type", &Tile::type).Alias("tileType");
+  Write("Scenes/s.json", R"({"objects": [{"id": 1, "name": "T", "components": [{"type": "Tile", "tileType": "Swim"}]}]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("s"));
+  GameObject* t = world.FindGameObject("T");
+  EXPECT_EQ(t->GetComponent<Tile>()->type, Mode::Swim);
+  GameObject* copy = resources->Instantiate(*t);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Tile>()->type, Mode::Swim) << "the clone writes it under the alias";
 }

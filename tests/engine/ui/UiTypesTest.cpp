@@ -6,6 +6,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/loc/ITextTarget.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -74,6 +75,15 @@ TEST_F(UiData, AButtonFromDataCallsItsBoundMethodWhenClicked) {
   MouseDown({410, 20});
   MouseUp({410, 20});
   EXPECT_EQ(counter->values, std::vector<bool>{false});
+}
+
+TEST_F(UiData, AnImageIsSlicedFromDataThroughItsTypeAliasAndCloningKeepsIt) {
+  GameObject& board = Build(R"({"id": 1, "name": "Board", "components": [{"type": "RectTransform"},
+    {"type": "Image", "imageType": "Sliced", "border": {"left": 4, "bottom": 4, "right": 4, "top": 4}}]})");
+  EXPECT_EQ(board.GetComponent<Image>()->type, Image::Type::Sliced);
+  GameObject* copy = resources.Instantiate(board);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<Image>()->type, Image::Type::Sliced);
 }
 
 TEST_F(UiData, UnknownFieldsAreRefused) {

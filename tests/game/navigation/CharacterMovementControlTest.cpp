@@ -75,11 +75,13 @@ TEST(CharacterControl, WithoutATabHolderPressesAreHandled) {
 TEST(CharacterControl, ASecondControllerLogsAndRemovesItself) {
   TeleportWorld w;
   CharacterMovementController& first = w.Mouse({0, 0, 0});
-  engine::Ref<CharacterMovementController> other =
-      &w.world.CreateGameObject("Other").AddComponent<CharacterMovementController>();
+  engine::GameObject& otherObject = w.world.CreateGameObject("Other");
+  otherObject.GetTransform().SetPosition({5, 3, 0});  // off the graph: a Start would snap it onto A-B
+  engine::Ref<CharacterMovementController> other = &otherObject.AddComponent<CharacterMovementController>();
   EXPECT_TRUE(w.world.GetLog().Contains("Destroying other WaypointMovementController"));
   w.Frame();
   EXPECT_FALSE(other);
+  ExpectNear(otherObject.GetTransform().GetPosition(), {5, 3, 0});
   EXPECT_EQ(CharacterMovementController::Instance.Get(), &first);
 }
 
