@@ -39,7 +39,7 @@ const engine::Vector2 kViews[] = {{8, 2.3f}, {34, 5.2f}, {57, 2}, {81, 2.8f}, {1
 void WalkTo(engine::World& world, std::size_t view, float dt) {
   for (std::size_t v = 1; v <= view; ++v) {
     for (int frame = 0; frame < 1200; ++frame) {
-      auto* mouse = game::CharacterMovementController::Instance.Get();
+      auto* mouse = game::CharacterMovementController::Instance(world);
       if (mouse && frame == 1) mouse->FindWaypoinstPath(kViews[v]);
       world.Step(dt);
       if (frame > 1 && mouse && !mouse->movementSequence) break;

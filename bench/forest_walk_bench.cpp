@@ -60,7 +60,7 @@ void BM_ForestWalk(benchmark::State& state) {
     std::size_t goal = 0;
     int walks = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      auto* mouse = game::CharacterMovementController::Instance.Get();
+      auto* mouse = game::CharacterMovementController::Instance(world);
       if (mouse && frame > 0 && !mouse->movementSequence) {
         walks += mouse->FindWaypoinstPath(kGoals[goal]) ? 1 : 0;
         goal = (goal + 1) % std::size(kGoals);

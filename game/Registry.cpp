@@ -9,7 +9,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UiTypes.h"
-#include "game/navigation/NavigationTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/encyclopedia/EncyclopediaTypes.h"
 #include "game/audio/AudioTypes.h"
@@ -18,6 +17,8 @@
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/navigation/CharacterMovementTypes.h"
+#include "game/navigation/NavigationTypes.h"
+#include "game/settings/SettingsTypes.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
   engine::RegisterSplineTypes(registry);
   engine::RegisterLocTypes(registry);
   engine::RegisterUiTypes(registry);
+  RegisterSettingsTypes(registry);
   RegisterNavigationTypes(registry);
   RegisterCharacterMovementTypes(registry);
   RegisterInputTypes(registry);

@@ -15,7 +15,7 @@
 #include "game/audio/AudioController.h"
 #include "game/camera/CameraBoundsController.h"
 #include "game/encyclopedia/TabHolder.h"
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
 #include "game/menus/ParentalGate.h"
@@ -103,8 +103,8 @@ json LinksOpened(engine::World& world) {
   return app->LinksOpened();
 }
 
-json Graph(engine::World&) {
-  auto manager = game::WaypointManager::Instance;
+json Graph(engine::World& world) {
+  const game::WaypointManager* manager = game::WaypointManager::Instance(world);
   if (!manager) return nullptr;
   return manager->DebugGraphJson();
 }

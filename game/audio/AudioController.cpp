@@ -7,14 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Ramp.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "game/flow/SaveManager.h"
-#include "game/flow/SceneAssetManager.h"
+#include "game/settings/SaveManager.h"
+#include "game/settings/SceneAssetManager.h"
 
 namespace game {
-
-engine::Ref<AudioController> AudioController::Instance;
 
 namespace {
 
@@ -32,14 +31,11 @@ engine::AudioMixer* SharedMixer(engine::World& world) {
 
 // --- lifecycle ------------------------------------------------------------------
 
-void AudioController::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetLog().Warning("Destroying other audio controller", this);
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
+AudioController* AudioController::Instance(engine::World& world) {
+  return engine::SingleInstance<AudioController>::Get(world);
 }
+
+void AudioController::Awake() { engine::SingleInstance<AudioController>::Claim(*this, "Destroying other audio controller"); }
 
 void AudioController::Start() {
   if (IsDestroyRequested()) return;
@@ -49,8 +45,8 @@ void AudioController::Start() {
 void AudioController::Init() {
   PlayerData& data = SaveManager::Instance(GetWorld()).data;
   data.SetMusicOn(data.GetMusicOn());
-  SetFloat(kAnimationsVolume, MAX_VOLUME);
-  if (SceneAssetManager* manager = SceneAssetManager::Find(GetWorld())) {
+  SetFloat(GetWorld(), kAnimationsVolume, MAX_VOLUME);
+  if (SceneAssetManager* manager = SceneAssetManager::Instance(GetWorld())) {
     sceneSettingAsset = manager->sceneSettingAsset;
     if (sceneSettingAsset && sceneSettingAsset->audioMixerSnapshot)
       sceneSettingAsset->audioMixerSnapshot->TransitionTo(0);
@@ -64,35 +60,40 @@ engine::AudioMixer* AudioController::Mixer() {
 
 // --- parameters ------------------------------------------------------------------
 
-bool AudioController::SetFloat(const std::string& name, float value) {
-  engine::AudioMixer* mixer = Instance ? Instance->Mixer() : nullptr;
+bool AudioController::SetFloat(engine::World& world, const std::string& name, float value) {
+  AudioController* controller = Instance(world);
+  engine::AudioMixer* mixer = controller ? controller->Mixer() : nullptr;
   return mixer && mixer->SetFloat(name, value);
 }
 
-float AudioController::GetFloat(const std::string& name) {
-  engine::AudioMixer* mixer = Instance ? Instance->Mixer() : nullptr;
+float AudioController::GetFloat(engine::World& world, const std::string& name) {
+  AudioController* controller = Instance(world);
+  engine::AudioMixer* mixer = controller ? controller->Mixer() : nullptr;
   float value = 0;
   if (!mixer || !mixer->GetFloat(name, value)) return 0;
   return value;
 }
 
-void AudioController::ChangeVolume(const std::string& audioGroup, float targetVolume, float duration) {
-  if (duration <= 0 || !Instance) {
-    SetFloat(audioGroup, targetVolume);
+void AudioController::ChangeVolume(engine::World& world, const std::string& audioGroup, float targetVolume,
+                                   float duration) {
+  AudioController* controller = Instance(world);
+  if (duration <= 0 || !controller) {
+    SetFloat(world, audioGroup, targetVolume);
     return;
   }
-  Instance->StartCoroutine(Instance->ChangeVolumeRoutine(audioGroup, GetFloat(audioGroup), targetVolume, duration));
+  controller->StartCoroutine(
+      controller->ChangeVolumeRoutine(audioGroup, GetFloat(world, audioGroup), targetVolume, duration));
 }
 
-void AudioController::ChangeVolume(const std::string& audioGroup, float targetVolume) {
-  SetFloat(audioGroup, targetVolume);
+void AudioController::ChangeVolume(engine::World& world, const std::string& audioGroup, float targetVolume) {
+  SetFloat(world, audioGroup, targetVolume);
 }
 
 engine::Routine AudioController::ChangeVolumeRoutine(std::string audioGroup, float startVolume, float targetVolume,
                                                      float duration) {
   // Linear in decibels; the first value is written at the end of the calling frame.
   return engine::Ramp::Run(GetTime(), {.from = startVolume, .to = targetVolume, .seconds = duration},
-                           [group = std::move(audioGroup)](float volume) { SetFloat(group, volume); });
+                           [this, group = std::move(audioGroup)](float volume) { SetFloat(GetWorld(), group, volume); });
 }
 
 // --- conversions -------------------------------------------------------------------
@@ -113,7 +114,7 @@ float AudioController::DecibelToLinear(float dB) { return std::pow(10.0f, dB / 2
 
 nlohmann::json AudioController::SnapshotJson(engine::World& world) {
   engine::AudioMixer* mixer = nullptr;
-  if (Instance && &Instance->GetWorld() == &world) mixer = Instance->Mixer();
+  if (AudioController* controller = Instance(world)) mixer = controller->Mixer();
   if (!mixer) mixer = SharedMixer(world);
   if (!mixer) return nullptr;
   nlohmann::json out = nlohmann::json::object();

@@ -1,7 +1,7 @@
 #pragma once
 // AudioController: the scene's handle on the game's audio mixer. One per scene
-// that plays sounds; the class-wide operations act on the live Instance (and do
-// nothing, or read 0, without one). Mixer parameters are decibels: 0 is full
+// that plays sounds; the class-wide operations act on the world's registered
+// controller (and do nothing, or read 0, without one). Mixer parameters are decibels: 0 is full
 // level, -80 silence. On its first frame the controller re-applies the saved
 // music switch, puts "AnimationsVolume" back to full at once (a scene left while
 // a card was fading it keeps no muted animation sounds), and switches the mixer
@@ -13,7 +13,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/SceneSettingAsset.h"
+#include "game/settings/SceneSettingAsset.h"
 
 namespace engine {
 class World;
@@ -29,31 +29,32 @@ class AudioController : public engine::Component {
   /// Resource path of the game's mixer (used when the scene names none).
   static constexpr const char* kMixerPath = "AudioMixer";
 
-  /// The live controller; empty once its object has been destroyed.
-  static engine::Ref<AudioController> Instance;
+  /// The registered controller of `world`; nullptr once its object has been destroyed. Valid
+  /// until the end of the call.
+  [[nodiscard]] static AudioController* Instance(engine::World& world);
 
   /// The scene's settings, remembered on the first frame; may be none.
   engine::Ref<SceneSettingAsset> sceneSettingAsset;
   /// The game's mixer (scene-configured); when left empty, the resource "AudioMixer".
   engine::Ref<engine::AudioMixer> audioMixer;
 
-  /// Takes Instance, or — when another live controller has it — logs "Destroying other audio
+  /// Registers, or — when another live controller has it — logs "Destroying other audio
   /// controller" and removes this component (not its object).
   void Awake() override;
   /// Init: music switch, "AnimationsVolume", the scene's snapshot.
   void Start() override;
 
   /// Sets a mixer parameter, dB. False (changing nothing) when it is not exposed or there is no controller.
-  static bool SetFloat(const std::string& name, float value);
+  static bool SetFloat(engine::World& world, const std::string& name, float value);
   /// A mixer parameter's value, dB; 0 when it is not exposed or there is no controller.
-  [[nodiscard]] static float GetFloat(const std::string& name);
+  [[nodiscard]] static float GetFloat(engine::World& world, const std::string& name);
   /// A linear slider value (clamped to 0..1) as dB between MIN_VOLUME and MAX_VOLUME.
   [[nodiscard]] static float GetAbsoluteVolume(float volume);
   /// Moves a parameter to `targetVolume` dB linearly over `duration` seconds, first written at the
   /// end of this frame; at once when `duration` <= 0. Changes of one parameter run independently.
-  static void ChangeVolume(const std::string& audioGroup, float targetVolume, float duration);
+  static void ChangeVolume(engine::World& world, const std::string& audioGroup, float targetVolume, float duration);
   /// Sets a parameter to `targetVolume` dB at once.
-  static void ChangeVolume(const std::string& audioGroup, float targetVolume);
+  static void ChangeVolume(engine::World& world, const std::string& audioGroup, float targetVolume);
   /// 20 log10(linear); -144 for 0 and below (silence, never NaN).
   [[nodiscard]] static float LinearToDecibel(float linear);
   /// 10^(dB / 20).

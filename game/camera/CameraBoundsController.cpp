@@ -4,16 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "game/camera/GameCamera.h"
-#include "game/flow/SceneAssetManager.h"
+#include "game/settings/SceneAssetManager.h"
 
 namespace game {
 
 using engine::Vector3;
-
-engine::Ref<CameraBoundsController> CameraBoundsController::Instance;
 
 namespace {
 
@@ -30,32 +29,36 @@ void AxisLimits(float centre, float extent, float halfView, float& low, float& h
 
 }  // namespace
 
+CameraBoundsController* CameraBoundsController::Instance(engine::World& world) {
+  return engine::SingleInstance<CameraBoundsController>::Get(world);
+}
+
 void CameraBoundsController::Awake() {
-  Instance = this;
+  engine::SingleInstance<CameraBoundsController>::Replace(*this);
   if (auto* screen = GetWorld().GetSystem<engine::Screen>()) {
     // A resize or a full-screen switch changes the aspect, and with it the allowed range.
     screenSizeChanged_ = screen->screenSizeChanged.AddListener([this](int, int) {
-      if (Instance.Get() == this) ForceUpdate();
+      if (Instance(GetWorld()) == this) ForceUpdate(GetWorld());
     });
   }
 }
 
-Vector3 CameraBoundsController::ClampBounds(Vector3 position) {
-  const CameraBoundsController* controller = Instance.Get();
+Vector3 CameraBoundsController::ClampBounds(engine::World& world, Vector3 position) {
+  const CameraBoundsController* controller = Instance(world);
   if (!controller || !controller->currentCameraBounds) return position;
   return {engine::Mathf::Clamp(position.x, controller->leftBound, controller->rightBound),
           engine::Mathf::Clamp(position.y, controller->bottomBound, controller->topBound), position.z};
 }
 
 void CameraBoundsController::Activate(CameraBounds* cameraBounds) {
-  CameraBoundsController* controller = Instance.Get();
-  if (!cameraBounds || !controller) return;
+  CameraBoundsController* controller = cameraBounds ? Instance(cameraBounds->GetWorld()) : nullptr;
+  if (!controller) return;
   controller->currentCameraBounds = cameraBounds;
   controller->ComputeLimits();
 }
 
-void CameraBoundsController::ForceUpdate() {
-  CameraBoundsController* controller = Instance.Get();
+void CameraBoundsController::ForceUpdate(engine::World& world) {
+  CameraBoundsController* controller = Instance(world);
   if (controller && controller->currentCameraBounds) Activate(controller->currentCameraBounds.Get());
 }
 
@@ -71,19 +74,19 @@ void CameraBoundsController::ComputeLimits() {
 float CameraBoundsController::ViewHalfHeight() const {
   // Looked up anew on each activation: the settings belong to whatever scene is loaded now.
   if (const SceneSettingAsset* settings = SceneAssetManager::Current(GetWorld())) return settings->cameraSize;
-  if (const GameCamera* camera = GameCamera::Find(GetWorld())) return camera->OrthographicSize();
+  if (const GameCamera* camera = GameCamera::Instance(GetWorld())) return camera->OrthographicSize();
   return SceneSettingAsset::kDefaultCameraSize;
 }
 
 float CameraBoundsController::ViewAspect() const {
-  if (const GameCamera* camera = GameCamera::Find(GetWorld())) return camera->Aspect();
+  if (const GameCamera* camera = GameCamera::Instance(GetWorld())) return camera->Aspect();
   if (const auto* screen = GetWorld().GetSystem<engine::Screen>())
     return static_cast<float>(screen->Width()) / static_cast<float>(screen->Height());
   return 0;
 }
 
-nlohmann::json CameraBoundsController::SnapshotJson(engine::World&) {
-  const CameraBoundsController* controller = Instance.Get();
+nlohmann::json CameraBoundsController::SnapshotJson(engine::World& world) {
+  const CameraBoundsController* controller = Instance(world);
   if (!controller) return nullptr;
   nlohmann::json current = nullptr;
   if (controller->currentCameraBounds) current = controller->currentCameraBounds->GetName();

@@ -27,8 +27,9 @@ class CameraBoundsController : public engine::Component {
  public:
   CameraBoundsController() { SetReceivesFrameCalls(false); }
 
-  /// The live controller: set at creation; reads empty once its object is destroyed.
-  static engine::Ref<CameraBoundsController> Instance;
+  /// The registered controller of `world`: the last one created; nullptr once its object is
+  /// destroyed. Valid until the end of the call.
+  [[nodiscard]] static CameraBoundsController* Instance(engine::World& world);
 
   engine::Ref<CameraBounds> currentCameraBounds;  ///< the current area; none until one is activated
   float rightBound = 0;   ///< largest allowed camera-centre x, world units
@@ -36,17 +37,17 @@ class CameraBoundsController : public engine::Component {
   float topBound = 0;     ///< largest allowed camera-centre y
   float bottomBound = 0;  ///< smallest allowed camera-centre y
 
-  /// Registers as Instance and follows screen size changes.
+  /// Registers (replacing an earlier controller) and follows screen size changes.
   void Awake() override;
 
   /// `position` with x and y clamped into the limits, z unchanged; unchanged while no area is
   /// current or there is no controller.
-  [[nodiscard]] static engine::Vector3 ClampBounds(engine::Vector3 position);
-  /// Makes `cameraBounds` current and recomputes the limits; ignored when it is missing or
-  /// there is no controller.
+  [[nodiscard]] static engine::Vector3 ClampBounds(engine::World& world, engine::Vector3 position);
+  /// Makes `cameraBounds` current in its world and recomputes the limits; ignored when it is
+  /// missing or there is no controller.
   static void Activate(CameraBounds* cameraBounds);
   /// Recomputes the limits of the current area with the present camera size and aspect.
-  static void ForceUpdate();
+  static void ForceUpdate(engine::World& world);
 
   /// {"current", "left", "right", "bottom", "top"} of the live controller, null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);

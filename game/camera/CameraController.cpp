@@ -5,24 +5,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/camera/GameCamera.h"
-#include "game/flow/SceneAssetManager.h"
+#include "game/camera/ICameraTarget.h"
 #include "game/input/CameraManager.h"
-#include "game/navigation/CharacterMovementController.h"
+#include "game/settings/SceneAssetManager.h"
 
 namespace game {
 
 using engine::Vector3;
 
-engine::Ref<CameraController> CameraController::Instance;
-
-void CameraController::Awake() { Instance = this; }
-
-void CameraController::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
+CameraController* CameraController::Instance(engine::World& world) {
+  return engine::SingleInstance<CameraController>::Get(world);
 }
+
+void CameraController::Awake() { engine::SingleInstance<CameraController>::Replace(*this); }
+
+void CameraController::OnDestroy() { engine::SingleInstance<CameraController>::Release(*this); }
 
 void CameraController::LateUpdate() {
   if (!firstFrameDone_) FirstFrame();
@@ -34,18 +35,25 @@ void CameraController::FirstFrame() {
   GameCamera* camera = GetGameCamera();
   if (const SceneSettingAsset* settings = SceneAssetManager::Current(GetWorld()); settings && camera)
     camera->SetOrthographicSize(settings->cameraSize);
-  target = CharacterMovementController::Instance;
+  TakeTarget();
   // Without a character the camera stays where the scene put it.
-  if (target) MoveTo(target->targetCameraPosition);
+  if (const ICameraTarget* followed = Target()) MoveTo(followed->CameraTargetPosition());
   else targetPosition = {GetTransform().GetPosition().x, GetTransform().GetPosition().y, kCameraZ};
   Invoke("SetSmoothDampTime", kSnapTime, [this] { SetSmoothDampTime(); });
   if (!skipEnterTransition && camera) camera->EnterTransition();
 }
 
+void CameraController::TakeTarget() {
+  if (target) return;
+  if (ICameraTarget* followed = ICameraTarget::Of(GetWorld())) target = &dynamic_cast<engine::Component&>(*followed);
+}
+
+const ICameraTarget* CameraController::Target() const { return dynamic_cast<const ICameraTarget*>(target.Get()); }
+
 void CameraController::Follow() {
-  if (!target) target = CharacterMovementController::Instance;  // a character made after the camera
-  if (target) {
-    const Vector3 wanted = target->targetCameraPosition;
+  TakeTarget();  // a character made after the camera
+  if (const ICameraTarget* followed = Target()) {
+    const Vector3 wanted = followed->CameraTargetPosition();
     // A NaN target keeps the camera heading for the last valid one.
     if (!std::isnan(wanted.x) && !std::isnan(wanted.y)) targetPosition = {wanted.x, wanted.y, kCameraZ};
   }
@@ -67,15 +75,15 @@ void CameraController::MoveTo(Vector3 position) {
 
 GameCamera* CameraController::GetGameCamera() const {
   if (auto* own = GetComponent<GameCamera>()) return own;
-  return GameCamera::Find(GetWorld());
+  return GameCamera::Instance(GetWorld());
 }
 
 nlohmann::json CameraController::SnapshotJson(engine::World& world) {
   // The followed camera when the scene has one; menus and other scenes show their main camera.
   const engine::Camera* camera = nullptr;
-  if (const CameraController* controller = Instance.Get())
+  if (const CameraController* controller = Instance(world))
     if (const GameCamera* game = controller->GetGameCamera()) camera = game->GetCamera();
-  if (!camera) camera = CameraManager::MAIN_CAMERA.Get();
+  if (!camera) camera = CameraManager::MAIN_CAMERA(world);
   if (!camera) camera = engine::Camera::Main(world);
   if (!camera) return nullptr;
   auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };

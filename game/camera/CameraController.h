@@ -19,8 +19,8 @@ class World;
 
 namespace game {
 
-class CharacterMovementController;
 class GameCamera;
+class ICameraTarget;
 
 class CameraController : public engine::Component {
  public:
@@ -33,11 +33,13 @@ class CameraController : public engine::Component {
   /// Rate of the exponential approach while easing, per second.
   static constexpr float kEaseRate = 6;
 
-  /// The live controller: set at creation, cleared on destruction.
-  static engine::Ref<CameraController> Instance;
+  /// The registered controller of `world`: set at creation, cleared on destruction (only by
+  /// itself). Valid until the end of the call.
+  [[nodiscard]] static CameraController* Instance(engine::World& world);
 
-  /// The character whose camera target is followed; taken on the first frame.
-  engine::Ref<CharacterMovementController> target;
+  /// The followed object (the world's camera target, normally the character); taken on the
+  /// first frame.
+  engine::Ref<engine::Component> target;
   /// Where the camera is heading; z is always kCameraZ.
   engine::Vector3 targetPosition;
   /// 0: the camera snaps to its target; any other value: it eases (the magnitude is not used).
@@ -65,6 +67,10 @@ class CameraController : public engine::Component {
  private:
   void FirstFrame();
   void Follow();
+  /// `target` as a camera target; nullptr when it is gone.
+  [[nodiscard]] const ICameraTarget* Target() const;
+  /// Takes the world's camera target when none is followed yet.
+  void TakeTarget();
 
   bool firstFrameDone_ = false;
 };

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Ramp.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CircleOpening.h"
-#include "game/navigation/CharacterMovementController.h"
+#include "game/camera/ICameraTarget.h"
 
 namespace game {
 
@@ -38,10 +39,12 @@ float GameCamera::Aspect() const {
   return camera ? camera->GetAspect() : 0.0f;
 }
 
-GameCamera* GameCamera::Find(engine::World& world) {
-  if (CameraController* controller = CameraController::Instance.Get())
+void GameCamera::Awake() { engine::SingleInstance<GameCamera>::Adopt(*this); }
+
+GameCamera* GameCamera::Instance(engine::World& world) {
+  if (CameraController* controller = CameraController::Instance(world))
     if (auto* own = controller->GetComponent<GameCamera>()) return own;
-  return world.FindObjectOfType<GameCamera>();
+  return engine::SingleInstance<GameCamera>::Get(world);
 }
 
 // --- enter transition -------------------------------------------------------
@@ -85,11 +88,11 @@ void GameCamera::DrawOpening(float progress) const {
 Vector2 GameCamera::OpeningCentre(Vector2 outputSize) const {
   Vector2 centre = outputSize * 0.5f;
   const engine::Camera* camera = GetCamera();
-  const CharacterMovementController* character = CharacterMovementController::Instance.Get();
+  const ICameraTarget* character = ICameraTarget::Of(GetWorld());
   auto* screen = GetWorld().GetSystem<engine::Screen>();
   if (!camera || !character || !screen) return centre;
   // The character's screen point, scaled from screen pixels to the drawing surface.
-  const engine::Vector3 p = camera->WorldToScreenPoint(character->GetTransform().GetPosition());
+  const engine::Vector3 p = camera->WorldToScreenPoint(character->CameraTargetObject().GetTransform().GetPosition());
   const Vector2 scaled{p.x * outputSize.x / static_cast<float>(screen->Width()),
                        p.y * outputSize.y / static_cast<float>(screen->Height())};
   if (!std::isfinite(scaled.x) || !std::isfinite(scaled.y)) return centre;

@@ -40,9 +40,12 @@ class GameCamera : public engine::Component {
   /// True while the enter transition is drawn.
   [[nodiscard]] bool IsTransitionPlaying() const { return transition_.IsRunning(); }
 
-  /// The game camera of the scene: the one on the camera controller's object, else the first
-  /// in the loaded scenes; nullptr when there is none. Valid until the end of the call.
-  [[nodiscard]] static GameCamera* Find(engine::World& world);
+  /// Becomes the world's game camera unless a live one is registered already.
+  void Awake() override;
+
+  /// The game camera of `world`: the one on the camera controller's object, else the first
+  /// one created; nullptr when there is none. Valid until the end of the call.
+  [[nodiscard]] static GameCamera* Instance(engine::World& world);
 
  private:
   engine::Routine PlayEnterTransition();

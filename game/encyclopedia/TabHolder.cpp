@@ -2,28 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
-engine::Ref<TabHolder> TabHolder::Instance;
+TabHolder* TabHolder::Instance(engine::World& world) { return engine::SingleInstance<TabHolder>::Get(world); }
 
 void TabHolder::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetLog().Warning("Destroying other tab holder", this);
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
+  if (!engine::SingleInstance<TabHolder>::Claim(*this, "Destroying other tab holder")) return;
   Initialise();
 }
 
-bool TabHolder::IsCardOpen() { return Instance && Instance->opened; }
+bool TabHolder::IsCardOpen(engine::World& world) {
+  const TabHolder* holder = Instance(world);
+  return holder && holder->opened;
+}
 
-nlohmann::json TabHolder::SnapshotJson(engine::World&) {
-  if (!Instance) return nullptr;
+nlohmann::json TabHolder::SnapshotJson(engine::World& world) {
+  const TabHolder* holder = Instance(world);
+  if (!holder) return nullptr;
   // No card can be opened yet, so there is no card link to report.
-  return {{"opened", Instance->opened}, {"openedTab", nullptr}};
+  return {{"opened", holder->opened}, {"openedTab", nullptr}};
 }
 
 }  // namespace game

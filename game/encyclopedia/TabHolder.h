@@ -1,6 +1,6 @@
 #pragma once
 // TabHolder: shows the encyclopedia cards. One per playable scene, reachable
-// through Instance; other components read `opened` to know whether a card is
+// through Instance(world); other components read `opened` to know whether a card is
 // on screen (the character ignores presses meanwhile). Registration and the
 // flag live here; opening and closing cards grow on this class.
 #include <nlohmann/json_fwd.hpp>
@@ -16,20 +16,20 @@ namespace game {
 
 class TabHolder : public engine::Component {
  public:
-  /// The registered holder of the current scene; reads empty once its object is destroyed.
-  /// Nothing clears it on destruction: the next scene's holder simply takes it.
-  static engine::Ref<TabHolder> Instance;
+  /// The registered holder of `world`; nullptr once its object is destroyed. Nothing clears it
+  /// on destruction: the next scene's holder simply takes it. Valid until the end of the call.
+  [[nodiscard]] static TabHolder* Instance(engine::World& world);
 
   /// True from the first step of opening a card until the end of the frame in which the card
   /// was closed. Written only by the holder itself; everyone else reads it.
   bool opened = false;
 
-  /// Registers as Instance, or — when another live holder is registered — logs
+  /// Registers, or — when another live holder is registered — logs
   /// "Destroying other tab holder" and destroys this newcomer without doing anything else.
   void Awake() override;
 
   /// True when a registered holder has a card open; false when there is no holder.
-  [[nodiscard]] static bool IsCardOpen();
+  [[nodiscard]] static bool IsCardOpen(engine::World& world);
 
   /// {"opened", "openedTab"} of the registered holder, null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);

@@ -1,34 +1,40 @@
 // AutoFade. Sections: the instance; requests; the fade routines; drawing.
 #include "game/flow/AutoFade.h"
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ramp.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 
 namespace game {
 
-engine::Ref<AutoFade> AutoFade::m_Instance;
-engine::Event<> AutoFade::FadeOutCompleted;
+namespace {
+struct FadeEvents {
+  engine::Event<> fadeOutCompleted;
+};
+}  // namespace
 
 // --- the instance --------------------------------------------------------------
 
-AutoFade* AutoFade::Existing(engine::World& world) {
-  AutoFade* fade = m_Instance.Get();
-  return fade && &fade->GetWorld() == &world ? fade : nullptr;
-}
+AutoFade* AutoFade::Existing(engine::World& world) { return engine::SingleInstance<AutoFade>::Get(world); }
 
 AutoFade& AutoFade::Instance(engine::World& world) {
   if (AutoFade* fade = Existing(world)) return *fade;
   auto& go = world.CreateGameObject("AutoFade");
   auto& fade = go.AddComponent<AutoFade>();
-  m_Instance = &fade;  // also when the world is constructing and Awake comes later
+  engine::SingleInstance<AutoFade>::Replace(fade);  // also when the world is constructing and Awake comes later
   return fade;
+}
+
+engine::Event<>& AutoFade::FadeOutCompleted(engine::World& world) {
+  return engine::InstanceRegistry::Of(world).Value<FadeEvents>().fadeOutCompleted;
 }
 
 void AutoFade::Awake() {
   if (!GetGameObject().GetParent()) GetWorld().DontDestroyOnLoad(GetGameObject());
   // A fade placed in a scene becomes the instance too, replacing an earlier one.
-  m_Instance = this;
+  engine::SingleInstance<AutoFade>::Replace(*this);
   if (auto* resources = GetWorld().GetSystem<engine::Resources>())
     m_Material = resources->Load<Material>(kMaterialPath);
 }
@@ -105,7 +111,7 @@ engine::Routine AutoFade::Fade(float aFadeOutTime, float aFadeInTime, engine::Co
                                engine::AsyncOperationPtr async) {
   engine::Ramp cover = QuadFade(*this, 0, 1, aFadeOutTime, aColor);
   while (!cover.Ended()) co_await cover.Next();
-  FadeOutCompleted.Invoke();
+  FadeOutCompleted(GetWorld()).Invoke();
   if (asynchro) {
     GetLog().Info("load async");
     if (async) {

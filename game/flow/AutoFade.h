@@ -1,6 +1,7 @@
 #pragma once
-// AutoFade: the screen fade around scene changes. One instance for the whole
-// run, created on first use on its own surviving object. LoadLevel fades the
+// AutoFade: the screen fade around scene changes. One instance per world for
+// the whole run, created on first use on its own surviving object (a fade
+// placed in a scene takes over as the instance). LoadLevel fades the
 // screen to a colour, loads a scene (by name or build index, or by letting an
 // asynchronous load activate) and fades back in over the new scene; FadeOut
 // and FadeIn fade alone. While any fade runs, every further request is
@@ -36,8 +37,8 @@ class AutoFade : public engine::Component {
 
   AutoFade() { SetReceivesFrameCalls(false); }
 
-  /// Raised when a LoadLevel fade-out reaches full cover (once per accepted request).
-  static engine::Event<> FadeOutCompleted;
+  /// Raised when a LoadLevel fade-out of `world` reaches full cover (once per accepted request).
+  [[nodiscard]] static engine::Event<>& FadeOutCompleted(engine::World& world);
 
   /// True from an accepted request until its routine ends (creates the instance when there is none).
   [[nodiscard]] static bool Fading(engine::World& world);
@@ -79,7 +80,6 @@ class AutoFade : public engine::Component {
   /// Loads the scene named by m_LevelName, or by m_LevelIndex when the name is empty.
   void LoadStoredLevel();
 
-  static engine::Ref<AutoFade> m_Instance;
   engine::Ref<Material> m_Material;
   std::string m_LevelName;
   std::int32_t m_LevelIndex = 0;

@@ -7,29 +7,14 @@
 #include "game/flow/LevelButton.h"
 #include "game/flow/Loading.h"
 #include "game/flow/Material.h"
-#include "game/flow/SaveManager.h"
-#include "game/flow/SceneAssetManager.h"
-#include "game/flow/SceneSettingAsset.h"
 #include "game/flow/SplashScreen.h"
 #include "game/input/CursorHover.h"
 
 namespace game {
 
 void RegisterFlowTypes(engine::TypeRegistry& registry) {
-  registry.Asset<SceneSettingAsset>("SceneSettingAsset")
-      .Field("sceneName", &SceneSettingAsset::sceneName)
-      .Field("sceneIndex", &SceneSettingAsset::sceneIndex)
-      .Field("sceneLocalizationKey", &SceneSettingAsset::sceneLocalizationKey)
-      .Field("cameraSize", &SceneSettingAsset::cameraSize)
-      .Field("audioMixerSnapshot", &SceneSettingAsset::audioMixerSnapshot)
-      .Field("movementType", &SceneSettingAsset::movementType)
-      .Field("movementAudioClip", &SceneSettingAsset::movementAudioClip)
-      .Field("movementEndAudioClip", &SceneSettingAsset::movementEndAudioClip);
-  registry.Component<SceneAssetManager>("SceneAssetManager")
-      .Field("sceneSettingAsset", &SceneAssetManager::sceneSettingAsset);
-  // Saved settings, fades and scene changes.
+  // Fades and scene changes.
   registry.Asset<Material>("Material").Field("shader", &Material::shader);
-  registry.Component<SaveManager>("SaveManager");
   registry.Component<AutoFade>("AutoFade");
   registry.Component<Loading>("Loading").Field("color", &Loading::color);
   registry.Component<SplashScreen>("SplashScreen");

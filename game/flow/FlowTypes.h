@@ -1,5 +1,5 @@
 #pragma once
-// Registers the game-flow types (scene settings, saved settings, fades, scene changes)
+// Registers the game-flow types (fades, scene changes, level entry)
 // for scene and asset files.
 namespace engine {
 class TypeRegistry;
@@ -7,7 +7,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds SceneSettingAsset, SceneAssetManager and the flow components (SplashScreen, Loading,
+/// Adds the flow components (SplashScreen, Loading,
 /// AutoFade, GameController, LevelButton, ButtonBackToMenu...) and the Material asset to `registry`.
 void RegisterFlowTypes(engine::TypeRegistry& registry);
 

@@ -22,7 +22,7 @@ void GameController::Start() {
 void GameController::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
-  if (TabHolder::IsCardOpen()) return;
+  if (TabHolder::IsCardOpen(GetWorld())) return;
   AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
-#include "game/menus/UIController.h"
+#include "game/flow/Loading.h"
 
 namespace game {
 
 void LevelButton::Awake() {
   CursorHover::Awake();
-  uiController = GetWorld().FindObjectOfType<UIController>(true);
   if (auto* loc = GetWorld().GetSystem<engine::Localization>())
     languageChanged_ = loc->languageChanged.AddListener([this] { OnLanguageChanged(); });
 }
@@ -25,7 +24,7 @@ void LevelButton::Clicked() {
     return;
   }
   // The load needs no menu instance: a button outside the menu scene works the same.
-  UIController::LoadLevel(GetWorld(), sceneAsset->sceneName);
+  Loading::StartLoading(GetWorld(), sceneAsset->sceneName, Loading::kLevelFadeColor);
 }
 
 }  // namespace game

@@ -1,16 +1,15 @@
 #pragma once
 // LevelButton: a menu button that starts a game scene. Its press (bound in the
-// menu scene to Clicked) raises onLevelOpen and then asks the menu to load the
-// scene named by the button's settings asset through the loading scene; while
-// a fade runs, that request is dropped, but onLevelOpen has still been raised.
+// menu scene to Clicked) raises onLevelOpen and then starts loading the scene
+// named by the button's settings asset through the loading scene, as the menu
+// does (a 0.3 s fade in the menu's cream); while a fade runs, that request is
+// dropped, but onLevelOpen has still been raised.
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/flow/SceneSettingAsset.h"
+#include "game/settings/SceneSettingAsset.h"
 #include "game/input/CursorHover.h"
 
 namespace game {
-
-class UIController;
 
 class LevelButton : public CursorHover {
  public:
@@ -19,18 +18,17 @@ class LevelButton : public CursorHover {
   /// Raised by every press, before the loading is asked for.
   engine::Event<> onLevelOpen;
 
-  /// Finds the menu's controller and listens to language changes.
+  /// Listens to language changes.
   void Awake() override;
   void OnDestroy() override;
 
-  /// Raises onLevelOpen, then loads the target scene through the menu.
+  /// Raises onLevelOpen, then loads the target scene through the loading scene.
   void Clicked();
 
  private:
   /// Nothing on the button depends on the language yet; kept so a label can follow it.
   void OnLanguageChanged() {}
 
-  engine::Ref<UIController> uiController;  ///< the menu's controller, found at creation; may be none
   engine::ScopedConnection languageChanged_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/Ramp.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -11,21 +12,27 @@
 
 namespace game {
 
-std::string Loading::leveltoload;
-
 namespace {
 
 constexpr const char* kMenuScene = "menu";
 constexpr float kMenuFadeTime = 0.5f;
 
+struct NextLevel {
+  std::string name;
+};
+
 }  // namespace
+
+std::string& Loading::leveltoload(engine::World& world) {
+  return engine::InstanceRegistry::Of(world).Value<NextLevel>().name;
+}
 
 // --- requests and queries ---------------------------------------------------------
 
 void Loading::StartLoading(engine::World& world, const std::string& levelName, engine::Color color) {
   // A second level button pressed during the fade must not change the scene to load.
   if (AutoFade::Fading(world) || InProgress(world)) return;
-  leveltoload = levelName;
+  leveltoload(world) = levelName;
   AutoFade::LoadLevel(world, kSceneName, kFadeTime, kFadeTime, color, false, nullptr);
 }
 
@@ -47,7 +54,7 @@ float Loading::DrawnAlpha(engine::World& world) {
 void Loading::Awake() {
   if (auto* resources = GetWorld().GetSystem<engine::Resources>())
     fadeMaterial = resources->Load<Material>(AutoFade::kMaterialPath);
-  target_ = leveltoload;
+  target_ = leveltoload(GetWorld());
   Invoke("LoadLevel", kStartDelay, [this] { LoadLevel(); });
   if (!GetGameObject().GetParent()) GetWorld().DontDestroyOnLoad(GetGameObject());
 }

@@ -39,9 +39,11 @@ class Loading : public engine::Component {
   static constexpr float kStartDelay = 0.5f;
   /// Progress of a held-back scene load once the scene is ready to activate.
   static constexpr float kReadyProgress = 0.9f;
+  /// Colour of the fade from the menu into "loading" (cream).
+  static constexpr engine::Color kLevelFadeColor{1.0f, 0.97f, 0.89f, 1.0f};
 
-  /// Name of the scene to load; set by StartLoading before the loading scene starts.
-  static std::string leveltoload;
+  /// Name of the scene `world` loads next; set by StartLoading before the loading scene starts.
+  [[nodiscard]] static std::string& leveltoload(engine::World& world);
   /// Colour of the fades around the activation of the target scene (scene-configured).
   engine::Color color{1.0f, 0.96862745f, 0.89411765f, 1.0f};
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 
 namespace game {
 

@@ -16,9 +16,9 @@ void CursorHover::OnPointerExit(engine::PointerEventData&) {
 
 void CursorHover::ActivateHover(bool value) {
   if (!value || !isPointerOver) {
-    CursorPointer::UpdateCursor(CursorPointer::State::Default);
+    CursorPointer::UpdateCursor(GetWorld(), CursorPointer::State::Default);
   } else if (hoverActive) {
-    CursorPointer::UpdateCursor(CursorPointer::State::AnimationHover);
+    CursorPointer::UpdateCursor(GetWorld(), CursorPointer::State::AnimationHover);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
@@ -14,12 +15,12 @@ namespace game {
 
 using engine::Vector3;
 
-engine::Ref<CursorPointer> CursorPointer::Instance;
-
 // --- lifecycle -------------------------------------------------------------
 
+CursorPointer* CursorPointer::Instance(engine::World& world) { return engine::SingleInstance<CursorPointer>::Get(world); }
+
 void CursorPointer::Awake() {
-  Instance = this;
+  engine::SingleInstance<CursorPointer>::Replace(*this);
   if (!isActive) {
     // Nothing is drawn, so the player keeps the system pointer.
     SetSystemPointerVisible(true);
@@ -27,7 +28,7 @@ void CursorPointer::Awake() {
     return;
   }
   SetSystemPointerVisible(false);
-  UpdateCursor(State::Default);
+  UpdateCursor(GetWorld(), State::Default);
 }
 
 void CursorPointer::OnEnable() {
@@ -38,7 +39,7 @@ void CursorPointer::OnDisable() { SetSystemPointerVisible(true); }
 
 void CursorPointer::OnDestroy() {
   SetSystemPointerVisible(true);
-  if (Instance.Get() == this) Instance.Reset();
+  engine::SingleInstance<CursorPointer>::Release(*this);
 }
 
 void CursorPointer::Update() {
@@ -50,8 +51,9 @@ void CursorPointer::Update() {
   }
   // Without an interface camera (or pointer) the conversion is skipped for the frame.
   auto* input = GetWorld().GetSystem<engine::Input>();
-  if (!CameraManager::GUI_CAMERA || !input) return;
-  const Vector3 world = CameraManager::GUI_CAMERA->ScreenToWorldPoint(input->MousePosition());
+  const engine::Camera* gui = CameraManager::GUI_CAMERA(GetWorld());
+  if (!gui || !input) return;
+  const Vector3 world = gui->ScreenToWorldPoint(input->MousePosition());
   GetTransform().SetPosition({world.x, world.y, 0});
 }
 
@@ -61,19 +63,19 @@ void CursorPointer::SetSystemPointerVisible(bool visible) const {
 
 // --- class-wide operations -------------------------------------------------
 
-CursorPointer* CursorPointer::ActiveInstance() {
-  CursorPointer* cursor = Instance.Get();
+CursorPointer* CursorPointer::ActiveInstance(engine::World& world) {
+  CursorPointer* cursor = Instance(world);
   return cursor && cursor->isActive ? cursor : nullptr;
 }
 
-void CursorPointer::UpdateCursor(State state) { UpdateCursor(state, false); }
+void CursorPointer::UpdateCursor(engine::World& world, State state) { UpdateCursor(world, state, false); }
 
-void CursorPointer::UpdateCursor(State state, bool showLens) {
-  if (CursorPointer* cursor = ActiveInstance()) cursor->UpdateCursorImages(state, showLens);
+void CursorPointer::UpdateCursor(engine::World& world, State state, bool showLens) {
+  if (CursorPointer* cursor = ActiveInstance(world)) cursor->UpdateCursorImages(state, showLens);
 }
 
-void CursorPointer::SetDefaultCursor(State state) {
-  CursorPointer* cursor = ActiveInstance();
+void CursorPointer::SetDefaultCursor(engine::World& world, State state) {
+  CursorPointer* cursor = ActiveInstance(world);
   if (!cursor) return;
   cursor->defaultState = state;
   // currentState is already resolved: an image that showed the old default keeps showing it
@@ -108,8 +110,8 @@ std::string_view CursorPointer::StateName(State state) {
   return "Default";
 }
 
-nlohmann::json CursorPointer::SnapshotJson(engine::World&) {
-  CursorPointer* cursor = Instance.Get();
+nlohmann::json CursorPointer::SnapshotJson(engine::World& world) {
+  CursorPointer* cursor = Instance(world);
   if (!cursor) return nullptr;
   const bool lens = cursor->lensMarker && cursor->lensMarker->IsActiveSelf();
   return {{"state", StateName(cursor->currentState)},

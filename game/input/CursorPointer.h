@@ -37,8 +37,9 @@ class CursorPointer : public engine::Component {
   /// Screen height in pixels at which the cursor object has scale 1.
   static constexpr float kReferenceScreenHeight = 1200;
 
-  /// The live cursor: set at creation, cleared on destruction.
-  static engine::Ref<CursorPointer> Instance;
+  /// The registered cursor of `world`: the last one created, until it is destroyed. Valid
+  /// until the end of the call.
+  [[nodiscard]] static CursorPointer* Instance(engine::World& world);
 
   // --- scene-configured -----------------------------------------------------
   State defaultState = State::Default;  ///< what `Default` stands for
@@ -64,11 +65,11 @@ class CursorPointer : public engine::Component {
 
   // --- class-wide operations (nothing without a live, active instance) -------
   /// Shows `state` without the lens overlay.
-  static void UpdateCursor(State state);
+  static void UpdateCursor(engine::World& world, State state);
   /// Shows `state` and shows or hides the lens overlay.
-  static void UpdateCursor(State state, bool showLens);
+  static void UpdateCursor(engine::World& world, State state, bool showLens);
   /// Makes `state` the new defaultState and shows the current state again (lens overlay hidden).
-  static void SetDefaultCursor(State state);
+  static void SetDefaultCursor(engine::World& world, State state);
 
   /// Name of a state as the snapshot writes it ("MoveWalk").
   [[nodiscard]] static std::string_view StateName(State state);
@@ -77,7 +78,7 @@ class CursorPointer : public engine::Component {
 
  private:
   /// The live instance when it is active, else nullptr. Valid until the end of the call.
-  [[nodiscard]] static CursorPointer* ActiveInstance();
+  [[nodiscard]] static CursorPointer* ActiveInstance(engine::World& world);
   void UpdateCursorImages(State state, bool showLens);
   void SetSystemPointerVisible(bool visible) const;
 };

@@ -1,8 +1,9 @@
 #include "game/localization/TranslationText.h"
 
-#include <utility>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceRegistry.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Font.h"
@@ -12,38 +13,42 @@
 
 namespace game {
 
-engine::Ref<engine::Font> TranslationText::defaultFont;
-engine::Ref<engine::Font> TranslationText::defaultBoldFont;
-engine::Ref<engine::Font> TranslationText::chineseTraditionalFont;
-engine::Ref<engine::Font> TranslationText::chineseSimplifiedFont;
-engine::Ref<engine::Font> TranslationText::cyrillicFont;
-engine::Ref<engine::Font> TranslationText::japaneseFont;
-engine::Ref<engine::Font> TranslationText::koreanFont;
-
 namespace {
 
-/// Loads `name` into `cache` when it is empty (never loaded, or its world has gone).
-engine::Font* Cached(engine::Ref<engine::Font>& cache, engine::World& world, std::string_view name) {
-  if (!cache) {
-    auto* render = world.GetSystem<engine::RenderSystem>();
-    if (render) cache = render->Text().LoadFont(name);
+/// The font names in the order of Fonts::loaded.
+constexpr std::string_view kFontNames[] = {
+    TranslationText::kDefaultFont,  TranslationText::kDefaultBoldFont, TranslationText::kChineseTraditionalFont,
+    TranslationText::kChineseSimplifiedFont, TranslationText::kCyrillicFont, TranslationText::kJapaneseFont,
+    TranslationText::kKoreanFont};
+
+/// The fonts a world has loaded for its texts.
+struct Fonts {
+  engine::Ref<engine::Font> loaded[std::size(kFontNames)];
+};
+
+/// Font `name` of `world`, loaded through its font table when not loaded yet (or gone);
+/// nullptr for a name that is not one of the seven.
+engine::Font* Cached(engine::World& world, std::string_view name) {
+  Fonts& fonts = engine::InstanceRegistry::Of(world).Value<Fonts>();
+  for (std::size_t i = 0; i < std::size(kFontNames); ++i) {
+    if (kFontNames[i] != name) continue;
+    engine::Ref<engine::Font>& cache = fonts.loaded[i];
+    if (!cache)
+      if (auto* render = world.GetSystem<engine::RenderSystem>()) cache = render->Text().LoadFont(name);
+    return cache.Get();
   }
-  return cache.Get();
+  return nullptr;
 }
 
 }  // namespace
 
-engine::Font* TranslationText::DefaultFont(engine::World& w) { return Cached(defaultFont, w, kDefaultFont); }
-engine::Font* TranslationText::DefaultBoldFont(engine::World& w) { return Cached(defaultBoldFont, w, kDefaultBoldFont); }
-engine::Font* TranslationText::ChineseTraditionalFont(engine::World& w) {
-  return Cached(chineseTraditionalFont, w, kChineseTraditionalFont);
-}
-engine::Font* TranslationText::ChineseSimplifiedFont(engine::World& w) {
-  return Cached(chineseSimplifiedFont, w, kChineseSimplifiedFont);
-}
-engine::Font* TranslationText::CyrillicFont(engine::World& w) { return Cached(cyrillicFont, w, kCyrillicFont); }
-engine::Font* TranslationText::JapaneseFont(engine::World& w) { return Cached(japaneseFont, w, kJapaneseFont); }
-engine::Font* TranslationText::KoreanFont(engine::World& w) { return Cached(koreanFont, w, kKoreanFont); }
+engine::Font* TranslationText::DefaultFont(engine::World& w) { return Cached(w, kDefaultFont); }
+engine::Font* TranslationText::DefaultBoldFont(engine::World& w) { return Cached(w, kDefaultBoldFont); }
+engine::Font* TranslationText::ChineseTraditionalFont(engine::World& w) { return Cached(w, kChineseTraditionalFont); }
+engine::Font* TranslationText::ChineseSimplifiedFont(engine::World& w) { return Cached(w, kChineseSimplifiedFont); }
+engine::Font* TranslationText::CyrillicFont(engine::World& w) { return Cached(w, kCyrillicFont); }
+engine::Font* TranslationText::JapaneseFont(engine::World& w) { return Cached(w, kJapaneseFont); }
+engine::Font* TranslationText::KoreanFont(engine::World& w) { return Cached(w, kKoreanFont); }
 
 std::string_view TranslationText::FontNameFor(std::string_view code, bool bold) {
   if (code == "zh-CN") return kChineseSimplifiedFont;
@@ -80,12 +85,7 @@ void TranslationText::InitFont() {
 void TranslationText::SetFont(std::string_view name) {
   // Texts name their font by resource name; loading the shared asset as well keeps the
   // font open for the rest of the run, as the accessors promise.
-  const std::pair<std::string_view, engine::Ref<engine::Font>*> caches[] = {
-      {kDefaultFont, &defaultFont},     {kDefaultBoldFont, &defaultBoldFont},
-      {kChineseTraditionalFont, &chineseTraditionalFont}, {kChineseSimplifiedFont, &chineseSimplifiedFont},
-      {kCyrillicFont, &cyrillicFont},   {kJapaneseFont, &japaneseFont}, {kKoreanFont, &koreanFont}};
-  for (auto& [fontName, cache] : caches)
-    if (fontName == name) Cached(*cache, GetWorld(), name);
+  Cached(GetWorld(), name);
   if (textMesh) textMesh->font = std::string(name);
   if (uiText) uiText->SetFont(std::string(name));
 }

@@ -6,8 +6,9 @@
 // scene text (TextRenderer) and on a menu text (UI Text) alike, and follows
 // every language change.
 //
-// The seven fonts are shared by every instance: each accessor loads its font
-// on first use and again when the loaded one has gone (a new world).
+// The seven fonts are shared by every instance of a world, which keeps them:
+// each accessor loads its font on first use and again when the loaded one has
+// gone.
 #include <string>
 #include <string_view>
 
@@ -67,14 +68,6 @@ class TranslationText : public engine::Component {
   engine::Ref<engine::Text> uiText;            ///< else the menu text
   bool isBold = false;
   engine::ScopedConnection languageChanged_;
-
-  static engine::Ref<engine::Font> defaultFont;
-  static engine::Ref<engine::Font> defaultBoldFont;
-  static engine::Ref<engine::Font> chineseTraditionalFont;
-  static engine::Ref<engine::Font> chineseSimplifiedFont;
-  static engine::Ref<engine::Font> cyrillicFont;
-  static engine::Ref<engine::Font> japaneseFont;
-  static engine::Ref<engine::Font> koreanFont;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/menus/FPSToggle.h"
 
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 #include "game/menus/Switcher.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/menus/RateDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Application.h"
@@ -36,9 +37,15 @@ engine::RectTransform& Place(engine::GameObject& go, engine::Vector2 min, engine
 
 }  // namespace
 
-RateDialog& RateDialog::Get(engine::World& world) {
-  if (auto* dialog = world.FindObjectOfType<RateDialog>(true)) return *dialog;
-  return world.CreateGameObject("RateDialog").AddComponent<RateDialog>();
+void RateDialog::Awake() { engine::SingleInstance<RateDialog>::Adopt(*this); }
+
+RateDialog* RateDialog::Existing(engine::World& world) { return engine::SingleInstance<RateDialog>::Get(world); }
+
+RateDialog& RateDialog::Instance(engine::World& world) {
+  if (RateDialog* dialog = Existing(world)) return *dialog;
+  auto& dialog = world.CreateGameObject("RateDialog").AddComponent<RateDialog>();
+  engine::SingleInstance<RateDialog>::Adopt(dialog);  // also while the world is constructing
+  return dialog;
 }
 
 bool RateDialog::Flag(engine::World& world, const char* key) {

@@ -7,7 +7,8 @@
 // "postpone" only closes it. Both flags live in the settings store, so the
 // menu stops offering the prompt once either is set.
 //
-// A scene may place one (to author storeUrl); Get creates one on demand.
+// A scene may place one (to author storeUrl): the first one created is its
+// world's dialog; Instance creates one on demand.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,9 +46,11 @@ class RateDialog : public engine::Component {
   /// Draw order of the dialog's canvas among overlay canvases (above the menu's).
   int sortingOrder = 30000;
 
-  /// The first dialog of the loaded scenes, or a new one in the active scene. Valid until
-  /// that scene is replaced.
-  static RateDialog& Get(engine::World& world);
+  /// The world's dialog, made in the active scene when there is none. Valid until that scene
+  /// is replaced.
+  static RateDialog& Instance(engine::World& world);
+  /// The world's dialog if there is one; never makes one. Valid until the end of the call.
+  [[nodiscard]] static RateDialog* Existing(engine::World& world);
   /// Whether the player has rated / rejected (false without a settings store).
   [[nodiscard]] static bool IsRated(engine::World& world);
   [[nodiscard]] static bool IsRejected(engine::World& world);
@@ -71,6 +74,8 @@ class RateDialog : public engine::Component {
   [[nodiscard]] engine::Button* PostponeButton() const { return postpone_.Get(); }
   [[nodiscard]] engine::Button* RejectButton() const { return reject_.Get(); }
 
+  /// Becomes the world's dialog unless a live one is registered already.
+  void Awake() override;
   void OnDestroy() override;
 
  private:

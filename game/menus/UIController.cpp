@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/flow/Loading.h"
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 #include "game/localization/ShowIfLocalized.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/RateDialog.h"
@@ -63,7 +63,7 @@ void UIController::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
   // The front-most thing closes first: the rate dialog, then a gate screen, then the panel.
-  if (auto* dialog = GetWorld().FindObjectOfType<RateDialog>(); dialog && dialog->IsShown()) {
+  if (auto* dialog = RateDialog::Existing(GetWorld()); dialog && dialog->IsShown()) {
     dialog->Postpone();
   } else if (parentalgate && parentalgate->IsShown()) {
     parentalgate->Close();
@@ -171,7 +171,7 @@ void UIController::RateApp() {
 }
 
 void UIController::RateAppAfterParentalGate() {
-  RateDialog::Get(GetWorld())
+  RateDialog::Instance(GetWorld())
       .Show({.title = Translate("MENU/RATE_APP_TITLE"),
              .message = Translate("MENU/RATE_APP_MESSAGE"),
              .rateButton = Translate("MENU/RATE_APP_RATE_BUTTON"),

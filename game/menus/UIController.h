@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/flow/Loading.h"
 
 namespace engine {
 class AudioMixerSnapshot;
@@ -36,7 +37,7 @@ class ParentalGate;
 class UIController : public engine::Component {
  public:
   /// Colour of the fade into the loading scene (cream).
-  static constexpr engine::Color fadeColor{1.0f, 0.97f, 0.89f, 1.0f};
+  static constexpr engine::Color fadeColor = Loading::kLevelFadeColor;
   /// The partner organisation's website (a fixed address of the build, not localized).
   static constexpr const char* kTollburyWebsite = "https://www.tollbury.example/";
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
@@ -11,8 +12,9 @@
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/CameraController.h"
 #include "game/encyclopedia/TabHolder.h"
-#include "game/flow/SceneAssetManager.h"
+#include "game/input/BackgroundPress.h"
 #include "game/input/CameraManager.h"
+#include "game/settings/SceneAssetManager.h"
 
 namespace game {
 
@@ -20,10 +22,8 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-engine::Ref<CharacterMovementController> CharacterMovementController::Instance;
-
 namespace {
-/// Degrees per radian, as the tilt is specified.
+/// Degrees per radian, to the precision the tilt has always used.
 constexpr float kDegrees = 57.29578f;
 
 bool CanPlay(const engine::AudioSource* source) { return source && source->IsActiveAndEnabled() && source->clip; }
@@ -31,13 +31,15 @@ bool CanPlay(const engine::AudioSource* source) { return source && source->IsAct
 
 // --- lifecycle ---------------------------------------------------------------
 
+CharacterMovementController* CharacterMovementController::Instance(engine::World& world) {
+  return engine::SingleInstance<CharacterMovementController>::Get(world);
+}
+
 void CharacterMovementController::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetLog().Warning("Destroying other WaypointMovementController", this);
-    Destroy(*this);
+  if (!engine::SingleInstance<CharacterMovementController>::Claim(*this, "Destroying other CharacterMovementController"))
     return;
-  }
-  Instance = this;
+  ICameraTarget::Register(*this);
+  backgroundPress_ = BackgroundPress::Of(GetWorld()).AddListener([this](engine::PointerEventData& e) { Pressed(e); });
   ReadSceneSettings();
   MakeClickPointer();
 }
@@ -59,7 +61,7 @@ void CharacterMovementController::MakeClickPointer() {
 }
 
 void CharacterMovementController::Start() {
-  waypointManager = WaypointManager::Instance;
+  waypointManager = WaypointManager::Instance(GetWorld());
   // Started and paused at once: from now on the frame only resumes and pauses it. Done here
   // rather than at creation, when the source may not be enabled yet.
   if (CanPlay(audioMovement.Get())) {
@@ -75,7 +77,7 @@ void CharacterMovementController::Start() {
 // --- the frame -----------------------------------------------------------------
 
 void CharacterMovementController::Update() {
-  if (!waypointManager) waypointManager = WaypointManager::Instance;  // a manager made after us
+  if (!waypointManager) waypointManager = WaypointManager::Instance(GetWorld());  // a manager made after us
   moving = false;
   velocity = Vector2::Zero();
   if (!inputDisabled_) GetInput();
@@ -87,7 +89,7 @@ void CharacterMovementController::Update() {
     engine::Transform& t = GetTransform();
     t.SetRotation(Quaternion::Slerp(t.GetRotation(), targetRotation, kRotationBlend));
   }
-  targetCameraPosition = CameraBoundsController::ClampBounds(targetCameraPosition);
+  targetCameraPosition = CameraBoundsController::ClampBounds(GetWorld(), targetCameraPosition);
   UpdateMovementSound();
 }
 
@@ -114,11 +116,11 @@ void CharacterMovementController::Stop() {
 
 void CharacterMovementController::GetInput() {
   // A press made while a card is open, or while the gamepad steers, stays pending.
-  if (TabHolder::IsCardOpen()) return;
+  if (TabHolder::IsCardOpen(GetWorld())) return;
   if (GamepadInput()) return;
   if (!pressed) return;
   // Without a main camera the pointer cannot be placed in the world: keep the press for later.
-  if (currentMovementType_ == MovementType::Waypoints && !CameraManager::MAIN_CAMERA) return;
+  if (currentMovementType_ == MovementType::Waypoints && !CameraManager::MAIN_CAMERA(GetWorld())) return;
   pressed = false;
   FindPath();
 }
@@ -131,7 +133,7 @@ void CharacterMovementController::FindPath() {
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input) return;
   // The goal is where the pointer is now, in the frame the press is handled.
-  const Vector3 world = CameraManager::MAIN_CAMERA->ScreenToWorldPoint(input->MousePosition());
+  const Vector3 world = CameraManager::MAIN_CAMERA(GetWorld())->ScreenToWorldPoint(input->MousePosition());
   if (FindWaypoinstPath(world.XY())) UpdateClickPointer();
 }
 
@@ -239,20 +241,20 @@ engine::Routine CharacterMovementController::WaypointTeleport() {
 }
 
 void CharacterMovementController::SnapCamera() {
-  targetCameraPosition = CameraBoundsController::ClampBounds(targetCameraPosition);
-  if (CameraController* camera = CameraController::Instance.Get()) camera->MoveTo(targetCameraPosition);
+  targetCameraPosition = CameraBoundsController::ClampBounds(GetWorld(), targetCameraPosition);
+  if (CameraController* camera = CameraController::Instance(GetWorld())) camera->MoveTo(targetCameraPosition);
 }
 
 void CharacterMovementController::SetCameraTarget(Vector2 position) { targetCameraPosition = {position.x, position.y, 0}; }
 
 void CharacterMovementController::ForceUpdateCameraPosition(Vector3 position) {
-  targetCameraPosition = CameraBoundsController::ClampBounds(position);
+  targetCameraPosition = CameraBoundsController::ClampBounds(GetWorld(), position);
 }
 
 // --- snapshot ---------------------------------------------------------------------
 
-nlohmann::json CharacterMovementController::SnapshotJson(engine::World&) {
-  const CharacterMovementController* c = Instance.Get();
+nlohmann::json CharacterMovementController::SnapshotJson(engine::World& world) {
+  const CharacterMovementController* c = Instance(world);
   if (!c) return nullptr;
   auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };
   auto vec = [&](Vector3 v) { return nlohmann::json::array({rounded(v.x), rounded(v.y), rounded(v.z)}); };

@@ -7,8 +7,10 @@
 // camera controller follows — clamped into the current camera area. A small
 // animated click pointer marks the accepted goal of each press.
 //
-// One per playable scene, reachable through Instance; a second one logs
-// "Destroying other WaypointMovementController" and removes itself.
+// One per playable scene, reachable through Instance(world); a second one logs
+// "Destroying other CharacterMovementController" and removes itself. The
+// registered controller is also its world's camera target, and listens to the
+// world's background presses.
 //
 // Sections of CharacterMovementController.cpp: lifecycle; the frame; input and
 // walks; facing, animation and sound; teleport and camera; snapshot.
@@ -23,9 +25,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "engine/data/Template.h"
+#include "game/camera/ICameraTarget.h"
 #include "game/navigation/WaypointManager.h"
 #include "game/navigation/WaypointSequence.h"
+#include "game/settings/MovementType.h"
 
 namespace engine {
 class PointerEventData;
@@ -34,13 +39,14 @@ class World;
 
 namespace game {
 
-class CharacterMovementController : public engine::Component {
+class CharacterMovementController : public engine::Component, public ICameraTarget {
  public:
   /// How the character moves: along the waypoint graph, or by swimming in the water area.
-  enum class MovementType : std::int32_t { Waypoints = 0, Swimming = 1 };
+  using MovementType = game::MovementType;
 
-  /// The live controller; reads empty once its object is destroyed (nothing clears it).
-  static engine::Ref<CharacterMovementController> Instance;
+  /// The registered controller of `world`; nullptr once its object is destroyed (nothing
+  /// clears it). Valid until the end of the call.
+  [[nodiscard]] static CharacterMovementController* Instance(engine::World& world);
   /// Animation ids of the character's float "speed" and "xSpeed" and the click pointer's trigger "Press".
   static constexpr int Speed = engine::Animator::StringToHash("speed");
   static constexpr int XSpeed = engine::Animator::StringToHash("xSpeed");
@@ -56,7 +62,7 @@ class CharacterMovementController : public engine::Component {
   static constexpr float kRotationBlend = 0.2f;
 
   // --- fields, in declared order (scene-configured unless marked run time) ----
-  engine::Ref<WaypointManager> waypointManager;          ///< run time: WaypointManager::Instance
+  engine::Ref<WaypointManager> waypointManager;          ///< run time: the world's WaypointManager
   engine::Ref<engine::Template> clickPointerTemplate;    ///< the click pointer to instantiate
   engine::Ref<engine::Animator> clickPointer;            ///< run time: made at creation from the template
   float speed = 1;                                       ///< walking speed, world units per second
@@ -87,8 +93,13 @@ class CharacterMovementController : public engine::Component {
   /// The character's animation state machine; nullptr when none. Valid until the end of the call.
   [[nodiscard]] engine::Animator* GetAnimator() const { return animator.Get(); }
 
+  // --- camera target ---------------------------------------------------------
+  [[nodiscard]] engine::Vector3 CameraTargetPosition() const override { return targetCameraPosition; }
+  [[nodiscard]] engine::GameObject& CameraTargetObject() const override { return GetGameObject(); }
+
   // --- lifecycle -------------------------------------------------------------
-  /// Single instance, scene settings (movement type and sounds), the click pointer.
+  /// Single instance (camera target, background presses), scene settings (movement type and
+  /// sounds), the click pointer.
   void Awake() override;
   /// Takes the waypoint manager, puts the character on the graph, aims the camera at it.
   void Start() override;
@@ -142,6 +153,7 @@ class CharacterMovementController : public engine::Component {
   bool flippingDisabled_ = false;
   bool wasMoving_ = false;  ///< moving in the previous frame: its end plays the stop sound once
   engine::RoutineHandle teleport_;
+  engine::ScopedConnection backgroundPress_;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 
 void RegisterCharacterMovementTypes(engine::TypeRegistry& registry) {
   using C = CharacterMovementController;
-  registry.Enum<C::MovementType>("MovementType", {{"Waypoints", 0}, {"Swimming", 1}});
   // Run-time state (velocity, goal, walk, camera target, pending press) is not authored.
   registry.Component<C>("CharacterMovementController")
       .Field("clickPointerTemplate", &C::clickPointerTemplate)

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "game/navigation/GraphGeometry.h"
@@ -15,22 +16,17 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
-engine::Ref<WaypointManager> WaypointManager::Instance;
-
 // --- lifecycle and graph build ---------------------------------------------
 
-void WaypointManager::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetLog().Warning("Destroying other waypoint manager", this);
-    Destroy(*this);
-    return;
-  }
-  Instance = this;
+WaypointManager* WaypointManager::Instance(engine::World& world) {
+  return engine::SingleInstance<WaypointManager>::Get(world);
 }
+
+void WaypointManager::Awake() { engine::SingleInstance<WaypointManager>::Claim(*this, "Destroying other waypoint manager"); }
 
 void WaypointManager::Start() {
   // A refused manager is destroyed at the end of the frame; it must not add nodes meanwhile.
-  if (Instance.Get() == this) EnsureGraph();
+  if (Instance(GetWorld()) == this) EnsureGraph();
 }
 
 void WaypointManager::EnsureGraph() {

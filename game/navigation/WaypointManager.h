@@ -28,7 +28,8 @@
 
 namespace engine {
 class Transform;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -43,8 +44,9 @@ class WaypointManager : public engine::Component {
 
   WaypointManager() { SetReceivesFrameCalls(false); }
 
-  /// The live manager of the scene; empty once it has been destroyed.
-  static engine::Ref<WaypointManager> Instance;
+  /// The registered manager of `world`; nullptr once it has been destroyed. Valid until the
+  /// end of the call.
+  [[nodiscard]] static WaypointManager* Instance(engine::World& world);
 
   EditorMode activeEditorMode = EditorMode::disabled;  ///< scene-editing tool only
   /// Every node of the graph in depth-first order, the two temporary nodes last. Built once;
@@ -59,7 +61,8 @@ class WaypointManager : public engine::Component {
   std::vector<int> q;
   SearchStrategy searchStrategy = SearchStrategy::Heap;  ///< tests and benchmarks switch it
 
-  /// Takes Instance, or (when another live manager has it) logs and destroys this component.
+  /// Registers, or (when another live manager is registered) logs "Destroying other waypoint
+  /// manager" and destroys this component.
   void Awake() override;
   /// Builds the graph unless a query already did.
   void Start() override;

@@ -9,9 +9,9 @@
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioFade.h"
 #include "game/audio/AudioSnapshotTrigger.h"
-#include "game/flow/SaveManager.h"
-#include "game/flow/SceneAssetManager.h"
-#include "game/flow/SceneSettingAsset.h"
+#include "game/settings/SaveManager.h"
+#include "game/settings/SceneAssetManager.h"
+#include "game/settings/SceneSettingAsset.h"
 
 namespace flowtest {
 namespace {
@@ -50,14 +50,14 @@ TEST_F(AudioControllerTest, Conversions) {
 }
 
 TEST_F(AudioControllerTest, ParametersGoThroughTheLiveInstance) {
-  EXPECT_FALSE(AudioController::SetFloat("MusicVolume", -10)) << "no controller";
-  EXPECT_EQ(AudioController::GetFloat("MusicVolume"), 0);
+  EXPECT_FALSE(AudioController::SetFloat(world, "MusicVolume", -10)) << "no controller";
+  EXPECT_EQ(AudioController::GetFloat(world, "MusicVolume"), 0);
   AddController();
-  EXPECT_TRUE(AudioController::SetFloat("MusicVolume", -10)) << "the shared mixer when the scene names none";
-  EXPECT_EQ(AudioController::GetFloat("MusicVolume"), -10);
-  EXPECT_FALSE(AudioController::SetFloat("Nope", -10));
-  EXPECT_EQ(AudioController::GetFloat("Nope"), 0);
-  AudioController::ChangeVolume("MusicVolume", -30);
+  EXPECT_TRUE(AudioController::SetFloat(world, "MusicVolume", -10)) << "the shared mixer when the scene names none";
+  EXPECT_EQ(AudioController::GetFloat(world, "MusicVolume"), -10);
+  EXPECT_FALSE(AudioController::SetFloat(world, "Nope", -10));
+  EXPECT_EQ(AudioController::GetFloat(world, "Nope"), 0);
+  AudioController::ChangeVolume(world, "MusicVolume", -30);
   EXPECT_EQ(Parameter("MusicVolume"), -30);
 }
 
@@ -69,14 +69,14 @@ TEST_F(AudioControllerTest, ASecondControllerRemovesItselfOnly) {
   EXPECT_TRUE(Logged("Destroying other audio controller"));
   EXPECT_FALSE(secondRef);
   EXPECT_NE(world.FindGameObject("Second"), nullptr) << "the object stays";
-  EXPECT_EQ(AudioController::Instance.Get(), &first);
+  EXPECT_EQ(AudioController::Instance(world), &first);
 }
 
 TEST_F(AudioControllerTest, ChangeVolumeMovesLinearlyFromTheEndOfThisFrame) {
   AddController();
   Frame();
-  AudioController::SetFloat("AnimationsVolume", 0);
-  AudioController::ChangeVolume("AnimationsVolume", -80, 0.5f);
+  AudioController::SetFloat(world, "AnimationsVolume", 0);
+  AudioController::ChangeVolume(world, "AnimationsVolume", -80, 0.5f);
   EXPECT_EQ(Parameter("AnimationsVolume"), 0) << "nothing written before the end of the frame";
   std::vector<float> values;
   for (int i = 0; i < 5; ++i) {
@@ -85,19 +85,19 @@ TEST_F(AudioControllerTest, ChangeVolumeMovesLinearlyFromTheEndOfThisFrame) {
   }
   EXPECT_EQ(values, (std::vector<float>{-20, -40, -60, -80, -80}));
 
-  AudioController::ChangeVolume("AnimationsVolume", -10, 0);
+  AudioController::ChangeVolume(world, "AnimationsVolume", -10, 0);
   EXPECT_EQ(Parameter("AnimationsVolume"), -10) << "duration 0: at once";
-  AudioController::ChangeVolume("AnimationsVolume", -20, -1);
+  AudioController::ChangeVolume(world, "AnimationsVolume", -20, -1);
   EXPECT_EQ(Parameter("AnimationsVolume"), -20) << "negative duration: at once";
 }
 
 TEST_F(AudioControllerTest, OverlappingChangesSettleOnTheOneThatEndsLast) {
   AddController();
   Frame();
-  AudioController::SetFloat("AnimationsVolume", 0);
-  AudioController::ChangeVolume("AnimationsVolume", -80, 0.5f);  // a card opens
+  AudioController::SetFloat(world, "AnimationsVolume", 0);
+  AudioController::ChangeVolume(world, "AnimationsVolume", -80, 0.5f);  // a card opens
   Frames(2, 0.125f);
-  AudioController::ChangeVolume("AnimationsVolume", 0, 0.5f);  // and closes within 0.5 s
+  AudioController::ChangeVolume(world, "AnimationsVolume", 0, 0.5f);  // and closes within 0.5 s
   Frames(10, 0.125f);
   EXPECT_EQ(Parameter("AnimationsVolume"), 0);
 }

@@ -43,10 +43,10 @@ TEST(CameraBounds, LimitsKeepTheViewInsideTheAreaAndCentreOnAxesNarrowerThanTheV
     w.Frame();
     ASSERT_EQ(w.boundsController->currentCameraBounds.Get(), &area);
     ExpectLimits(*w.boundsController, c.limits);
-    ExpectNear(CameraBoundsController::ClampBounds({100, -100, 7}), {c.limits.right, c.limits.bottom, 7});
-    ExpectNear(CameraBoundsController::ClampBounds({-100, 100, 0}), {c.limits.left, c.limits.top, 0});
+    ExpectNear(CameraBoundsController::ClampBounds(w.world, {100, -100, 7}), {c.limits.right, c.limits.bottom, 7});
+    ExpectNear(CameraBoundsController::ClampBounds(w.world, {-100, 100, 0}), {c.limits.left, c.limits.top, 0});
     const Vector3 inside{(c.limits.left + c.limits.right) / 2, (c.limits.bottom + c.limits.top) / 2, 1};
-    ExpectNear(CameraBoundsController::ClampBounds(inside), inside);
+    ExpectNear(CameraBoundsController::ClampBounds(w.world, inside), inside);
   }
 }
 
@@ -54,15 +54,15 @@ TEST(CameraBounds, WithoutACurrentAreaOrAControllerPositionsPassThrough) {
   PlayWorld w;
   w.Area("NotStarting", {0, 0}, {4, 4});
   w.Frame();
-  ExpectNear(CameraBoundsController::ClampBounds({50, -50, 3}), {50, -50, 3});
+  ExpectNear(CameraBoundsController::ClampBounds(w.world, {50, -50, 3}), {50, -50, 3});
   auto& started = w.Area("Starting", {0, 0}, {4, 4}, true);
   w.Frame();
   ASSERT_EQ(w.boundsController->currentCameraBounds.Get(), &started);
   w.world.Destroy(*w.boundsController);
   w.Frame();
-  ExpectNear(CameraBoundsController::ClampBounds({50, -50, 3}), {50, -50, 3});
+  ExpectNear(CameraBoundsController::ClampBounds(w.world, {50, -50, 3}), {50, -50, 3});
   CameraBoundsController::Activate(&started);  // harmless without a controller
-  CameraBoundsController::ForceUpdate();
+  CameraBoundsController::ForceUpdate(w.world);
 }
 
 TEST(CameraBounds, TheStartingAreaClampsTheVeryFirstFrame) {

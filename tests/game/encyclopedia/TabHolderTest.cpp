@@ -14,16 +14,16 @@ using game::TabHolder;
 
 TEST(TabHolder, TheFirstHolderStaysAndASecondLogsAndIsRemoved) {
   engine::World world{{.logToStderr = false}};
-  EXPECT_FALSE(TabHolder::IsCardOpen());  // no holder reads as no card open
+  EXPECT_FALSE(TabHolder::IsCardOpen(world));  // no holder reads as no card open
   EXPECT_TRUE(TabHolder::SnapshotJson(world).is_null());
   auto& first = world.CreateGameObject("Holder").AddComponent<TabHolder>();
   engine::Ref<TabHolder> second = &world.CreateGameObject("Other").AddComponent<TabHolder>();
   EXPECT_TRUE(world.GetLog().Contains("Destroying other tab holder"));
   world.Step(1.0f / 60);
   EXPECT_FALSE(second);
-  EXPECT_EQ(TabHolder::Instance.Get(), &first);
+  EXPECT_EQ(TabHolder::Instance(world), &first);
   first.opened = true;
-  EXPECT_TRUE(TabHolder::IsCardOpen());
+  EXPECT_TRUE(TabHolder::IsCardOpen(world));
   EXPECT_EQ(TabHolder::SnapshotJson(world), nlohmann::json::parse(R"({"opened": true, "openedTab": null})"));
 }
 
@@ -33,7 +33,7 @@ TEST(TabHolder, TheNextScenesHolderRegistersAfterTheOldOneIsDestroyed) {
   world.Destroy(old.GetGameObject());
   world.Step(1.0f / 60);
   auto& next = world.CreateGameObject("Holder").AddComponent<TabHolder>();
-  EXPECT_EQ(TabHolder::Instance.Get(), &next);
+  EXPECT_EQ(TabHolder::Instance(world), &next);
   EXPECT_FALSE(world.GetLog().Contains("Destroying other tab holder"));
 }
 

@@ -24,7 +24,7 @@ void PrintTo(const Seen& s, std::ostream* os) { *os << "{" << s.alpha << ", " <<
 class AutoFadeTest : public FlowTest {
  protected:
   AutoFadeTest() {
-    completed = AutoFade::FadeOutCompleted.AddListener([this] {
+    completed = AutoFade::FadeOutCompleted(world).AddListener([this] {
       ++completions;
       sceneAtCompletion = SceneName();
       pendingAtCompletion = world.GetSceneManager().IsLoadPending();

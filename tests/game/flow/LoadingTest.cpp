@@ -47,7 +47,7 @@ class LoadingTest : public FlowTest {
 TEST_F(LoadingTest, MenuToGameTimeline) {
   const float start = world.GetTime().time;
   Loading::StartLoading(world, "forest", kCream);
-  EXPECT_EQ(Loading::leveltoload, "forest");
+  EXPECT_EQ(Loading::leveltoload(world), "forest");
   std::vector<Shown> frames;
   for (int i = 0; i < 200; ++i) {
     const std::size_t before = world.GetLog().Lines().size();
@@ -90,7 +90,7 @@ TEST_F(LoadingTest, ASecondRequestDuringTheTransitionIsIgnored) {
   Loading::StartLoading(world, "forest", kCream);
   FlowTest::Frame(kDt);
   Loading::StartLoading(world, "splash", kCream);  // a second level button during the 0.3 s fade
-  EXPECT_EQ(Loading::leveltoload, "forest");
+  EXPECT_EQ(Loading::leveltoload(world), "forest");
   std::vector<std::string> shown{SceneName()};
   for (int i = 0; i < 200 && (AutoFade::IsFading(world) || Loading::InProgress(world)); ++i) {
     FlowTest::Frame(kDt);

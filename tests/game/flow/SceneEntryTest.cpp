@@ -10,8 +10,8 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelButton.h"
 #include "game/flow/Loading.h"
-#include "game/flow/SaveManager.h"
-#include "game/flow/SceneSettingAsset.h"
+#include "game/settings/SaveManager.h"
+#include "game/settings/SceneSettingAsset.h"
 #include "game/flow/SplashScreen.h"
 
 namespace flowtest {
@@ -23,7 +23,7 @@ using game::SaveManager;
 class SceneEntryTest : public FlowTest {
  protected:
   SceneEntryTest() {
-    completed = AutoFade::FadeOutCompleted.AddListener([this] { ++completions; });
+    completed = AutoFade::FadeOutCompleted(world).AddListener([this] { ++completions; });
     scenes["forest"] = [](engine::World& w) { w.CreateGameObject("GameController").AddComponent<game::GameController>(); };
     scenes["loading"] = [](engine::World& w) { w.CreateGameObject("Loading").AddComponent<game::Loading>(); };
   }
@@ -42,7 +42,7 @@ TEST_F(SceneEntryTest, SplashAppliesTheSavedFrameRateThenOpensTheMenu) {
   store.SetString(SaveManager::SAVE_DATA, "<PlayerData><fps>0</fps><musicOn>false</musicOn></PlayerData>");
   scenes["splash"] = [](engine::World& w) { w.CreateGameObject("Splash").AddComponent<game::SplashScreen>(); };
   ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("splash"));
-  EXPECT_EQ(SaveManager::Existing(), nullptr) << "nothing before the splash's first frame";
+  EXPECT_EQ(SaveManager::Existing(world), nullptr) << "nothing before the splash's first frame";
   Frame();
   EXPECT_EQ(app.TargetFrameRate(), 30);
   EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -80);
@@ -82,7 +82,7 @@ TEST_F(SceneEntryTest, EscapeWhileACardIsOpenIsLeftToTheCard) {
   Frame();
   PressKey(engine::KeyCode::Escape);
   EXPECT_FALSE(AutoFade::IsFading(world));
-  game::TabHolder::Instance->opened = false;
+  game::TabHolder::Instance(world)->opened = false;
   PressKey(engine::KeyCode::Escape);
   EXPECT_TRUE(AutoFade::IsFading(world));
 }
@@ -125,14 +125,14 @@ TEST_F(SceneEntryTest, LevelButtonRaisesItsEventThenLoadsThroughTheLoadingScene)
   auto buttons = world.FindObjectsOfType<game::LevelButton>();
   ASSERT_EQ(buttons.size(), 2u);
   buttons[0]->Clicked();
-  EXPECT_EQ(game::Loading::leveltoload, "forest");
+  EXPECT_EQ(game::Loading::leveltoload(world), "forest");
   game::SceneSettingAsset other;
   other.sceneName = "splash";
   buttons[1]->sceneAsset = &other;
   Frame();
   buttons[1]->Clicked();  // during the 0.3 s fade: refused, but its event is raised
   EXPECT_EQ(calls, (std::vector<std::string>{"LevelButton_forest", "LevelButton_other"}));
-  EXPECT_EQ(game::Loading::leveltoload, "forest");
+  EXPECT_EQ(game::Loading::leveltoload(world), "forest");
   Settle();
   EXPECT_EQ(SceneName(), "forest");
 }

@@ -51,18 +51,18 @@ TEST_F(HitWorld, CreationPublishesAndDestructionClearsOnlyTheMainCameraAndTheLis
   Camera& main = MakeCamera("Main", {0, 0});
   Camera& gui = MakeCamera("Gui", {100, 0});
   CameraManager& m = MakeManager({&main}, &main, &gui, 0b100);
-  EXPECT_EQ(CameraManager::MAIN_CAMERA.Get(), &main);
-  EXPECT_EQ(CameraManager::GUI_CAMERA.Get(), &gui);
-  ASSERT_TRUE(CameraManager::RAYCAST_CAMERAS);
-  EXPECT_EQ(CameraManager::LAYER_MASK, 0b100);
+  EXPECT_EQ(CameraManager::MAIN_CAMERA(world), &main);
+  EXPECT_EQ(CameraManager::GUI_CAMERA(world), &gui);
+  ASSERT_TRUE(CameraManager::RAYCAST_CAMERAS(world));
+  EXPECT_EQ(CameraManager::LAYER_MASK(world), 0b100);
   world.Destroy(m.GetGameObject());
   world.Step(1.0f / 60);
-  EXPECT_FALSE(CameraManager::MAIN_CAMERA);
-  EXPECT_FALSE(CameraManager::RAYCAST_CAMERAS);
-  EXPECT_EQ(CameraManager::GUI_CAMERA.Get(), &gui);
-  EXPECT_EQ(CameraManager::LAYER_MASK, 0b100);
+  EXPECT_FALSE(CameraManager::MAIN_CAMERA(world));
+  EXPECT_FALSE(CameraManager::RAYCAST_CAMERAS(world));
+  EXPECT_EQ(CameraManager::GUI_CAMERA(world), &gui);
+  EXPECT_EQ(CameraManager::LAYER_MASK(world), 0b100);
   engine::RaycastHit2D hit;
-  EXPECT_FALSE(CameraManager::Raycast(kMiddle, hit));  // no list: nothing, no crash
+  EXPECT_FALSE(CameraManager::Raycast(world, kMiddle, hit));  // no list: nothing, no crash
 }
 
 TEST_F(HitWorld, TheEarlierCameraWinsAndACollidersOwnCameraIsFoundEvenIfAnotherHitsFirst) {
@@ -72,12 +72,12 @@ TEST_F(HitWorld, TheEarlierCameraWinsAndACollidersOwnCameraIsFoundEvenIfAnotherH
   auto& far = MakeBox("NearSecond", {50, 0});
   MakeManager({&first, &second}, &first, &first);
   engine::RaycastHit2D hit;
-  ASSERT_TRUE(CameraManager::Raycast(kMiddle, hit));
+  ASSERT_TRUE(CameraManager::Raycast(world, kMiddle, hit));
   EXPECT_EQ(hit.collider.Get(), &near);
   EXPECT_TRUE(CameraManager::Raycast(far, kMiddle));
   EXPECT_FALSE(CameraManager::Raycast(far, {5, 5}));  // a corner: nothing under either camera
   first.SetEnabled(false);  // skipped from now on
-  ASSERT_TRUE(CameraManager::Raycast(kMiddle, hit));
+  ASSERT_TRUE(CameraManager::Raycast(world, kMiddle, hit));
   EXPECT_EQ(hit.collider.Get(), &far);
 }
 
@@ -86,9 +86,9 @@ TEST_F(HitWorld, CollidersOutsideTheMaskAreNeverHit) {
   MakeBox("Hidden", {0, 0}, /*layer=*/3);
   MakeManager({&main, nullptr}, &main, &main, ~(1 << 3));
   engine::RaycastHit2D hit;
-  EXPECT_FALSE(CameraManager::Raycast(kMiddle, hit));
+  EXPECT_FALSE(CameraManager::Raycast(world, kMiddle, hit));
   EXPECT_FALSE(hit.collider);
-  EXPECT_FALSE(CameraManager::SomethingClicked());  // no input system: nothing under the pointer
+  EXPECT_FALSE(CameraManager::SomethingClicked(world));  // no input system: nothing under the pointer
 }
 
 TEST_F(HitWorld, ToWorldCameraPositionGoesThroughTheScreen) {

@@ -75,23 +75,23 @@ TEST_F(CursorWorld, DefaultShowsTheDefaultStatesImageAndTheLensOverlayOnRequest)
   EXPECT_FALSE(app.IsCursorVisible());
   EXPECT_EQ(Shown(), std::vector<State>{State::MoveWalk});
   EXPECT_EQ(c.currentState, State::MoveWalk);
-  CursorPointer::UpdateCursor(State::AnimationWait, true);
+  CursorPointer::UpdateCursor(world, State::AnimationWait, true);
   EXPECT_EQ(Shown(), std::vector<State>{State::AnimationWait});
   EXPECT_TRUE(lens->IsActiveSelf());
-  CursorPointer::UpdateCursor(State::LensHover);
+  CursorPointer::UpdateCursor(world, State::LensHover);
   EXPECT_FALSE(lens->IsActiveSelf());
   EXPECT_EQ(CursorPointer::SnapshotJson(world)["state"], "LensHover");
 }
 
 TEST_F(CursorWorld, SetDefaultCursorKeepsAnImageResolvedFromTheOldDefault) {
   CursorPointer& c = MakeCursor(true, State::MoveWalk);
-  CursorPointer::SetDefaultCursor(State::Default);
+  CursorPointer::SetDefaultCursor(world, State::Default);
   EXPECT_EQ(Shown(), std::vector<State>{State::MoveWalk});  // until a hover change asks for Default
   EXPECT_EQ(c.DefaultState(), State::Default);
-  CursorPointer::UpdateCursor(State::Default);
+  CursorPointer::UpdateCursor(world, State::Default);
   EXPECT_EQ(Shown(), std::vector<State>{State::Default});
-  CursorPointer::UpdateCursor(State::Default, true);
-  CursorPointer::SetDefaultCursor(State::MoveSwim);  // showing Default itself: switches at once
+  CursorPointer::UpdateCursor(world, State::Default, true);
+  CursorPointer::SetDefaultCursor(world, State::MoveSwim);  // showing Default itself: switches at once
   EXPECT_EQ(Shown(), std::vector<State>{State::MoveSwim});
   EXPECT_FALSE(lens->IsActiveSelf());
 }
@@ -100,7 +100,10 @@ TEST_F(CursorWorld, TheCursorKeepsItsShareOfTheScreenHeightAndFollowsThePointer)
   auto& gui = world.CreateGameObject("Gui");
   gui.GetTransform().SetPosition({100, 0, -10});
   auto& camera = gui.AddComponent<engine::Camera>();
-  game::CameraManager::GUI_CAMERA = &camera;
+  auto& cameras = world.CreateGameObject("CameraManager");
+  cameras.SetActive(false);  // fields first: the manager publishes them at creation
+  cameras.AddComponent<game::CameraManager>().guiCamera = &camera;
+  cameras.SetActive(true);
   CursorPointer& c = MakeCursor(true);
   for (auto [height, scale] : {std::pair{600, 2.0f}, std::pair{1200, 1.0f}, std::pair{720, 1200.0f / 720}}) {
     screen.SetResolution(1280, height, false);
@@ -111,15 +114,14 @@ TEST_F(CursorWorld, TheCursorKeepsItsShareOfTheScreenHeightAndFollowsThePointer)
     EXPECT_NEAR(c.GetTransform().GetPosition().y, 5, 1e-4f);  // the top of a 5-unit half view
     EXPECT_EQ(c.GetTransform().GetPosition().z, 0);
   }
-  game::CameraManager::GUI_CAMERA.Reset();
 }
 
 TEST_F(CursorWorld, AnInactiveCursorDrawsNothingAndEveryOperationIsHarmless) {
   CursorPointer& c = MakeCursor(false, State::MoveWalk);
   EXPECT_FALSE(c.GetGameObject().IsActiveSelf());
   EXPECT_TRUE(app.IsCursorVisible());
-  CursorPointer::UpdateCursor(State::AnimationHover, true);
-  CursorPointer::SetDefaultCursor(State::LensHover);
+  CursorPointer::UpdateCursor(world, State::AnimationHover, true);
+  CursorPointer::SetDefaultCursor(world, State::LensHover);
   EXPECT_EQ(c.currentState, State::Default);
   EXPECT_EQ(c.defaultState, State::MoveWalk);
   world.Step(1.0f / 60);
@@ -134,8 +136,8 @@ TEST_F(CursorWorld, TheSystemPointerReturnsWhenTheDrawnCursorIsDisabledOrDestroy
   world.Destroy(c.GetGameObject());
   world.Step(1.0f / 60);
   EXPECT_TRUE(app.IsCursorVisible());
-  EXPECT_FALSE(CursorPointer::Instance);
-  CursorPointer::UpdateCursor(State::MoveWalk);  // no instance: nothing happens
+  EXPECT_FALSE(CursorPointer::Instance(world));
+  CursorPointer::UpdateCursor(world, State::MoveWalk);  // no instance: nothing happens
   EXPECT_TRUE(CursorPointer::SnapshotJson(world).is_null());
 }
 
@@ -153,7 +155,7 @@ TEST_F(CursorWorld, HoveringShowsTheHoverImageOnlyWhenActiveAndThePointerIsOver)
   hover.Busy(false);  // done while the pointer is elsewhere: the cursor is left as the default
   EXPECT_EQ(Shown(), std::vector<State>{State::MoveWalk});
   hover.hoverActive = false;
-  CursorPointer::UpdateCursor(State::LensHover);
+  CursorPointer::UpdateCursor(world, State::LensHover);
   hover.OnPointerEnter(pointer);  // not hover-active: the cursor stays as it was
   EXPECT_EQ(Shown(), std::vector<State>{State::LensHover});
 }

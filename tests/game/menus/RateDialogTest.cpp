@@ -13,7 +13,7 @@ using menutest::MenuTest;
 
 class RateDialogTest : public MenuTest {
  protected:
-  game::RateDialog& dialog = game::RateDialog::Get(world);
+  game::RateDialog& dialog = game::RateDialog::Instance(world);
   const game::RateDialogTexts texts{.title = "Like it?", .message = "Tell us", .rateButton = "Rate",
                                     .postponeButton = "Later", .rejectButton = "Never"};
 };
@@ -28,7 +28,7 @@ TEST_F(RateDialogTest, ShowsTheGivenTextsOnTopOfEverything) {
   EXPECT_EQ(dialog.RateButton()->GetGameObject().GetComponentInChildren<engine::Text>()->GetText(), "Rate");
   EXPECT_TRUE(dialog.RejectButton()->GetGameObject().IsActiveSelf());
   EXPECT_GT(dialog.Root()->GetComponent<engine::Canvas>()->sortingOrder, menuCanvas.sortingOrder);
-  EXPECT_EQ(&game::RateDialog::Get(world), &dialog) << "one dialog per scene";
+  EXPECT_EQ(&game::RateDialog::Instance(world), &dialog) << "one dialog per scene";
 
   dialog.Show({.title = "t", .message = "m", .rateButton = "r", .postponeButton = "p", .rejectButton = {}});
   EXPECT_FALSE(dialog.RejectButton()->GetGameObject().IsActiveSelf()) << "no text, no button";

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 #include "game/menus/FPSToggle.h"
 #include "game/menus/MusicToggle.h"
 #include "game/menus/QualityToggle.h"

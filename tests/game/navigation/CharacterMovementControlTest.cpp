@@ -78,11 +78,11 @@ TEST(CharacterControl, ASecondControllerLogsAndRemovesItself) {
   engine::GameObject& otherObject = w.world.CreateGameObject("Other");
   otherObject.GetTransform().SetPosition({5, 3, 0});  // off the graph: a Start would snap it onto A-B
   engine::Ref<CharacterMovementController> other = &otherObject.AddComponent<CharacterMovementController>();
-  EXPECT_TRUE(w.world.GetLog().Contains("Destroying other WaypointMovementController"));
+  EXPECT_TRUE(w.world.GetLog().Contains("Destroying other CharacterMovementController"));
   w.Frame();
   EXPECT_FALSE(other);
   ExpectNear(otherObject.GetTransform().GetPosition(), {5, 3, 0});
-  EXPECT_EQ(CharacterMovementController::Instance.Get(), &first);
+  EXPECT_EQ(CharacterMovementController::Instance(w.world), &first);
 }
 
 TEST(CharacterControl, TheSceneSettingsChooseTheMovementType) {

@@ -53,7 +53,7 @@ TEST_F(NavigationDataTest, SceneAuthoredWaypointsKeepTheirConnectionsAsListed) {
   std::ofstream(scenes / "walk.json") << kScene;
   ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("walk")) << world.GetLog().Lines().back().text;
   world.Step(kFrame);
-  auto* manager = WaypointManager::Instance.Get();
+  auto* manager = WaypointManager::Instance(world);
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->activeEditorMode, WaypointManager::EditorMode::connect);
   EXPECT_EQ(Names(manager->waypoints), (std::vector<std::string>{"A", "B", "C", "D", "startWaypoint", "endWaypoint"}));

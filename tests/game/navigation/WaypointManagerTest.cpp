@@ -16,7 +16,7 @@ TEST_F(GraphTest, SecondManagerDestroysItselfAndKeepsItsObject) {
   EXPECT_FALSE(secondRef);
   EXPECT_FALSE(other.IsDead());
   EXPECT_EQ(other.GetChildCount(), 0) << "a refused manager makes no temporary nodes";
-  EXPECT_EQ(WaypointManager::Instance.Get(), &manager);
+  EXPECT_EQ(WaypointManager::Instance(world), &manager);
 }
 
 TEST_F(GraphTest, GraphIsBuiltOnceByTheFirstQueryOrTheFirstFrame) {

@@ -1,29 +1,26 @@
-#include "game/flow/SaveManager.h"
+#include "game/settings/SaveManager.h"
 
 #include <exception>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/SettingsStore.h"
 
 namespace game {
 
-engine::Ref<SaveManager> SaveManager::_instance;
-
 SaveManager& SaveManager::Instance(engine::World& world) {
-  // A manager of another world (an earlier test's, still alive) does not count.
-  if (!_instance || &_instance->GetWorld() != &world) {
-    auto& go = world.CreateGameObject("SaveManager");
-    auto& manager = go.AddComponent<SaveManager>();
-    _instance = &manager;
-    manager.Init();
-  }
-  return *_instance;
+  if (SaveManager* manager = Existing(world)) return *manager;
+  auto& go = world.CreateGameObject("SaveManager");
+  auto& manager = go.AddComponent<SaveManager>();
+  engine::SingleInstance<SaveManager>::Replace(manager);
+  manager.Init();
+  return manager;
 }
 
-SaveManager* SaveManager::Existing() { return _instance.Get(); }
+SaveManager* SaveManager::Existing(engine::World& world) { return engine::SingleInstance<SaveManager>::Get(world); }
 
 void SaveManager::Init() {
   GetWorld().DontDestroyOnLoad(GetGameObject());
@@ -89,8 +86,8 @@ bool SaveManager::Save() {
 }
 
 nlohmann::json SaveManager::SnapshotJson(engine::World& world) {
-  SaveManager* manager = Existing();
-  if (!manager || &manager->GetWorld() != &world) return nullptr;
+  SaveManager* manager = Existing(world);
+  if (!manager) return nullptr;
   const PlayerData& d = manager->data;
   return {{"musicOn", d.GetMusicOn()},
           {"fps", d.GetFps()},

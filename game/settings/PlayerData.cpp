@@ -1,4 +1,4 @@
-#include "game/flow/PlayerData.h"
+#include "game/settings/PlayerData.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
-#include "game/navigation/CharacterMovementController.h"
+#include "game/settings/MovementType.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ class SceneSettingAsset : public engine::Asset {
   float cameraSize = kDefaultCameraSize;  ///< half the visible height of the scene camera, world units
   engine::Ref<engine::AudioMixerSnapshot> audioMixerSnapshot;  ///< the scene's audio mix; may be none
   /// How the character moves when the scene starts.
-  CharacterMovementController::MovementType movementType = CharacterMovementController::MovementType::Waypoints;
+  MovementType movementType = MovementType::Waypoints;
   engine::Ref<engine::AudioClip> movementAudioClip;     ///< the character's movement sound; may be none
   engine::Ref<engine::AudioClip> movementEndAudioClip;  ///< played when the character stops; may be none
 };

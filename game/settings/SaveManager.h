@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/xml/XmlRecord.h"
-#include "game/flow/PlayerData.h"
+#include "game/settings/PlayerData.h"
 
 namespace engine {
 class World;
@@ -36,8 +36,8 @@ class SaveManager : public engine::Component {
 
   /// The single manager of `world`, created (and its record loaded) on first use. Valid for the run.
   static SaveManager& Instance(engine::World& world);
-  /// The manager if one exists already; never creates one (snapshots, tools).
-  [[nodiscard]] static SaveManager* Existing();
+  /// The manager of `world` if one exists already; never creates one (snapshots, tools).
+  [[nodiscard]] static SaveManager* Existing(engine::World& world);
 
   /// The current record, shared by every reader in the game.
   PlayerData data;
@@ -70,8 +70,6 @@ class SaveManager : public engine::Component {
   /// The stored record; empty (with the reason logged) when it cannot be read.
   std::optional<PlayerData> ReadStored(const std::string& text);
   [[nodiscard]] engine::SettingsStore* Store() const;
-
-  static engine::Ref<SaveManager> _instance;
 };
 
 }  // namespace game

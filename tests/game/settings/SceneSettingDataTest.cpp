@@ -19,7 +19,7 @@
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/CameraController.h"
 #include "game/encyclopedia/TabHolder.h"
-#include "game/flow/SceneAssetManager.h"
+#include "game/settings/SceneAssetManager.h"
 #include "game/input/CameraManager.h"
 #include "game/input/CursorPointer.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -114,13 +114,13 @@ TEST_F(SceneSettingData, ASceneAuthorsEveryComponentOfTheSliceByName) {
   ]})");
   ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("glade")) << world.GetLog().Lines().back().text;
   world.Step(1.0f / 60);
-  ASSERT_TRUE(CharacterMovementController::Instance);
-  EXPECT_EQ(CharacterMovementController::Instance->maximalGraphDistance, 25);
-  EXPECT_EQ(game::CursorPointer::Instance->currentState, game::CursorPointer::State::MoveWalk);
-  EXPECT_EQ(game::CameraManager::LAYER_MASK, 5);
-  EXPECT_EQ(game::CameraManager::MAIN_CAMERA->orthographicSize, 3);  // from the scene settings
-  EXPECT_EQ(game::CameraBoundsController::Instance->currentCameraBounds->GetName(), "Area");
-  EXPECT_TRUE(game::TabHolder::Instance);
+  ASSERT_TRUE(CharacterMovementController::Instance(world));
+  EXPECT_EQ(CharacterMovementController::Instance(world)->maximalGraphDistance, 25);
+  EXPECT_EQ(game::CursorPointer::Instance(world)->currentState, game::CursorPointer::State::MoveWalk);
+  EXPECT_EQ(game::CameraManager::LAYER_MASK(world), 5);
+  EXPECT_EQ(game::CameraManager::MAIN_CAMERA(world)->orthographicSize, 3);  // from the scene settings
+  EXPECT_EQ(game::CameraBoundsController::Instance(world)->currentCameraBounds->GetName(), "Area");
+  EXPECT_TRUE(game::TabHolder::Instance(world));
   EXPECT_EQ(game::SceneAssetManager::Current(world)->sceneName, "glade");
 }
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FlowFixture.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/SaveManager.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "game/settings/PlayerData.h"
+#include "game/settings/SaveManager.h"
 
 namespace flowtest {
 namespace {
