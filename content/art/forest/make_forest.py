@@ -24,7 +24,8 @@ from content_json import dump  # noqa: E402
 WIDTH = 120.0           # the drawing spans x 0..WIDTH
 BOTTOM, TOP = -5.0, 22.0
 UI_LAYER = 5            # the cursor and the interface camera
-MOUSE_LAYER = 2         # not hit by presses
+MOUSE_LAYER = 8         # "Character": the only layer camera areas meet; not hit by presses
+CAMERA_AREA_LAYER = 9   # "CameraArea": the scene background, pressed to walk
 
 # --- the walking network ------------------------------------------------------
 # Main path, left to right; camera offset y is how far above the mouse the camera looks.
@@ -546,13 +547,14 @@ def scene():
     ]
     areas = []
     for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
-        areas.append({"id": ids(), "name": name, "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
+        areas.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
+                      "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
             {"type": "BoxCollider2D", "size": [round(x1 - x0, 4), y1 - y0], "isTrigger": True},
             {"type": "CameraBounds", "startingBounds": k == 0}]})
     objects.append(group(ids, "CameraAreas", areas))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": waypoint_entries(ids)})
-    objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse",
+    objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}

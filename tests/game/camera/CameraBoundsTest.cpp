@@ -1,7 +1,8 @@
 // Camera areas and the clamp: limits from the area, the camera size and the
 // aspect (the centre on an axis where the area is narrower than the view),
-// the starting area on the first frame, switching areas by trigger entry, and
-// limits recomputed when the screen size changes.
+// the starting area on the first frame, switching areas by the character's
+// trigger entry (and only the character's), turning back inside an overlap,
+// and limits recomputed when the screen size changes.
 #include "PlayWorld.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -93,6 +94,61 @@ TEST(CameraBounds, EnteringASecondAreaSwitchesTheLimitsAtOnceAndTheCameraGlides)
   ExpectLimits(*w.boundsController, {20 + kHalfWidth, 40 - kHalfWidth, 0, 0});
   EXPECT_GE(w.character->targetCameraPosition.x, 20 + kHalfWidth);  // the target jumps
   EXPECT_LT(w.CameraPosition().x - before, 1.0f);                    // the camera does not
+}
+
+/// Gives the character a small trigger-reporting body, as the mouse template does.
+void GiveBody(engine::GameObject& go) {
+  go.AddComponent<engine::CircleCollider2D>().radius = 0.1f;
+  go.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
+}
+
+TEST(CameraBounds, APropCarriedIntoAnotherAreaChangesNothingTheCharacterStillSwitches) {
+  PlayWorld w;
+  Link(w.Node("A", {0, 0, 0}), w.Node("B", {40, 0, 0}));
+  auto& west = w.Area("West", {10, 0}, {20, 10}, true);
+  auto& east = w.Area("East", {30, 0}, {20, 10});
+  w.Mouse({10, 0, 0});
+  GiveBody(w.character->GetGameObject());
+  auto& prop = w.world.CreateGameObject("Prop");
+  prop.GetTransform().SetPosition({12, 0, 0});
+  GiveBody(prop);
+  w.Frames(2);
+  for (float x = 12; x <= 30; x += 0.5f) {  // carried over the border, one step per frame
+    prop.GetTransform().SetPosition({x, 0, 0});
+    w.Frame();
+  }
+  EXPECT_EQ(w.boundsController->currentCameraBounds.Get(), &west) << "a prop entering East";
+  ASSERT_TRUE(w.character->FindWaypoinstPath({30, 0}));
+  w.WalkToEnd();
+  EXPECT_EQ(w.boundsController->currentCameraBounds.Get(), &east) << "the character entering East";
+}
+
+TEST(CameraBounds, TurningBackInsideTheOverlapMakesTheFirstAreaCurrentOnLeavingTheSecond) {
+  PlayWorld w;
+  Link(w.Node("A", {0, 0, 0}), w.Node("B", {40, 0, 0}));
+  auto& first = w.Area("First", {10, 0}, {22, 10}, true);  // x -1..21
+  auto& second = w.Area("Second", {30, 0}, {22, 10});     // x 19..41: they overlap on 19..21
+  w.Mouse({10, 0, 0});
+  GiveBody(w.character->GetGameObject());
+  w.Frames(2);
+  ASSERT_TRUE(w.character->FindWaypoinstPath({20, 0}));
+  w.WalkToEnd();
+  ASSERT_EQ(w.boundsController->currentCameraBounds.Get(), &second) << "entered the second area";
+  ASSERT_TRUE(w.character->FindWaypoinstPath({10, 0}));  // back, never leaving the first area
+  constexpr float kLeftSecond = 19 - 0.1f;              // the body's right edge crosses x = 19
+  while (w.character->movementSequence) {
+    w.Frame();
+    // The exit is reported by the physics step at the start of the frame after the crossing
+    // (a frame's walk is 7/60 units).
+    const float x = w.MousePosition().x;
+    const game::CameraBounds* current = w.boundsController->currentCameraBounds.Get();
+    if (x < kLeftSecond - 0.2f) {
+      ASSERT_EQ(current, &first) << "at x " << x;
+    } else if (x >= kLeftSecond) {
+      ASSERT_EQ(current, &second) << "at x " << x;
+    }
+  }
+  ExpectLimits(*w.boundsController, {kHalfWidth - 1, 21 - kHalfWidth, -3, 3});
 }
 
 TEST(CameraBounds, AScreenSizeChangeRecomputesTheLimits) {
