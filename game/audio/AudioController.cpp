@@ -35,7 +35,9 @@ AudioController* AudioController::Instance(engine::World& world) {
   return engine::SingleInstance<AudioController>::Get(world);
 }
 
-void AudioController::Awake() { engine::SingleInstance<AudioController>::Claim(*this, "Destroying other audio controller"); }
+void AudioController::Awake() {
+  engine::SingleInstance<AudioController>::Claim(*this, "Destroying other audio controller");
+}
 
 void AudioController::Start() {
   if (IsDestroyRequested()) return;

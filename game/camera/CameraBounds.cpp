@@ -73,6 +73,8 @@ void CameraBounds::OnTriggerExit2D(engine::Collider2D& other) {
     CameraBoundsController::Activate(remaining);
 }
 
-void CameraBounds::OnPointerDown(engine::PointerEventData& eventData) { BackgroundPress::Of(GetWorld()).Invoke(eventData); }
+void CameraBounds::OnPointerDown(engine::PointerEventData& eventData) {
+  BackgroundPress::Of(GetWorld()).Invoke(eventData);
+}
 
 }  // namespace game

@@ -30,7 +30,9 @@ Published& Of(engine::World& world) { return engine::InstanceRegistry::Of(world)
 
 }  // namespace
 
-const CameraManager::CameraList& CameraManager::RAYCAST_CAMERAS(engine::World& world) { return Of(world).raycastCameras; }
+const CameraManager::CameraList& CameraManager::RAYCAST_CAMERAS(engine::World& world) {
+  return Of(world).raycastCameras;
+}
 Camera* CameraManager::MAIN_CAMERA(engine::World& world) { return Of(world).mainCamera.Get(); }
 Camera* CameraManager::GUI_CAMERA(engine::World& world) { return Of(world).guiCamera.Get(); }
 int CameraManager::LAYER_MASK(engine::World& world) { return Of(world).layerMask; }

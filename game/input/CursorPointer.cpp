@@ -17,7 +17,9 @@ using engine::Vector3;
 
 // --- lifecycle -------------------------------------------------------------
 
-CursorPointer* CursorPointer::Instance(engine::World& world) { return engine::SingleInstance<CursorPointer>::Get(world); }
+CursorPointer* CursorPointer::Instance(engine::World& world) {
+  return engine::SingleInstance<CursorPointer>::Get(world);
+}
 
 void CursorPointer::Awake() {
   engine::SingleInstance<CursorPointer>::Replace(*this);

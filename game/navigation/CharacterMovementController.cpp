@@ -36,8 +36,8 @@ CharacterMovementController* CharacterMovementController::Instance(engine::World
 }
 
 void CharacterMovementController::Awake() {
-  if (!engine::SingleInstance<CharacterMovementController>::Claim(*this, "Destroying other CharacterMovementController"))
-    return;
+  using Slot = engine::SingleInstance<CharacterMovementController>;
+  if (!Slot::Claim(*this, "Destroying other CharacterMovementController")) return;
   ICameraTarget::Register(*this);
   backgroundPress_ = BackgroundPress::Of(GetWorld()).AddListener([this](engine::PointerEventData& e) { Pressed(e); });
   ReadSceneSettings();

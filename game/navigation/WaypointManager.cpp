@@ -22,7 +22,9 @@ WaypointManager* WaypointManager::Instance(engine::World& world) {
   return engine::SingleInstance<WaypointManager>::Get(world);
 }
 
-void WaypointManager::Awake() { engine::SingleInstance<WaypointManager>::Claim(*this, "Destroying other waypoint manager"); }
+void WaypointManager::Awake() {
+  engine::SingleInstance<WaypointManager>::Claim(*this, "Destroying other waypoint manager");
+}
 
 void WaypointManager::Start() {
   // A refused manager is destroyed at the end of the frame; it must not add nodes meanwhile.

@@ -91,7 +91,7 @@ std::function<Component&(World&)> Simple(const char* name) {
   return [name](World& world) -> Component& { return world.CreateGameObject(name).AddComponent<T>(); };
 }
 
-template <class T, class F>
+template <class F>
 std::function<bool(World&, Component&)> Is(F instance) {
   return [instance](World& world, Component& c) { return instance(world) == &c; };
 }
@@ -119,32 +119,32 @@ TEST(SingleInstances, AValueIsClearedOnlyByTheObjectItRefersTo) {
   using namespace game;
   const Holder holders[] = {
       {"character", Simple<CharacterMovementController>("Mouse"),
-       Is<CharacterMovementController>([](World& w) { return CharacterMovementController::Instance(w); }), true,
+       Is([](World& w) { return CharacterMovementController::Instance(w); }), true,
        "Destroying other CharacterMovementController"},
       {"waypoint manager", Simple<WaypointManager>("Graph"),
-       Is<WaypointManager>([](World& w) { return WaypointManager::Instance(w); }), true,
+       Is([](World& w) { return WaypointManager::Instance(w); }), true,
        "Destroying other waypoint manager"},
-      {"tab holder", Simple<TabHolder>("TabHolder"), Is<TabHolder>([](World& w) { return TabHolder::Instance(w); }),
+      {"tab holder", Simple<TabHolder>("TabHolder"), Is([](World& w) { return TabHolder::Instance(w); }),
        true, "Destroying other tab holder"},
       {"audio controller", Simple<AudioController>("Audio"),
-       Is<AudioController>([](World& w) { return AudioController::Instance(w); }), true,
+       Is([](World& w) { return AudioController::Instance(w); }), true,
        "Destroying other audio controller"},
       {"camera manager", MakeCameraManager, PublishedBy, false, nullptr},
-      {"cursor", Simple<CursorPointer>("Cursor"), Is<CursorPointer>([](World& w) { return CursorPointer::Instance(w); }),
-       false, nullptr},
+      {"cursor", Simple<CursorPointer>("Cursor"),
+       Is([](World& w) { return CursorPointer::Instance(w); }), false, nullptr},
       {"camera controller", Simple<CameraController>("Camera"),
-       Is<CameraController>([](World& w) { return CameraController::Instance(w); }), false, nullptr},
+       Is([](World& w) { return CameraController::Instance(w); }), false, nullptr},
       {"camera bounds controller", Simple<CameraBoundsController>("Bounds"),
-       Is<CameraBoundsController>([](World& w) { return CameraBoundsController::Instance(w); }), false, nullptr},
+       Is([](World& w) { return CameraBoundsController::Instance(w); }), false, nullptr},
       {"fade placed in a scene", Simple<AutoFade>("Fade"),
        [](World& w, Component&) { return AutoFade::Exists(w); },
        false, nullptr},
       {"scene settings", Simple<SceneAssetManager>("Settings"),
-       Is<SceneAssetManager>([](World& w) { return SceneAssetManager::Instance(w); }), true, nullptr},
+       Is([](World& w) { return SceneAssetManager::Instance(w); }), true, nullptr},
       {"game camera", Simple<GameCamera>("GameCamera"),
-       Is<GameCamera>([](World& w) { return GameCamera::Instance(w); }), true, nullptr},
+       Is([](World& w) { return GameCamera::Instance(w); }), true, nullptr},
       {"rate dialog", Simple<RateDialog>("RateDialog"),
-       Is<RateDialog>([](World& w) { return RateDialog::Existing(w); }), true, nullptr},
+       Is([](World& w) { return RateDialog::Existing(w); }), true, nullptr},
   };
   for (const Holder& h : holders) {
     SCOPED_TRACE(h.what);
