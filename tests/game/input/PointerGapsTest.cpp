@@ -80,7 +80,7 @@ TEST_F(PointerWorld, SomethingClickedIsTrueOverAColliderUnderThePointerOnly) {
   };
   for (const Case& c : cases) {
     PointerAt(c.window.x, c.window.y);
-    EXPECT_EQ(CameraManager::SomethingClicked(), c.hit) << c.what;
+    EXPECT_EQ(CameraManager::SomethingClicked(world), c.hit) << c.what;
   }
 }
 
