@@ -32,10 +32,10 @@ bool SdlQuadRect::From(const RenderVertex v[4], IntSize textureSize, SdlQuadRect
   bool verticalFirst = v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y &&
                        v[0].u == v[1].u && v[1].v == v[2].v && v[2].u == v[3].u && v[3].v == v[0].v;
   if (!horizontalFirst && !verticalFirst) return false;
-  // Far beyond any screen (and beyond what whole pixels can hold): left to the triangles.
+  // Far beyond any screen (and beyond what whole pixels can hold), or not a number: left to the triangles.
   constexpr float kFar = 1 << 24;
   for (int i = 0; i < 4; ++i)
-    if (std::fabs(v[i].x) > kFar || std::fabs(v[i].y) > kFar) return false;
+    if (!(std::fabs(v[i].x) <= kFar) || !(std::fabs(v[i].y) <= kFar)) return false;
   if (!SameColor(v[0], v[1]) || !SameColor(v[0], v[2]) || !SameColor(v[0], v[3])) return false;
   int a = CornerIndex(v, false), b = CornerIndex(v, true);
   if (a < 0 || b < 0 || v[a].x == v[b].x || v[a].y == v[b].y) return false;

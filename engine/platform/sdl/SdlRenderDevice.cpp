@@ -209,12 +209,68 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertic
     if (it == textures_.end() || !it->second.texture) return;
     tex = &it->second;
   }
-  if (rectCopies_ && tex && IsQuadList(vertexCount, indices, indexCount)) {
+  if (!software_) {
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
+                       vertexCount, indices, indexCount);
+    return;
+  }
+  const bool quads = IsQuadList(vertexCount, indices, indexCount);
+  if (rectCopies_ && tex && quads) {
     DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices);
     return;
   }
-  SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
-                     vertexCount, indices, indexCount);
+  DrawTrianglesSoftware(tex, vertices, vertexCount, indices, indexCount, quads);
+}
+
+void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount,
+                                            const int* indices, int indexCount, bool quads) {
+  SDL_Texture* native = tex ? tex->texture : nullptr;
+  const IntSize size = tex ? tex->size : IntSize{};
+  // Pieces of the batch: whole quads, or single triangles.
+  const int corners = quads ? 4 : 3;
+  const int pieces = quads ? vertexCount / 4 : (indices ? indexCount : vertexCount) / 3;
+  auto piece = [&](int p, RenderVertex (&out)[4]) {
+    for (int k = 0; k < corners; ++k) {
+      const int i = quads ? 4 * p + k : indices ? indices[3 * p + k] : 3 * p + k;
+      out[k] = i >= 0 && i < vertexCount ? vertices[i] : RenderVertex{};
+    }
+  };
+  const DrawArea area = CurrentDrawArea();
+  auto safe = [&](const RenderVertex* c) {
+    SdlQuadRect rect;
+    const bool copySized = quads && tex && SdlQuadRect::From(c, size, rect) && CopySized(rect, area);
+    return SdlQuadClip::Safe(c, corners, size, copySized);
+  };
+  RenderVertex corner[4];
+  int p = 0;
+  for (; p < pieces; ++p) {
+    piece(p, corner);
+    if (!safe(corner)) break;
+  }
+  if (p == pieces) {  // the usual case: SDL draws the batch as it is
+    SDL_RenderGeometry(renderer_, native, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                       indexCount);
+    return;
+  }
+  clipped_.Clear();
+  for (p = 0; p < pieces; ++p) {
+    piece(p, corner);
+    if (safe(corner)) {
+      const int base = static_cast<int>(clipped_.vertices.size());
+      clipped_.vertices.insert(clipped_.vertices.end(), corner, corner + corners);
+      for (int k = 2; k < corners; ++k) clipped_.indices.insert(clipped_.indices.end(), {base, base + k - 1, base + k});
+    } else {
+      SdlQuadClip::Append(corner, corners, area.bounds, size, clipped_);
+    }
+  }
+  DrawClipped(native);
+}
+
+void SdlRenderDevice::DrawClipped(SDL_Texture* texture) {
+  if (!clipped_.indices.empty())
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(clipped_.vertices.data()),
+                       static_cast<int>(clipped_.vertices.size()), clipped_.indices.data(),
+                       static_cast<int>(clipped_.indices.size()));
 }
 
 void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices,
@@ -232,9 +288,16 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
   for (int q = 0; q < quads; ++q) {
     SdlQuadRect rect;
     Copy copy;
-    if (SdlQuadRect::From(vertices + 4 * q, tex.size, rect) && PlanCopy(texture, tex, rect, area, copy)) {
+    const RenderVertex* corners = vertices + 4 * q;
+    const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
+    if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
       if (copy.texture) Blit(copy);
+    } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
+      flush(q);
+      clipped_.Clear();
+      SdlQuadClip::Append(corners, 4, area.bounds, tex.size, clipped_);
+      DrawClipped(tex.texture);
     } else if (run < 0) {
       run = q;
     }
@@ -257,16 +320,21 @@ bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadR
   copy.color = rect.color;
   // Nothing to cover, or all of it clipped away: done, and nothing is stretched for it.
   if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &area.bounds)) return true;
+  if (!CopySized(rect, area)) return false;
   // The covered size flickers by a pixel as the view scrolls (the edges are truncated); one
   // copy at the larger size serves both, drawn cut to the covered size.
-  SDL_Point size = rect.CopySize();
-  // A sprite magnified far past the screen would need a huge copy: the triangles clip instead.
-  if (static_cast<std::int64_t>(size.x) * size.y > area.maxCopyPixels) return false;
+  const SDL_Point size = rect.CopySize();
   SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip}, tex.texture);
   if (!hit.texture) return false;
   copy.texture = hit.texture;
   copy.opaque = hit.opaque;
   return true;
+}
+
+bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {
+  // A sprite magnified far past the screen would need a huge copy: it is cut to the screen instead.
+  const SDL_Point size = rect.CopySize();
+  return static_cast<std::int64_t>(size.x) * size.y <= area.maxCopyPixels;
 }
 
 void SdlRenderDevice::Blit(const Copy& copy) {

@@ -13,7 +13,9 @@
 // textures without transparency are copied instead of blended, opaque fills
 // are plain fills, and rectangles outside the clip are skipped. Textures are
 // kept as ARGB8888, the frame's channel order, so SDL's fast blend loop
-// applies. Rotated quads still go to SDL_RenderGeometry.
+// applies. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
+// wrong (huge, far off, magnified, or with corners that coincide) are first cut
+// to the drawing area (SdlQuadClip).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/sdl/SdlQuadClip.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
 
@@ -85,12 +88,20 @@ class SdlRenderDevice : public RenderDevice {
   };
   void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
                          const int* indices);
+  /// A batch on the software renderer without copies: as it is when SDL draws every piece
+  /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
+  void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
+                             int indexCount, bool quads);
+  /// Hands the pieces in `clipped_` to SDL.
+  void DrawClipped(SDL_Texture* texture);
   /// Where copies land now: the output within the clip, and the largest copy worth making.
   struct DrawArea {
     SDL_Rect bounds{};
     std::int64_t maxCopyPixels = 0;
   };
   bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
+  /// True when a stretched copy of `rect` is small enough to make.
+  static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
   void Blit(const Copy& copy);
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
@@ -104,6 +115,7 @@ class SdlRenderDevice : public RenderDevice {
   bool software_ = false;
   bool rectCopies_ = false;
   std::unique_ptr<SdlScaledCache> scaled_;  ///< software renderer only
+  SdlQuadClip::Output clipped_;             ///< pieces cut for the software renderer, reused
   SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
   TextureId nextTexture_ = 1;
   FontId nextFont_ = 1;
