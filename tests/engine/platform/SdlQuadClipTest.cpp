@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "tests/engine/platform/HeadlessSdlPlatform.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 
 namespace engine {
@@ -90,15 +91,8 @@ int FarOff(const std::vector<std::uint8_t>& frame, const std::vector<std::uint8_
 }
 
 struct HugeQuads : ::testing::Test {
-  std::unique_ptr<Platform> platform = MakePlatform();
+  std::unique_ptr<Platform> platform = MakeHeadlessSdlPlatform(kW, kH);
   SdlRenderDevice& device = static_cast<SdlRenderDevice&>(*platform->GetRenderDevice());
-
-  static std::unique_ptr<Platform> MakePlatform() {
-    std::string error;
-    auto p = CreateSdlPlatform(PlatformDef{.width = kW, .height = kH, .headless = true}, error);
-    EXPECT_TRUE(p) << error;
-    return p;
-  }
 
   /// kTexels x kTexels texels of distinct colours; the texels of one diagonal half transparent.
   TextureId Picture() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "tests/engine/platform/HeadlessSdlPlatform.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 
@@ -55,15 +56,8 @@ void Draw(RenderDevice& d, TextureId tex, const std::vector<std::array<RenderVer
 }
 
 struct SoftwareCopies : ::testing::Test {
-  std::unique_ptr<Platform> platform = MakePlatform();
+  std::unique_ptr<Platform> platform = MakeHeadlessSdlPlatform(kW, kH);
   SdlRenderDevice& device = static_cast<SdlRenderDevice&>(*platform->GetRenderDevice());
-
-  static std::unique_ptr<Platform> MakePlatform() {
-    std::string error;
-    auto p = CreateSdlPlatform(PlatformDef{.width = kW, .height = kH, .headless = true}, error);
-    EXPECT_TRUE(p) << error;
-    return p;
-  }
 
   /// A texture of distinct texels; alpha 255 when `opaque`, else some half and fully transparent.
   TextureId Pattern(int w, int h, bool opaque) {
