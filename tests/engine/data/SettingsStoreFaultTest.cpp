@@ -135,10 +135,12 @@ TEST(SettingsStoreFaultTest, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
     ASSERT_TRUE(s.Save());
   }
   std::mt19937 rng(20261224);
-  std::uniform_int_distribution<int> delayUs(0, 2500);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
   long last = 0;
   int advanced = 0, tempLeft = 0;
   for (int run = 0; run < 500; ++run) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -146,6 +148,8 @@ TEST(SettingsStoreFaultTest, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
       QuietLog childLog;
       SettingsStore s(file, childLog);
       long n = std::atol(s.GetString("n", "0").c_str());
+      // The delay starts once the child saves: the kill falls anywhere in its first saves.
+      (void)!::write(ready[1], "r", 1);
       // Bounded, in case no kill comes.
       for (int i = 0; i < 100000; ++i) {
         ++n;
@@ -155,6 +159,10 @@ TEST(SettingsStoreFaultTest, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
       }
       ::_exit(0);
     }
+    ::close(ready[1]);
+    char byte = 0;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ::kill(child, SIGKILL);
     int status = 0;

@@ -56,6 +56,20 @@ TEST(SettingsStoreTest, DamagedFileIsKeptAsideAndReadAsEmpty) {
   }
 }
 
+TEST(SettingsStoreTest, ADamagedFileThatCannotBeMovedAsideIsNotReplaced) {
+  auto dir = TempDir("stuck");
+  std::ofstream(dir / "settings.json") << "{\"SAVE_DATA\": 5";
+  QuietLog log;
+  auto ops = std::make_unique<FaultyOps>();
+  ops->fail = FaultyOps::Step::Rename;
+  SettingsStore s((dir / "settings.json").string(), log, std::move(ops));
+  s.SetString("k", "v");
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(Read(dir / "settings.json"), "{\"SAVE_DATA\": 5");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("cannot be moved aside"), std::string::npos) << log.Lines()[0].text;
+}
+
 TEST(SettingsStoreTest, AValueThatIsNotTextDropsOnlyItsKey) {
   auto dir = TempDir("wrongtype");
   const std::string file = (dir / "settings.json").string();
