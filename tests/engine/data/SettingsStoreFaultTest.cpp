@@ -10,6 +10,8 @@
 #include <thread>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,35 @@ namespace fs = std::filesystem;
 namespace {
 
 int SaveFailures(const Log& log) { return log.CountStartingWith("Cannot save settings: "); }
+
+constexpr int kCannotMount = 77;
+
+// In a child with its own mount namespace: a 64 KiB folder filled up, then saved into.
+// The exit code names the first check that failed (0: all held).
+int SaveIntoAFullFolder(const fs::path& dir) {
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+    return kCannotMount;
+  const std::string file = (dir / "settings.json").string();
+  QuietLog log;
+  SettingsStore s(file, log);
+  s.SetString("k", "old");
+  if (!s.Save()) return 1;
+  const std::string before = Read(file);
+  {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {}
+  }
+  s.SetString("k", std::string(20000, 'n'));
+  if (s.Save() || s.Save()) return 2;
+  if (Read(file) != before) return 3;
+  if (fs::exists(file + ".tmp")) return 4;
+  if (SaveFailures(log) != 1 || log.Lines().back().text.find("No space left on device") == std::string::npos) return 5;
+  fs::remove(dir / "filler");
+  if (!s.Save() || SettingsStore(file, log).GetString("k") != std::string(20000, 'n')) return 6;
+  return 0;
+}
 
 }  // namespace
 
@@ -79,6 +110,18 @@ TEST(SettingsStoreFaultTest, AFailingStepKeepsThePreviousFileAndLogsOncePerRunOf
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(SaveFailures(log), 2) << "a new failure after a success is logged again";
   }
+}
+
+TEST(SettingsStoreFaultTest, AReallyFullDiskKeepsThePreviousFile) {
+  auto dir = TempDir("full");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(SaveIntoAFullFolder(dir));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "no small folder can be mounted here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the check that failed (see SaveIntoAFullFolder)";
 }
 
 TEST(SettingsStoreFaultTest, AFolderThatCannotBeMadeKeepsTheSettingsInMemory) {
