@@ -1,9 +1,9 @@
 // Stored values the settings cannot hold — unreadable, or outside the choices of
 // their switcher — read as the default record's value, are logged, and are
 // saved back as that value; the values the switchers offer read as stored.
-#include "FlowFixture.h"
-#include "game/flow/PlayerData.h"
-#include "game/flow/SaveManager.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "game/settings/PlayerData.h"
+#include "game/settings/SaveManager.h"
 
 namespace flowtest {
 namespace {
