@@ -1,12 +1,7 @@
 #include "engine/data/SettingsStore.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -14,34 +9,78 @@
 
 namespace engine {
 
-namespace fs = std::filesystem;
+namespace {
 
-SettingsStore::SettingsStore(std::string file, Log& log) : file_(std::move(file)), log_(log) { Load(); }
+// Parser messages may quote the raw bytes they stopped at: log them as valid, escaped text.
+std::string Printable(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Describe(const std::string& what, const std::string& path, const std::error_code& ec) {
+  return what + " " + path + " (" + ec.message() + ")";
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string file, Log& log, std::unique_ptr<StoreFileOps> ops)
+    : file_(std::move(file)), log_(log), ops_(ops ? std::move(ops) : std::make_unique<StoreFileOps>()) {
+  Load();
+}
 
 void SettingsStore::Load() {
   values_.clear();
-  std::error_code ec;
-  if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string problem;
-  try {
-    auto doc = nlohmann::json::parse(ss.str());
-    if (!doc.is_object()) throw std::runtime_error("not a key-value object");
-    for (auto& [k, v] : doc.items()) {
-      if (!v.is_string()) throw std::runtime_error("value of " + k + " is not text");
-      values_[k] = v.get<std::string>();
-    }
+  StoreFileOps::ReadResult read = ops_->ReadFile(file_);
+  if (read.status == StoreFileOps::ReadStatus::Missing) return;
+  if (read.status == StoreFileOps::ReadStatus::CannotRead) {
+    keepFile_ = true;
+    log_.Error(Describe("Cannot read settings store", file_, read.error) +
+               "; it is left as it is and settings changed now are kept in memory only");
     return;
-  } catch (const std::exception& e) {
-    problem = e.what();
   }
-  values_.clear();
-  const std::string aside = file_ + ".damaged";
-  fs::rename(file_, aside, ec);
-  log_.Error("Settings store " + file_ + " is damaged (" + problem + "); kept aside as " + aside +
-             " and starting empty");
+  ReadValues(read.text);
+}
+
+void SettingsStore::ReadValues(const std::string& text) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    KeepDamagedAside(e.what());
+    return;
+  }
+  if (!doc.is_object()) {
+    KeepDamagedAside("not a key-value object");
+    return;
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+      continue;
+    }
+    log_.Warning("Settings store " + file_ + ": dropping " + Printable(key) + ", whose value " +
+                 value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " is not text");
+  }
+}
+
+std::string SettingsStore::DamagedCopy(int n) const {
+  return file_ + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+}
+
+void SettingsStore::KeepDamagedAside(const std::string& problem) {
+  // Shift the earlier copies up by one; the oldest beyond the limit is dropped.
+  ops_->Remove(DamagedCopy(kDamagedCopies - 1));
+  for (int n = kDamagedCopies - 2; n >= 0; --n)
+    if (ops_->Exists(DamagedCopy(n))) ops_->Rename(DamagedCopy(n), DamagedCopy(n + 1));
+  const std::error_code ec = ops_->Rename(file_, DamagedCopy(0));
+  if (ec) {
+    // Not kept aside: a save must not destroy it either.
+    keepFile_ = true;
+    log_.Error("Settings store " + file_ + " is damaged (" + Printable(problem) + ") and cannot be moved aside (" +
+               ec.message() + "); it is left as it is and settings are kept in memory only");
+    return;
+  }
+  log_.Error("Settings store " + file_ + " is damaged (" + Printable(problem) + "); kept aside as " +
+             DamagedCopy(0) + " and starting empty");
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -56,39 +95,62 @@ void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
 void SettingsStore::DeleteAll() { values_.clear(); }
 
 bool SettingsStore::Save() {
+  // The unreadable file was reported when the store was read; it is never replaced.
+  if (keepFile_) return false;
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [k, v] : values_) doc[k] = v;
-  const std::string text = doc.dump(2) + "\n";
-  std::error_code ec;
-  fs::path dir = fs::path(file_).parent_path();
-  if (!dir.empty()) fs::create_directories(dir, ec);
-  // Write a temporary file, flush it to disk, then rename over the old one:
-  // a crash at any point leaves either the old or the new content.
+  const WriteOutcome outcome = WriteDurably(doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  if (outcome.problem.empty()) {
+    failing_ = false;
+    return true;
+  }
+  if (!failing_)
+    log_.Error("Cannot save settings: " + outcome.problem +
+               (outcome.replaced ? "; the new file is in place but may not outlast a power cut"
+                                 : "; the file on disk is unchanged and the settings stay in memory"));
+  failing_ = true;
+  return false;
+}
+
+SettingsStore::WriteOutcome SettingsStore::WriteDurably(const std::string& text) {
+  std::string dir = std::filesystem::path(file_).parent_path().string();
+  if (!dir.empty())
+    if (std::error_code ec = ops_->MakeFolders(dir)) return {Describe("cannot make the folder", dir, ec)};
   const std::string tmp = file_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) {
-    log_.Error("Cannot write settings store " + tmp);
-    return false;
+  if (std::string problem = WriteTemporary(tmp, text); !problem.empty()) {
+    ops_->Remove(tmp);
+    return {problem};
   }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      log_.Error("Cannot write settings store " + tmp);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+  if (std::error_code ec = ops_->Rename(tmp, file_)) {
+    ops_->Remove(tmp);
+    return {Describe("cannot replace", file_, ec)};
   }
-  bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || std::rename(tmp.c_str(), file_.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    log_.Error("Cannot replace settings store " + file_);
-    return false;
+  if (dir.empty()) dir = ".";
+  if (std::error_code ec = ops_->SyncFolder(dir)) return {Describe("cannot flush the folder", dir, ec), true};
+  return {};
+}
+
+std::string SettingsStore::WriteTemporary(const std::string& tmp, const std::string& text) {
+  int fd = -1;
+  if (std::error_code ec = ops_->CreateFile(tmp, fd)) return Describe("cannot create", tmp, ec);
+  std::error_code ec;
+  std::string_view rest = text;
+  while (!rest.empty() && !ec) {
+    std::size_t written = 0;
+    ec = ops_->Write(fd, rest, written);
+    if (!ec && written == 0) ec = std::make_error_code(std::errc::no_space_on_device);
+    if (!ec) rest.remove_prefix(std::min(written, rest.size()));
   }
-  return true;
+  if (ec) {
+    ops_->CloseFile(fd);
+    return Describe("cannot write", tmp, ec);
+  }
+  if ((ec = ops_->SyncFile(fd))) {
+    ops_->CloseFile(fd);
+    return Describe("cannot flush", tmp, ec);
+  }
+  if ((ec = ops_->CloseFile(fd))) return Describe("cannot close", tmp, ec);
+  return {};
 }
 
 }  // namespace engine

@@ -19,11 +19,14 @@
 // Reading is lenient: members may come in any order, unknown elements are
 // skipped, a missing member keeps the value the record already has (its
 // constructor's), and a value that does not parse keeps it too while the
-// other members are still read.
+// other members are still read — unless the member names a fallback (and
+// which values it accepts): an unreadable or refused value then sets the
+// fallback through the member.
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,48 +43,42 @@ template <class V>
 concept XmlMemberValue = std::same_as<V, bool> || std::same_as<V, std::string> || std::floating_point<V> ||
                          (std::integral<V> && !std::same_as<V, bool> && (sizeof(V) < 8 || std::is_signed_v<V>));
 
+/// What a member becomes when its stored text does not parse or holds a value it refuses.
+template <class V>
+struct XmlFallback {
+  V value{};                                   ///< applied through the member, as a read value is
+  std::function<bool(const V&)> accepts = {};  ///< null: every value that parses
+};
+
 template <class T>
 class XmlRecord {
  public:
   /// `rootName`: the root element's name (a valid XML name without prefix).
   explicit XmlRecord(std::string rootName) : rootName_(std::move(rootName)) {}
 
-  /// A public field.
+  /// A public field. `fallback`: what the field becomes when its text is unreadable or refused.
   template <XmlMemberValue V>
-  XmlRecord& Member(std::string name, V T::*field) {
-    return Add(std::move(name), [field](const T& r) { return FormatValue(r.*field); },
-               [field](T& r, std::string_view text) {
-                 V v{};
-                 if (!ParseValue(text, v)) return false;
-                 r.*field = std::move(v);
-                 return true;
-               });
+  XmlRecord& Member(std::string name, V T::*field, std::type_identity_t<std::optional<XmlFallback<V>>> fallback = {}) {
+    return Add<V>(std::move(name), [field](const T& r) { return FormatValue(r.*field); },
+                  [field](T& r, V v) { r.*field = std::move(v); }, std::move(fallback));
   }
 
   /// A property: read through `get`, written through `set`.
   template <XmlMemberValue V, class S>
     requires std::convertible_to<V, std::remove_cvref_t<S>>
-  XmlRecord& Member(std::string name, V (T::*get)() const, void (T::*set)(S)) {
-    return Add(std::move(name), [get](const T& r) { return FormatValue((r.*get)()); },
-               [set](T& r, std::string_view text) {
-                 V v{};
-                 if (!ParseValue(text, v)) return false;
-                 (r.*set)(std::move(v));
-                 return true;
-               });
+  XmlRecord& Member(std::string name, V (T::*get)() const, void (T::*set)(S),
+                    std::type_identity_t<std::optional<XmlFallback<V>>> fallback = {}) {
+    return Add<V>(std::move(name), [get](const T& r) { return FormatValue((r.*get)()); },
+                  [set](T& r, V v) { (r.*set)(std::move(v)); }, std::move(fallback));
   }
 
   /// A property whose getter returns a const reference (strings).
   template <XmlMemberValue V, class S>
     requires std::convertible_to<V, std::remove_cvref_t<S>>
-  XmlRecord& Member(std::string name, const V& (T::*get)() const, void (T::*set)(S)) {
-    return Add(std::move(name), [get](const T& r) { return FormatValue((r.*get)()); },
-               [set](T& r, std::string_view text) {
-                 V v{};
-                 if (!ParseValue(text, v)) return false;
-                 (r.*set)(std::move(v));
-                 return true;
-               });
+  XmlRecord& Member(std::string name, const V& (T::*get)() const, void (T::*set)(S),
+                    std::type_identity_t<std::optional<XmlFallback<V>>> fallback = {}) {
+    return Add<V>(std::move(name), [get](const T& r) { return FormatValue((r.*get)()); },
+                  [set](T& r, V v) { (r.*set)(std::move(v)); }, std::move(fallback));
   }
 
   [[nodiscard]] const std::string& RootName() const { return rootName_; }
@@ -94,13 +91,17 @@ class XmlRecord {
     return XmlText::Write(rootName_, elements, options);
   }
 
-  /// Reads `text` into `record`. An element whose value does not parse is skipped and
-  /// named in `skipped` (when given); the result is still a success.
+  /// Reads `text` into `record`. An element whose value does not parse (or that its member
+  /// refuses) sets the member's fallback, or is skipped when it has none, and is named in
+  /// `skipped` (when given); the result is still a success.
   XmlReadResult Read(std::string_view text, T& record, std::vector<std::string>* skipped = nullptr) const {
     return XmlText::Read(text, rootName_, [&](std::string_view name, std::string_view value, bool nested) {
       for (auto& m : members_) {
         if (m.name != name) continue;
-        if ((nested || !m.read(record, value)) && skipped) skipped->emplace_back(name);
+        if (nested || !m.read(record, value)) {
+          if (m.fallback) m.fallback(record);
+          if (skipped) skipped->emplace_back(name);
+        }
         return;
       }
     });
@@ -110,12 +111,23 @@ class XmlRecord {
   struct MemberInfo {
     std::string name;
     std::function<std::string(const T&)> write;
-    std::function<bool(T&, std::string_view)> read;  ///< false when the text does not parse
+    std::function<bool(T&, std::string_view)> read;  ///< false when the text does not parse or is refused
+    std::function<void(T&)> fallback;                ///< null: the member keeps its value
   };
 
-  XmlRecord& Add(std::string name, std::function<std::string(const T&)> write,
-                 std::function<bool(T&, std::string_view)> read) {
-    members_.push_back({std::move(name), std::move(write), std::move(read)});
+  template <class V, class Apply>
+  XmlRecord& Add(std::string name, std::function<std::string(const T&)> write, Apply apply,
+                 std::optional<XmlFallback<V>> fallback) {
+    std::function<bool(const V&)> accepts = fallback ? fallback->accepts : nullptr;
+    auto read = [apply, accepts](T& r, std::string_view text) {
+      V v{};
+      if (!ParseValue(text, v) || (accepts && !accepts(v))) return false;
+      apply(r, std::move(v));
+      return true;
+    };
+    std::function<void(T&)> reset;
+    if (fallback) reset = [apply, value = fallback->value](T& r) { apply(r, V(value)); };
+    members_.push_back({std::move(name), std::move(write), std::move(read), std::move(reset)});
     return *this;
   }
 

@@ -12,6 +12,10 @@ namespace {
 constexpr const char* kMixerPath = "AudioMixer";
 constexpr const char* kMusicParameter = "MusicVolume";
 
+engine::XmlFallback<std::int32_t> IndexBelow(std::int32_t count, std::int32_t fallback) {
+  return {fallback, [count](const std::int32_t& v) { return v >= 0 && v < count; }};
+}
+
 }  // namespace
 
 void PlayerData::SetMusicOn(bool value) {
@@ -33,10 +37,11 @@ void PlayerData::SetFps(std::int32_t value) {
 
 engine::XmlRecord<PlayerData> PlayerData::XmlMembers() {
   return engine::XmlRecord<PlayerData>("PlayerData")
-      .Member("tutorialFinished", &PlayerData::tutorialFinished)
-      .Member("musicOn", &PlayerData::GetMusicOn, &PlayerData::SetMusicOn)
-      .Member("textureQuality", &PlayerData::GetTextureQuality, &PlayerData::SetTextureQuality)
-      .Member("fps", &PlayerData::GetFps, &PlayerData::SetFps);
+      .Member("tutorialFinished", &PlayerData::tutorialFinished, engine::XmlFallback<bool>{kDefaultTutorialFinished})
+      .Member("musicOn", &PlayerData::GetMusicOn, &PlayerData::SetMusicOn, engine::XmlFallback<bool>{kDefaultMusicOn})
+      .Member("textureQuality", &PlayerData::GetTextureQuality, &PlayerData::SetTextureQuality,
+              IndexBelow(kTextureQualities, kDefaultTextureQuality))
+      .Member("fps", &PlayerData::GetFps, &PlayerData::SetFps, IndexBelow(kFpsChoices, kDefaultFps));
 }
 
 }  // namespace game

@@ -19,6 +19,14 @@ class PlayerData {
   /// Mixer parameter levels of the music switch, dB.
   static constexpr float kMusicOnVolume = 0;
   static constexpr float kMusicOffVolume = -80;
+  /// The default record's values: a stored value that is unreadable or out of range reads as these.
+  static constexpr bool kDefaultTutorialFinished = false;
+  static constexpr bool kDefaultMusicOn = true;
+  static constexpr std::int32_t kDefaultTextureQuality = 0;
+  static constexpr std::int32_t kDefaultFps = 1;
+  /// Number of choices of each switcher: quality indexes 0..2, frame-rate indexes 0..1.
+  static constexpr std::int32_t kTextureQualities = 3;
+  static constexpr std::int32_t kFpsChoices = 2;
 
   /// A record whose setters store values only (tests, tools).
   PlayerData() = default;
@@ -39,13 +47,14 @@ class PlayerData {
   /// Stores the index; 1 sets the target frame rate to 60, 0 to 30, any other value changes nothing else.
   void SetFps(std::int32_t value);
 
-  /// The stored form: public fields, then properties, each in declaration order.
+  /// The stored form: public fields, then properties, each in declaration order. Reading it, a
+  /// value that does not parse or is outside its switcher's choices sets the default record's value.
   static engine::XmlRecord<PlayerData> XmlMembers();
 
  private:
   bool _musicOn = false;
   std::int32_t _textureQuality = 0;
-  std::int32_t _fps = 1;
+  std::int32_t _fps = kDefaultFps;
   /// Non-owning: the world whose mixer and frame rate the setters change; null: none.
   engine::World* world_ = nullptr;
 };

@@ -74,11 +74,8 @@ bool SaveManager::Save() {
       return false;
     }
     store->SetString(SAVE_DATA, Serialize(data));
-    if (!store->Save()) {
-      GetLog().Error("Cannot save settings: the settings store cannot write " + store->File(), this);
-      return false;
-    }
-    return true;
+    // The store logs a failure itself, once while failures last.
+    return store->Save();
   } catch (const std::exception& e) {
     GetLog().Error(std::string("Cannot save settings: ") + e.what(), this);
     return false;

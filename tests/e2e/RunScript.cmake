@@ -2,6 +2,7 @@
 #   cmake -DBINARY=... -DSCRIPT=... -DWORK=... -DTEST_CONTENT=... -P RunScript.cmake
 # Lines of the script starting with "#!" set what is checked:
 #   #! args ARGS...     extra command-line arguments; {content} is the test content folder
+#                       (with --pref-dir among them, the run's own preference folder is not passed)
 #   #! exit N           the exit code the run must give (default 0)
 #   #! output REGEX     text the run's output must contain
 #   #! twice FILE       run twice in separate folders; the FILE each run dumps must be identical
@@ -51,8 +52,14 @@ function(run_once folder)
     file(MAKE_DIRECTORY ${folder}/pref)
     configure_file(${settings} ${folder}/pref/settings.json COPYONLY)
   endif()
+  # A script that names its own preference folder (an unwritable one, say) gets only that one.
+  set(pref_args --pref-dir ${folder}/pref)
+  list(FIND extra_args "--pref-dir" own_pref)
+  if(NOT own_pref EQUAL -1)
+    set(pref_args)
+  endif()
   execute_process(
-    COMMAND ${BINARY} --headless --script ${SCRIPT} --pref-dir ${folder}/pref ${extra_args}
+    COMMAND ${BINARY} --headless --script ${SCRIPT} ${pref_args} ${extra_args}
     WORKING_DIRECTORY ${folder}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   message("${out}${err}")

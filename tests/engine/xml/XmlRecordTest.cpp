@@ -213,3 +213,55 @@ TEST(XmlValueTest, SchemaLexicalForms) {
   EXPECT_EQ(XmlValue::Format(std::numeric_limits<double>::quiet_NaN()), "NaN");
   EXPECT_EQ(XmlValue::Format(1e21), "1e+21");
 }
+
+// A record whose members name fallbacks: fps accepts 0 and 1 only, the music falls back to on.
+struct Guarded {
+  bool tutorialFinished = false;
+  std::vector<std::string> calls;
+  [[nodiscard]] bool GetMusicOn() const { return musicOn_; }
+  void SetMusicOn(bool v) { musicOn_ = v; calls.push_back(std::string("musicOn=") + (v ? "true" : "false")); }
+  [[nodiscard]] int GetFps() const { return fps_; }
+  void SetFps(int v) { fps_ = v; calls.push_back("fps=" + std::to_string(v)); }
+  static XmlRecord<Guarded> XmlMembers() {
+    return XmlRecord<Guarded>("PlayerData")
+        .Member("tutorialFinished", &Guarded::tutorialFinished, XmlFallback<bool>{true})
+        .Member("musicOn", &Guarded::GetMusicOn, &Guarded::SetMusicOn, XmlFallback<bool>{true})
+        .Member("fps", &Guarded::GetFps, &Guarded::SetFps,
+                XmlFallback<int>{1, [](const int& v) { return v == 0 || v == 1; }});
+  }
+
+ private:
+  bool musicOn_ = false;
+  int fps_ = 5;
+};
+
+TEST(XmlRecordTest, FallbacksReplaceUnreadableAndRefusedValuesThroughTheMember) {
+  struct Case {
+    const char* what;
+    std::string doc;
+    bool tutorial, music;
+    int fps;
+    std::vector<std::string> calls, skipped;
+  };
+  const Case cases[] = {
+      {"accepted values as stored", Doc("<fps>0</fps><musicOn>false</musicOn><tutorialFinished>false</tutorialFinished>"),
+       false, false, 0, {"fps=0", "musicOn=false"}, {}},
+      {"refused value: the fallback, set in document order", Doc("<musicOn>false</musicOn><fps>7</fps>"),
+       false, false, 1, {"musicOn=false", "fps=1"}, {"fps"}},
+      {"unparsable values", Doc("<musicOn>yes</musicOn><tutorialFinished>x</tutorialFinished><fps>1.5</fps>"),
+       true, true, 1, {"musicOn=true", "fps=1"}, {"musicOn", "tutorialFinished", "fps"}},
+      {"nested content", Doc("<fps><b/>0</fps>"), false, false, 1, {"fps=1"}, {"fps"}},
+      {"missing members keep the constructor's values", Doc(""), false, false, 5, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Guarded r;
+    std::vector<std::string> skipped;
+    ASSERT_TRUE(XmlDeserialize(c.doc, r, &skipped));
+    EXPECT_EQ(r.tutorialFinished, c.tutorial);
+    EXPECT_EQ(r.GetMusicOn(), c.music);
+    EXPECT_EQ(r.GetFps(), c.fps);
+    EXPECT_EQ(r.calls, c.calls);
+    EXPECT_EQ(skipped, c.skipped);
+  }
+}

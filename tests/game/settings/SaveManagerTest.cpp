@@ -82,10 +82,10 @@ TEST_F(SaveManagerTest, ReadingIsLenient) {
       {"1 and 0 booleans", "<musicOn>1</musicOn><tutorialFinished>1</tutorialFinished>", true, 0, 1, true, 45},
       {"0 boolean", "<musicOn>0</musicOn>", false, 0, 1, false, 45},
       {"whitespace between and around", "\n  <fps> 1 </fps>\n  <musicOn>\ttrue </musicOn>\n", true, 0, 1, false, 60},
-      {"stored fps 2 kept, rate untouched", "<fps>2</fps>", false, 0, 2, false, 45},
-      {"damaged quality kept as stored", "<textureQuality>-3</textureQuality><fps>7</fps>", false, -3, 7, false, 45},
-      {"one unparsable value keeps the constructor's", "<fps>fast</fps><textureQuality>1</textureQuality>"
-                                                       "<musicOn>yes</musicOn>", false, 1, 1, false, 45},
+      {"out-of-range values read as the default record's", "<textureQuality>-3</textureQuality><fps>7</fps>",
+       false, 0, 1, false, 60},
+      {"an unparsable value reads as the default record's", "<fps>fast</fps><textureQuality>1</textureQuality>"
+                                                           "<musicOn>yes</musicOn>", true, 1, 1, false, 60},
       {"out of int range", "<textureQuality>99999999999</textureQuality><musicOn>true</musicOn>", true, 0, 1, false, 45},
   };
   for (const ReadCase& c : cases) {
