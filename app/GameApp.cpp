@@ -36,6 +36,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "game/Registry.h"
+#include "game/flow/ErrorScreen.h"
 #include "game/flow/SplashScreen.h"
 
 namespace nibblet {
@@ -151,12 +152,12 @@ bool GameApp::LoadBuildList(std::string& error) {
 bool GameApp::LoadFirstScene(std::string& error) {
   auto& scenes = world_->GetSceneManager();
   const std::string first = options_.scene.empty() ? scenes.BuildList().front() : options_.scene;
-  if (!fs::is_regular_file(options_.contentDir + "/Scenes/" + first + ".json")) {
-    error = "no scene named \"" + first + "\" in " + options_.contentDir + "/Scenes";
-    return false;
-  }
+  if (!scenes.IsLoadable(first, error)) return false;
+  std::string reason;
+  engine::ScopedConnection failed = scenes.sceneLoadFailed.AddListener(
+      [&reason](const std::string&, const std::string& e) { reason = e; });
   if (!scenes.LoadSceneNow(first)) {
-    error = "scene \"" + first + "\" failed to load (see the log)";
+    error = "scene \"" + first + "\" cannot load: " + reason;
     return false;
   }
   // A start in another scene than the splash does the splash's first step itself: the saved
@@ -206,7 +207,13 @@ bool GameApp::Boot(std::string& error) {
       return false;
     }
   }
-  if (!LoadBuildList(error) || !LoadFirstScene(error)) return false;
+  if (!LoadBuildList(error)) return false;
+  if (!LoadFirstScene(error)) {
+    // A player who started the game from the desktop sees no terminal: the window says why.
+    if (!Interactive() || !game::ErrorScreen::ShowNow(*world_, error)) return false;
+    std::fprintf(stderr, "nibblet: %s\n", error.c_str());
+    bootFailed_ = true;
+  }
   StartScript(std::move(script));
   return true;
 }
@@ -243,7 +250,10 @@ bool GameApp::RunFrame() {
   return true;
 }
 
-int GameApp::ExitCode() const { return runner_ ? runner_->ExitCode() : 0; }
+int GameApp::ExitCode() const {
+  if (bootFailed_) return 2;
+  return runner_ ? runner_->ExitCode() : 0;
+}
 
 int GameApp::Run() {
   std::string error;

@@ -54,6 +54,8 @@ class GameApp {
   void EndScript(const std::string& reason);
   [[nodiscard]] std::string PreferenceFolder() const;
   [[nodiscard]] bool FixedTime() const { return options_.headless || !options_.script.empty(); }
+  /// A player at a window, not a headless or scripted run.
+  [[nodiscard]] bool Interactive() const { return !FixedTime(); }
 
   AppOptions options_;
   // Declared before the world so it is destroyed after it: systems hold the platform.
@@ -61,6 +63,7 @@ class GameApp {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<ScriptRunner> runner_;
   long long frames_ = 0;
+  bool bootFailed_ = false;  ///< the first scene failed: the error screen runs, the exit code is 2
   double pacedFrameTime_ = 0;  ///< seconds since the previous frame, from the pacing
 };
 

@@ -18,6 +18,7 @@ FontId Font::AtSize(int pixelSize) {
   FontId id = device_->OpenFont(file_, faceIndex_, pixelSize, error);
   if (!id) {
     failed_ = true;  // a missing file stays missing: do not retry every frame
+    openError_ = error.empty() ? "cannot open" : error;
     return 0;
   }
   device_->SetFontScript(id, script_, rightToLeft_);

@@ -22,6 +22,8 @@ class Font : public Asset {
   [[nodiscard]] const std::string& Script() const { return script_; }
   /// The device font at this em size in pixels (opened on first use); 0 when it cannot open.
   FontId AtSize(int pixelSize);
+  /// Why the file could not be opened (empty while it opens).
+  [[nodiscard]] const std::string& OpenError() const { return openError_; }
 
  private:
   RenderDevice* device_;
@@ -32,6 +34,7 @@ class Font : public Asset {
   bool rightToLeft_;
   std::map<int, FontId> sizes_;
   bool failed_ = false;
+  std::string openError_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/TextRenderService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -17,6 +18,12 @@ TextLineAlign LineAlign(TextAnchor a) {
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+/// Scripts whose texts one font can stand in for: CJK fonts share their ideographs.
+std::string ScriptFamily(const std::string& script) {
+  if (script == "Hani" || script == "Hans" || script == "Hant" || script == "Jpan" || script == "Kore") return "CJK";
+  return script;
+}
 
 }  // namespace
 
@@ -80,6 +87,48 @@ Font* TextRenderService::FindFont(std::string_view name) {
   return raw;
 }
 
+std::vector<std::string> TextRenderService::StandIns(const Font& font) const {
+  // "Default" is the default font of its own script; other scripts try their own fonts first.
+  const auto def = table_.find("Default");
+  const bool defaultFirst = def != table_.end() && def->second.script == font.Script();
+  std::vector<std::string> sameScript, sameFamily;
+  for (auto& [name, entry] : table_) {
+    if (name == font.GetName() || name == "Default") continue;
+    if (entry.script == font.Script()) sameScript.push_back(name);
+    else if (ScriptFamily(entry.script) == ScriptFamily(font.Script())) sameFamily.push_back(name);
+  }
+  std::sort(sameScript.begin(), sameScript.end());
+  std::sort(sameFamily.begin(), sameFamily.end());
+  std::vector<std::string> out;
+  if (defaultFirst && font.GetName() != "Default") out.push_back("Default");
+  out.insert(out.end(), sameScript.begin(), sameScript.end());
+  out.insert(out.end(), sameFamily.begin(), sameFamily.end());
+  if (!defaultFirst && font.GetName() != "Default") out.push_back("Default");
+  return out;
+}
+
+FontId TextRenderService::OpenFont(std::string_view name, int pixelSize) {
+  Font* font = FindFont(name);
+  if (!font) return 0;
+  if (FontId id = font->AtSize(pixelSize)) return id;
+  const std::string warnKey = "open\x1f" + font->GetName();
+  const bool first = !warned_[warnKey];
+  warned_[warnKey] = true;
+  for (const std::string& other : StandIns(*font)) {
+    Font* standIn = FindFont(other);
+    if (FontId id = standIn ? standIn->AtSize(pixelSize) : 0) {
+      if (first)
+        log_.Error("Cannot open the font file " + font->File() + " of font \"" + font->GetName() + "\" (" +
+                   font->OpenError() + "): its texts use \"" + other + "\"");
+      return id;
+    }
+  }
+  if (first)
+    log_.Error("Cannot open the font file " + font->File() + " of font \"" + font->GetName() + "\" (" +
+               font->OpenError() + "), nor a font to stand in: its texts are not drawn");
+  return 0;
+}
+
 Ref<Font> TextRenderService::LoadFont(std::string_view name) {
   if (!HasFont(name)) {
     std::string key(name);
@@ -103,13 +152,7 @@ TextImage TextRenderService::Rasterise(std::string_view fontName, int pixelSize,
     return it->second.image;
   }
   TextImage image;
-  Font* font = FindFont(fontName);
-  FontId id = font ? font->AtSize(pixelSize) : 0;
-  if (!id && font && !warned_[font->File()]) {
-    log_.Error("Cannot open font file " + font->File());
-    warned_[font->File()] = true;
-  }
-  if (id) {
+  if (FontId id = OpenFont(fontName, pixelSize)) {
     image.texture = device_->RenderText(id, text, wrapWidth, align);
     image.size = device_->TextureSize(image.texture);
     ++rasterCount_;

@@ -4,7 +4,9 @@
 // and face: {"fonts": {"Default": {"file": "/usr/share/fonts/...", "face": 0,
 // "script": "Latn"}, ...}}. Rendered texts are cached by (font, size, text,
 // wrap, line alignment), so text that does not change is rasterised once;
-// entries unused for a few seconds are released.
+// entries unused for a few seconds are released. A font whose file cannot be
+// opened is logged (once per font) and its texts are drawn in another font of
+// the same script family (Latin, Cyrillic, CJK), else in "Default".
 //
 // Screen rectangles are output pixels with the origin at the bottom left.
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -83,6 +86,10 @@ class TextRenderService {
     std::uint64_t lastUsed = 0;
   };
   Font* FindFont(std::string_view name);
+  /// The device font for a font name at a size, or a stand-in's when its file cannot open; 0 when none opens.
+  FontId OpenFont(std::string_view name, int pixelSize);
+  /// Fonts that may stand in for `font`: those of its script, then of its script family, then "Default".
+  [[nodiscard]] std::vector<std::string> StandIns(const Font& font) const;
   RenderDevice* device_;
   Log& log_;
   SpriteBatch* batch_ = nullptr;

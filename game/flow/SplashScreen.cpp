@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "game/flow/ErrorScreen.h"
 #include "game/settings/SaveManager.h"
 
 namespace game {
@@ -17,7 +18,12 @@ void SplashScreen::Start() {
     const engine::Resolution native = screen->NativeResolution();
     if (native.width > 0 && native.height > 0) screen->SetResolution(native.width, native.height, true);
   }
-  GetWorld().GetSceneManager().LoadScene(kMenuScene);
+  engine::World& world = GetWorld();
+  menuFailed_ = world.GetSceneManager().sceneLoadFailed.AddListener(
+      [&world](const std::string& name, const std::string& error) {
+        if (name == kMenuScene) ErrorScreen::Show(world, "The menu cannot load: " + error);
+      });
+  world.GetSceneManager().LoadScene(kMenuScene);
 }
 
 }  // namespace game

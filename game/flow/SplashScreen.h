@@ -2,8 +2,10 @@
 // SplashScreen: the component of the first scene. On its first frame it
 // creates the settings manager (which loads the saved record), applies the
 // saved frame rate, restores the display's native resolution when running full
-// screen, and loads "menu" without a fade.
+// screen, and loads "menu" without a fade. A menu that cannot load leaves no
+// way on: the splash then gives way to the error screen, which says why.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class World;
@@ -21,6 +23,9 @@ class SplashScreen : public engine::Component {
   static void ApplySavedSettings(engine::World& world);
 
   void Start() override;
+
+ private:
+  engine::ScopedConnection menuFailed_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 #include <thread>
 
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -23,6 +24,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformDef& def, std::st
 
 SdlPlatform::SdlPlatform(const PlatformDef& def) : headless_(def.headless) {}
 
+bool SdlPlatform::HasDisplay() {
+  // Without a display SDL falls back to drivers that draw nowhere: a window there would be
+  // invisible and the game would seem to hang.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  return !name.empty() && name != "offscreen" && name != "dummy";
+}
+
 bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
   // Touches are handled as touches only: no synthesized mouse clicks (a tap is handled
   // once), and no synthesized touches from the mouse.
@@ -40,6 +49,10 @@ bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
   if (SDL_InitSubSystem(subsystems_) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     subsystems_ = 0;
+    return false;
+  }
+  if (!headless_ && !HasDisplay()) {
+    error = "No display found: start the game from a desktop session, or run it with --headless";
     return false;
   }
   start_ = SDL_GetPerformanceCounter();

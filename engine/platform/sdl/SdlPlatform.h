@@ -49,6 +49,8 @@ class SdlPlatform : public Platform {
  private:
   explicit SdlPlatform(const PlatformDef& def);
   bool Start(const PlatformDef& def, std::string& error);
+  /// True when the video driver shows windows on a display (not an off-screen or dummy one).
+  static bool HasDisplay();
   void Translate(const SDL_Event& ev, std::vector<PlatformEvent>& out);
   void TranslateWindow(const SDL_WindowEvent& ev, std::vector<PlatformEvent>& out);
   void TranslateController(const SDL_Event& ev, std::vector<PlatformEvent>& out);

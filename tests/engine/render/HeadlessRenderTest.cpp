@@ -176,7 +176,7 @@ TEST_F(HeadlessRender, TextInEveryScriptRendersAndIsCached) {
   Frame();
   Frame();
   EXPECT_EQ(render.Text().RasterCount(), rasterised) << "unchanged text is not rendered again";
-  EXPECT_FALSE(world.GetLog().Contains("Cannot open font file"));
+  EXPECT_FALSE(world.GetLog().Contains("Cannot open the font file"));
 }
 
 TEST_F(HeadlessRender, SceneTextHasWorldBoundsAndDraws) {
