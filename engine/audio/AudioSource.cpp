@@ -70,6 +70,10 @@ void AudioSource::Jump(double seconds) {
   ++generation_;
 }
 
+void AudioSource::Awake() {
+  if (!clip && !clip.problem.empty()) GetLog().Error(clip.problem + "; playing silence", this);
+}
+
 void AudioSource::OnEnable() {
   if (auto* system = System()) system->Register(*this);
   if (playOnAwake && clip) Play();

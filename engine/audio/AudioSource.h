@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Component.h"
+#include "engine/data/SoftAssetRef.h"
 
 namespace engine {
 
@@ -27,7 +28,9 @@ class AudioSource : public Component {
   ~AudioSource() override;
 
   // --- scene-configured fields -------------------------------------------
-  Ref<AudioClip> clip;                     ///< the clip to play (an asset; may be none)
+  /// The clip to play (an asset; may be none). A clip whose file cannot be loaded is logged when
+  /// the source is created, and the source stays silent.
+  SoftAssetRef<AudioClip> clip;
   float volume = 1;                        ///< linear factor, 0..1 (clamped when mixed)
   float pitch = 1;                         ///< playback speed factor, 0..3 (clamped); also scales time
   bool loop = false;                       ///< start over at the end instead of stopping
@@ -55,6 +58,7 @@ class AudioSource : public Component {
   void SetPlaybackTime(float seconds);
 
   // --- lifecycle ----------------------------------------------------------
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;

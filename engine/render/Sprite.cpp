@@ -1,10 +1,18 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SoftAssetRef.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -43,7 +51,65 @@ bool ReadSidecar(const std::string& png, Sprite& s, std::string& error) {
   return true;
 }
 
+/// A rounded rectangle in soft grey with a slightly darker rim, anti-aliased, RGBA.
+std::vector<std::uint8_t> RoundedShape(int w, int h) {
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4));
+  const float radius = static_cast<float>(std::min(w, h)) * 0.25f;
+  const float hw = static_cast<float>(w) / 2, hh = static_cast<float>(h) / 2;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Signed distance to the rounded rectangle's edge (negative inside).
+      const float qx = std::abs(static_cast<float>(x) + 0.5f - hw) - (hw - radius);
+      const float qy = std::abs(static_cast<float>(y) + 0.5f - hh) - (hh - radius);
+      const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+      const float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
+      const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+      const bool rim = d > -2.0f;
+      std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+      p[0] = p[1] = p[2] = rim ? 168 : 200;
+      p[3] = static_cast<std::uint8_t>(alpha * 200.0f);
+    }
+  return px;
+}
+
 }  // namespace
+
+std::unique_ptr<Sprite> Sprite::Placeholder(RenderDevice* device, const Resources* resources, const std::string& path) {
+  auto s = std::make_unique<Sprite>();
+  s->rect = {0, 0, 100, 100};
+  if (resources) {
+    const std::string sidecar = resources->FindFile(path, {".png.json"});
+    std::string ignored;  // a broken sidecar only loses the intended size
+    if (!sidecar.empty()) ReadSidecar(sidecar.substr(0, sidecar.size() - 5), *s, ignored);
+  }
+  if (s->rect.width <= 0 || s->rect.height <= 0) s->rect = {0, 0, 100, 100};
+  // The texture keeps the intended aspect at a modest size; the scale follows from it.
+  const float longest = std::max(s->rect.width, s->rect.height);
+  const float shrink = std::min(1.0f, 128.0f / longest);
+  const int w = std::max(8, static_cast<int>(std::lround(s->rect.width * shrink)));
+  const int h = std::max(8, static_cast<int>(std::lround(s->rect.height * shrink)));
+  const Vector2 worldSize = s->WorldSize();
+  s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  s->pixelsPerUnit = static_cast<float>(w) / worldSize.x;
+  if (device) {
+    const auto px = RoundedShape(w, h);
+    s->texture = Texture::FromPixels(*device, w, h, px.data());
+  }
+  s->SetPath(path);
+  s->SetName(path + " (placeholder)");
+  return s;
+}
+
+void Sprite::StandInFor(Component& owner, SoftAssetRef<Sprite>& ref, std::unique_ptr<Sprite>& holder) {
+  if (ref || ref.problem.empty()) return;
+  owner.GetLog().Error(ref.problem + "; drawing a placeholder", &owner);
+  World& world = owner.GetWorld();
+  auto* render = world.GetSystem<RenderSystem>();
+  const std::string path = ref.missingPath;
+  holder = Placeholder(render ? render->Device() : nullptr, world.GetSystem<Resources>(), path);
+  ref = holder.get();
+  ref.missingPath = path;  // a copy of the owner names the missing picture, not the stand-in
+}
 
 std::unique_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {

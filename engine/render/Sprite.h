@@ -12,6 +12,9 @@
 namespace engine {
 
 class Resources;
+class Component;
+template <class T>
+class SoftAssetRef;
 
 class Sprite : public Asset {
  public:
@@ -27,6 +30,16 @@ class Sprite : public Asset {
   [[nodiscard]] Vector2 WorldSize() const;
   /// Local-space rectangle of the quad (origin at the pivot), world units.
   [[nodiscard]] Rect LocalRect() const;
+
+  /// Stands in for a picture that cannot be loaded: a soft grey rounded shape of the sprite's
+  /// intended size and pivot, read from the sidecar of `path` when there is one (else one world
+  /// unit square). Without a device the shape has the size but no texture (nothing is drawn).
+  [[nodiscard]] static std::unique_ptr<Sprite> Placeholder(RenderDevice* device, const Resources* resources,
+                                                           const std::string& path);
+
+  /// For a component whose sprite reference did not load (at its creation): logs the problem
+  /// and points the reference at a placeholder kept in `holder`. Does nothing otherwise.
+  static void StandInFor(Component& owner, SoftAssetRef<Sprite>& ref, std::unique_ptr<Sprite>& holder);
 
   /// Registers the ".png" loader for Sprite with Resources, drawing through `device`.
   static void RegisterLoader(Resources& resources, RenderDevice& device);

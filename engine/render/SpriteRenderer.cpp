@@ -8,6 +8,8 @@
 
 namespace engine {
 
+void SpriteRenderer::Awake() { Sprite::StandInFor(*this, sprite, placeholder_); }
+
 void SpriteRenderer::WorldCorners(Vector2 out[4]) const {
   const Transform& t = GetTransform();
   Vector2 o = t.GetPosition().XY();

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void Image::Awake() {
+  Graphic::Awake();
+  Sprite::StandInFor(*this, sprite, placeholder_);
+}
+
 Rect Image::SpriteUv() const {
   const Sprite* s = sprite.Get();
   if (!s || !s->texture || s->texture->Width() <= 0 || s->texture->Height() <= 0) return {0, 0, 1, 1};
