@@ -4,59 +4,17 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
-#include "app/automation/AutomationTypes.h"
+#include "app/GameSystems.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/data/SettingsStore.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/input/Application.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/loc/LocTypes.h"
 #include "engine/loc/Localization.h"
-#include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/spline/SplineTypes.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputEventSource.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
-#include "game/Registry.h"
 #include "game/flow/ErrorScreen.h"
 #include "game/flow/SplashScreen.h"
 
 namespace nibblet {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-/// Where an object draws, for picking the front-most of overlapping colliders: its own
-/// renderer, else the first one among its children (a sprite under a tap area). An object
-/// that draws nothing (a camera area) lies behind everything drawn.
-engine::SortKey DrawSortKey(const engine::GameObject& go) {
-  const float z = go.GetTransform().GetPosition().z;
-  const engine::Renderer* r = go.GetComponent<engine::Renderer>();
-  if (!r) r = go.GetComponentInChildren<engine::Renderer>();
-  if (!r) return {.sortingLayer = -1, .order = 0, .depth = z};
-  return {.sortingLayer = r->SortingLayerIndex(), .order = r->sortingOrder, .depth = z};
-}
-
-}  // namespace
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -71,82 +29,21 @@ bool GameApp::StartPlatform(std::string& error) {
   def.fullScreen = options_.fullscreen;
   def.headless = options_.headless;
   def.prefDir = options_.prefDir;
-  platform_ = engine::CreateSdlPlatform(def, error);
-  if (platform_) return true;
-  if (!options_.headless) {
-    error = "cannot open the game window: " + error;
-    return false;
-  }
-  // Headless runs still go on without SDL: everything but drawing works on the null backend.
-  std::fprintf(stderr, "nibblet: off-screen drawing unavailable (%s); running without it\n", error.c_str());
-  error.clear();
-  platform_ = engine::CreateNullPlatform(def);
-  return true;
+  platform_ = GameSystems::StartPlatform(def, error);
+  return platform_ != nullptr;
 }
 
-void GameApp::RegisterTypes(engine::TypeRegistry& registry) {
-  game::RegisterAllTypes(registry);
-  RegisterAutomationTypes(registry);
-}
-
-// Systems are added in the order their hooks must run within each frame slot:
-// input before the event system (step 1), physics (2), animators (4), the
-// cameras' rendering before the UI drawn over them (6), audio at the end of the frame (7).
 void GameApp::AddSystems() {
-  engine::World& w = *world_;
-  engine::Platform* p = platform_.get();
-  auto& registry = w.AddSystem<engine::TypeRegistry>();
-  RegisterTypes(registry);
-  const std::string baked = options_.bakedDir.empty() ? std::string(NIBBLET_DEFAULT_BAKED_DIR) : options_.bakedDir;
-  auto& resources = w.AddSystem<engine::Resources>(
-      w, registry, std::vector<std::string>{options_.contentDir + "/Resources", baked + "/Resources"},
-      options_.contentDir + "/Scenes");
-  engine::RegisterAudioLoaders(resources);
-  auto& settings = w.AddSystem<engine::SettingsStore>(PreferenceFolder() + "settings.json", w.GetLog());
-  w.GetSceneManager().SetSource(
-      [&resources](const std::string& name, std::string& error) { return resources.GetSceneLoader().Prepare(name, error); });
-
-  auto& screen = w.AddSystem<engine::Screen>(p);
-  w.AddSystem<engine::Application>(w, p);
-  auto& input = w.AddSystem<engine::Input>(p);
-  auto& loc = w.AddSystem<engine::Localization>(
-      w.GetLog(), engine::LocalizationDef{.settings = &settings,
-                                          .folder = options_.contentDir + "/localization",
-                                          .preferenceFolder = PreferenceFolder(),
-                                          .languageOverride = options_.language});
-  if (fs::is_directory(options_.contentDir + "/localization")) loc.Initialize();
-  auto& events = w.AddSystem<engine::EventSystem>(w);
-  events.SetInput(std::make_unique<engine::InputEventSource>(input));
-  auto& physics = w.AddSystem<engine::PhysicsWorld>();
-  physics.SetSortKeyFunction(DrawSortKey);
-  engine::PhysicsSettings::LoadAndApply(resources, physics, w.GetLog());
-  engine::AnimatorSystem::Ensure(w);
-  const std::string fonts = options_.contentDir + "/fonts.json";
-  w.AddSystem<engine::RenderSystem>(w, p, engine::RenderDef{.fontTable = fs::is_regular_file(fonts) ? fonts : ""});
-  auto& ui = w.AddSystem<engine::UiSystem>(w);
-  ui.SetScreenSizeSource([&screen] {
-    return engine::Vector2{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
-  });
-  w.AddSystem<engine::AudioSystem>(engine::AudioSystemDef{.openDevice = !options_.headless, .platform = p});
+  GameSystems::Add(*world_, platform_.get(),
+                   GameSystemsDef{.contentDir = options_.contentDir,
+                                  .bakedDir = options_.bakedDir,
+                                  .preferenceFolder = PreferenceFolder(),
+                                  .language = options_.language,
+                                  .openAudioDevice = !options_.headless});
 }
 
 bool GameApp::LoadBuildList(std::string& error) {
-  const std::string file = options_.contentDir + "/BuildList.json";
-  try {
-    engine::Json doc = engine::SceneLoader::ParseFile(file);
-    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty())
-      throw engine::LoadError(file + ": needs a non-empty \"scenes\" list");
-    std::vector<std::string> names;
-    for (auto& s : doc["scenes"]) {
-      if (!s.is_string()) throw engine::LoadError(file + ": scene names are strings");
-      names.push_back(s.get<std::string>());
-    }
-    world_->GetSceneManager().SetBuildList(std::move(names));
-    return true;
-  } catch (const engine::LoadError& e) {
-    error = e.what();
-    return false;
-  }
+  return GameSystems::LoadBuildList(*world_, options_.contentDir, error);
 }
 
 bool GameApp::LoadFirstScene(std::string& error) {

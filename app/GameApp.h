@@ -14,7 +14,6 @@
 
 namespace engine {
 class Platform;
-class TypeRegistry;
 class World;
 }
 
@@ -44,7 +43,6 @@ class GameApp {
  private:
   bool StartPlatform(std::string& error);
   void AddSystems();
-  void RegisterTypes(engine::TypeRegistry& registry);
   bool LoadBuildList(std::string& error);
   bool LoadFirstScene(std::string& error);
   bool ParseScript(Script& script, std::string& error);

@@ -68,6 +68,13 @@ void TextRenderService::MapFont(const std::string& name, std::string file, int f
 
 bool TextRenderService::HasFont(std::string_view name) const { return table_.count(std::string(name)) > 0; }
 
+std::vector<std::string> TextRenderService::FontNames() const {
+  std::vector<std::string> names;
+  for (auto& [name, entry] : table_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 Font* TextRenderService::FindFont(std::string_view name) {
   std::string key(name);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();

@@ -54,6 +54,8 @@ class TextRenderService {
   /// Adds or replaces one entry of the table (tests, tools).
   void MapFont(const std::string& name, std::string file, int faceIndex = 0, std::string script = "Latn");
   [[nodiscard]] bool HasFont(std::string_view name) const;
+  /// The names of the font table, sorted (the linter opens each).
+  [[nodiscard]] std::vector<std::string> FontNames() const;
   /// The font asset of a resource name (one per name for the run); empty (and a log line once) when unknown.
   Ref<Font> LoadFont(std::string_view name);
 

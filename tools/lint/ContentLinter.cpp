@@ -1,14 +1,20 @@
 #include "tools/lint/ContentLinter.h"
 
-#include <filesystem>
+#include <algorithm>
 
-#include "engine/audio/AudioTypes.h"
+#include "app/GameSystems.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/Template.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "game/Registry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderService.h"
+#include "engine/ui/Image.h"
 #include "game/camera/CameraBounds.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Waypoint.h"
@@ -20,21 +26,7 @@ namespace fs = std::filesystem;
 ContentLinter::ContentLinter(std::string contentDir, std::string bakedDir)
     : contentDir_(std::move(contentDir)), bakedDir_(std::move(bakedDir)) {}
 
-void ContentLinter::CheckBuildList(std::vector<std::string>& problems) const {
-  const std::string file = contentDir_ + "/BuildList.json";
-  try {
-    auto doc = engine::SceneLoader::ParseFile(file);
-    if (!doc.contains("scenes") || !doc["scenes"].is_array()) {
-      problems.push_back(file + ": needs a \"scenes\" list");
-      return;
-    }
-    for (auto& s : doc["scenes"])
-      if (!s.is_string() || !fs::is_regular_file(contentDir_ + "/Scenes/" + s.get<std::string>() + ".json"))
-        problems.push_back(file + ": scene " + s.dump() + " has no file in Scenes/");
-  } catch (const engine::LoadError& e) {
-    problems.push_back(e.what());
-  }
-}
+ContentLinter::~ContentLinter() = default;
 
 namespace {
 
@@ -50,56 +42,147 @@ void CheckFlat(const engine::GameObject& root, const std::string& what, const st
   }
 }
 
+/// References of type T's `field` under `root` that did not load (the game shows a placeholder
+/// or plays silence, and logs the same text).
+template <class T, class F>
+void CheckSoft(const engine::GameObject& root, F field, std::vector<std::string>& problems) {
+  for (const T* c : root.GetComponentsInChildren<T>(true))
+    if (const auto& ref = c->*field; !ref.problem.empty()) problems.push_back(ref.problem);
+}
+
 }  // namespace
 
-void ContentLinter::CheckPlane(engine::Resources& resources, const fs::path& sceneFile,
-                               std::vector<std::string>& problems) const {
-  // Built into a scratch world without creation steps: only placement is read.
+bool ContentLinter::Boot(std::vector<std::string>& problems) {
+  std::string error;
+  // Headless like a scripted run: off-screen drawing decodes pictures and opens fonts for real.
+  platform_ = nibblet::GameSystems::StartPlatform(engine::PlatformDef{.headless = true}, error);
+  if (!platform_) {
+    problems.push_back("cannot start the platform: " + error);
+    return false;
+  }
+  world_ = std::make_unique<engine::World>(engine::WorldDef{.logRing = 100000, .logToStderr = false});
+  // Settings from a folder that does not exist: the defaults, never the player's own.
+  const std::string noPrefs = (fs::temp_directory_path() / "nibblet-lint-no-preferences").string() + "/";
+  nibblet::GameSystems::Add(*world_, platform_.get(),
+                            nibblet::GameSystemsDef{.contentDir = contentDir_,
+                                                    .bakedDir = bakedDir_,
+                                                    .preferenceFolder = noPrefs,
+                                                    .language = {},
+                                                    .openAudioDevice = false});
+  TakeLoggedErrors(problems);
+  if (!platform_->GetRenderDevice())
+    problems.push_back("cannot decode pictures or open fonts: the off-screen renderer did not start");
+  return true;
+}
+
+void ContentLinter::CheckBuildList(std::vector<std::string>& problems) {
+  std::string error;
+  if (!nibblet::GameSystems::LoadBuildList(*world_, contentDir_, error)) {
+    problems.push_back(error);
+    return;
+  }
+  for (const std::string& name : world_->GetSceneManager().BuildList())
+    if (!fs::is_regular_file(contentDir_ + "/Scenes/" + name + ".json"))
+      problems.push_back(contentDir_ + "/BuildList.json: scene \"" + name + "\" has no file in Scenes/");
+}
+
+void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vector<std::string>& problems) {
+  auto& loader = world_->GetSystem<engine::Resources>()->GetSceneLoader();
   engine::World scratch({.logToStderr = false});
   scratch.BeginConstruction();
   try {
-    auto doc = engine::SceneLoader::ParseFile(sceneFile.string());
-    resources.GetSceneLoader().BuildScene(scratch, doc, sceneFile.string());
+    auto doc = engine::SceneLoader::ParseFile(file.string());
+    if (isTemplate) loader.BuildObject(scratch, doc["object"], file.string(), nullptr);
+    else loader.BuildScene(scratch, doc, file.string());
   } catch (const engine::LoadError&) {
     return;  // already reported by the strict load
   }
   for (const auto& root : scratch.GetActiveScene()->Roots()) {
-    CheckFlat<game::Waypoint>(*root, "waypoint", sceneFile.string(), problems);
-    CheckFlat<game::CharacterMovementController>(*root, "character", sceneFile.string(), problems);
-    CheckFlat<game::CameraBounds>(*root, "camera area", sceneFile.string(), problems);
+    CheckSoft<engine::SpriteRenderer>(*root, &engine::SpriteRenderer::sprite, problems);
+    CheckSoft<engine::Image>(*root, &engine::Image::sprite, problems);
+    CheckSoft<engine::AudioSource>(*root, &engine::AudioSource::clip, problems);
+    CheckFlat<game::Waypoint>(*root, "waypoint", file.string(), problems);
+    CheckFlat<game::CharacterMovementController>(*root, "character", file.string(), problems);
+    CheckFlat<game::CameraBounds>(*root, "camera area", file.string(), problems);
   }
 }
 
-std::vector<std::string> ContentLinter::Run() {
-  std::vector<std::string> problems;
-  engine::World world({.logToStderr = false});
-  auto& registry = world.AddSystem<engine::TypeRegistry>();
-  game::RegisterAllTypes(registry);
-  auto& resources = world.AddSystem<engine::Resources>(
-      world, registry, std::vector<std::string>{contentDir_ + "/Resources", bakedDir_ + "/Resources"},
-      contentDir_ + "/Scenes");
-  engine::RegisterAudioLoaders(resources);
-  // Sprites only need to exist here: the linter has no renderer to upload them to.
-  resources.RegisterLoader(typeid(engine::Sprite), ".png", [](const std::string&, std::string&) {
-    return std::unique_ptr<engine::Asset>(std::make_unique<engine::Sprite>());
-  });
-  CheckBuildList(problems);
-
+void ContentLinter::CheckScenes(std::vector<std::string>& problems) {
+  auto& loader = world_->GetSystem<engine::Resources>()->GetSceneLoader();
   std::error_code ec;
   for (auto& e : fs::recursive_directory_iterator(contentDir_ + "/Scenes", ec)) {
     if (e.path().extension() != ".json") continue;
     std::string error;
-    if (!resources.GetSceneLoader().Prepare(e.path().stem().string(), error)) problems.push_back(error);
-    else CheckPlane(resources, e.path(), problems);
+    if (!loader.Prepare(e.path().stem().string(), error)) problems.push_back(error);
+    else CheckBuilt(e.path(), false, problems);
   }
+}
+
+void ContentLinter::CheckResources(std::vector<std::string>& problems) {
+  auto& resources = *world_->GetSystem<engine::Resources>();
   const fs::path res = contentDir_ + "/Resources";
+  std::error_code ec;
   for (auto& e : fs::recursive_directory_iterator(res, ec)) {
     if (e.path().extension() != ".json") continue;
     std::string rel = fs::relative(e.path(), res).replace_extension().string();
     std::string error;
-    if (!resources.TryLoad(rel, typeid(engine::Asset), error)) problems.push_back(rel + ": " + error);
+    engine::Asset* a = resources.TryLoad(rel, typeid(engine::Asset), error);
+    if (!a) problems.push_back(rel + ": " + error);
+    else if (dynamic_cast<engine::Template*>(a)) CheckBuilt(e.path(), true, problems);
   }
-  return problems;
+}
+
+void ContentLinter::CheckMedia(std::vector<std::string>& problems) {
+  if (!platform_->GetRenderDevice()) return;  // said at boot
+  auto& resources = *world_->GetSystem<engine::Resources>();
+  for (const std::string& root : resources.Roots()) {
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(root, ec)) {
+      const std::string ext = e.path().extension().string();
+      const bool picture = ext == ".png", sound = ext == ".wav" || ext == ".ogg";
+      if (!picture && !sound) continue;
+      std::string rel = fs::relative(e.path(), root).replace_extension().string();
+      std::string error;
+      const std::type_index type = picture ? std::type_index(typeid(engine::Sprite)) : typeid(engine::AudioClip);
+      if (!resources.TryLoad(rel, type, error)) problems.push_back(e.path().string() + ": " + error);
+    }
+  }
+}
+
+void ContentLinter::CheckFonts(std::vector<std::string>& problems) {
+  const std::string table = contentDir_ + "/fonts.json";
+  if (!fs::is_regular_file(table)) {
+    problems.push_back(table + ": missing (without the font table no text is drawn)");
+    return;
+  }
+  auto* render = world_->GetSystem<engine::RenderSystem>();
+  if (!render || !platform_->GetRenderDevice()) return;  // said at boot
+  // Opening each font the way a text does logs every file that cannot be opened.
+  for (const std::string& name : render->Text().FontNames())
+    (void)render->Text().Measure(engine::TextStyle{.font = name, .size = 24}, "Aa");
+  TakeLoggedErrors(problems);
+}
+
+void ContentLinter::TakeLoggedErrors(std::vector<std::string>& problems) {
+  for (const engine::LogLine& line : world_->GetLog().Lines())
+    if (line.level == engine::LogLevel::Error) problems.push_back(line.text);
+  world_->GetLog().ClearRing();
+}
+
+std::vector<std::string> ContentLinter::Run() {
+  std::vector<std::string> problems;
+  if (!Boot(problems)) return problems;
+  CheckBuildList(problems);
+  CheckScenes(problems);
+  CheckResources(problems);
+  CheckMedia(problems);
+  CheckFonts(problems);
+  TakeLoggedErrors(problems);
+  // A file found broken by two checks (a template that is also a picture's user) is said once.
+  std::vector<std::string> unique;
+  for (auto& p : problems)
+    if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(std::move(p));
+  return unique;
 }
 
 }  // namespace tools
