@@ -5,7 +5,6 @@
 // screen, and loads "menu" without a fade. A menu that cannot load leaves no
 // way on: the splash then gives way to the error screen, which says why.
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 class World;
@@ -25,7 +24,8 @@ class SplashScreen : public engine::Component {
   void Start() override;
 
  private:
-  engine::ScopedConnection menuFailed_;
+  /// Until the menu has loaded once, a failed menu load shows the error screen.
+  static void WatchMenu(engine::World& world);
 };
 
 }  // namespace game
