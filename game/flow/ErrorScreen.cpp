@@ -54,7 +54,8 @@ bool ErrorScreen::ShowNow(engine::World& world, const std::string& reason) {
 
 void ErrorScreen::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
-  if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
+  // On release: the press that quits is over when the window closes.
+  if (!input || !input->GetKeyUp(engine::KeyCode::Escape)) return;
   if (auto* app = GetWorld().GetSystem<engine::Application>()) app->Quit();
 }
 

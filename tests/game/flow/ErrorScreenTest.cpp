@@ -28,6 +28,7 @@ class ErrorScreenTest : public FlowTest {
     Frames(3);
     EXPECT_FALSE(app.IsQuitRequested()) << "the screen stays until the player leaves";
     PressKey(engine::KeyCode::Escape);
+    Frame();  // the release
     EXPECT_TRUE(app.IsQuitRequested());
   }
 };
