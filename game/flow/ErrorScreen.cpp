@@ -5,11 +5,17 @@
 #include "engine/input/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderService.h"
 #include "engine/render/TextRenderer.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kFont = "Default";
+/// From fonts-dejavu-core, which the game depends on.
+constexpr const char* kFallbackFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class PreparedErrorScreen : public engine::PreparedScene {
  public:
@@ -21,9 +27,13 @@ class PreparedErrorScreen : public engine::PreparedScene {
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.orthographicSize = 5.4f;
     camera.backgroundColor = {1.0f, 0.97f, 0.89f, 1.0f};
+    // The reason may be a broken font table: the screen still needs a font to say so.
+    if (auto* render = world.GetSystem<engine::RenderSystem>(); render && !render->Text().HasFont(kFont))
+      render->Text().MapFont(kFont, kFallbackFontFile);
     engine::GameObject& text = world.CreateGameObject("ErrorMessage");
     auto& label = text.AddComponent<engine::TextRenderer>();
     label.text = ErrorScreen::Message(reason_);
+    label.font = kFont;
     label.fontSize = 0.32f;
     label.wrapWidth = 15.0f;
     label.color = {0.36f, 0.23f, 0.16f, 1.0f};
