@@ -11,6 +11,8 @@ PACKAGES=(
   nlohmann-json3-dev libicu-dev libcli11-dev libvorbis-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the e2e that checks the game opens no network socket
+  strace
   # content pipeline
   librsvg2-bin sox espeak-ng
   # fonts for Latin, Cyrillic and CJK text

@@ -17,40 +17,66 @@ std::string Lower(std::string_view s) {
 }
 
 bool HostChar(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c >= 0x80; }
-
-// "//[user@]host[:port]" followed by nothing, '/', '?' or '#'.
-bool ValidAuthority(std::string_view rest) {
-  if (rest.substr(0, 2) != "//") return false;
-  rest.remove_prefix(2);
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-  std::string_view host = authority;
-  if (!host.empty() && host.front() == '[') {  // IPv6 literal
-    auto close = host.find(']');
-    if (close == std::string_view::npos || close < 2) return false;
-    authority = host.substr(close + 1);
-    host = host.substr(1, close - 1);
-    if (!std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; }))
-      return false;
-    if (authority.empty()) return true;
-    if (authority.front() != ':') return false;
-    std::string_view port = authority.substr(1);
-    return std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); });
-  }
-  if (auto colon = host.find(':'); colon != std::string_view::npos) {
-    std::string_view port = host.substr(colon + 1);
-    if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); })) return false;
-    host = host.substr(0, colon);
-  }
-  if (host.empty() || host.front() == '.' || host.front() == '-') return false;
-  return std::all_of(host.begin(), host.end(), [](unsigned char c) { return HostChar(c); });
+bool AllDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// "local@domain[,more][?headers]"
-bool ValidMailto(std::string_view rest) {
+// "[user@]host[:port]" with the host a name or a bracketed IPv6 literal; "" when valid.
+std::string_view PortFault(std::string_view port) { return AllDigits(port) ? "" : "port is not a number"; }
+
+// "[user@]host[:port]" with the host a name or a bracketed IPv6 literal; "" when valid.
+std::string_view AuthorityFault(std::string_view authority) {
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority;
+  if (!host.empty() && host.front() == '[') {
+    auto close = host.find(']');
+    std::string_view after = close == std::string_view::npos ? "" : host.substr(close + 1);
+    host = close == std::string_view::npos ? "" : host.substr(1, close - 1);
+    if (host.empty() || (!after.empty() && after.front() != ':') ||
+        !std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; }))
+      return "malformed IPv6 host";
+    return after.empty() ? "" : PortFault(after.substr(1));
+  }
+  if (auto colon = host.find(':'); colon != std::string_view::npos) {
+    if (std::string_view fault = PortFault(host.substr(colon + 1)); !fault.empty()) return fault;
+    host = host.substr(0, colon);
+  }
+  if (host.empty()) return "no host";
+  if (host.front() == '.' || host.front() == '-' || !std::all_of(host.begin(), host.end(), HostChar))
+    return "malformed host";
+  return {};
+}
+
+// "//authority" followed by nothing, '/', '?' or '#'.
+std::string_view WebFault(std::string_view rest) {
+  if (rest.substr(0, 2) != "//") return "no host (the scheme must be followed by //)";
+  rest.remove_prefix(2);
+  return AuthorityFault(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+// "local@domain[?headers]"
+std::string_view MailtoFault(std::string_view rest) {
   std::string_view to = rest.substr(0, rest.find('?'));
   auto at = to.find('@');
-  return at != std::string_view::npos && at > 0 && at + 1 < to.size() && to.find('@', at + 1) == std::string_view::npos;
+  const bool valid = at != std::string_view::npos && at > 0 && at + 1 < to.size() &&
+                     to.find('@', at + 1) == std::string_view::npos;
+  return valid ? std::string_view{} : "no address";
+}
+
+// The link as one printable line: a link with control bytes must not forge log lines.
+std::string Printable(std::string_view url) {
+  std::string out;
+  for (unsigned char c : url) {
+    if (c >= 0x20 && c != 0x7f) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xf];
+  }
+  return out;
 }
 
 }  // namespace
@@ -86,21 +112,22 @@ double Application::WaitForNextFrame() {
   return dt;
 }
 
-bool Application::IsOpenableLink(std::string_view url) {
-  if (url.empty()) return false;
-  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) return false;
+std::string Application::LinkFault(std::string_view url) {
+  if (url.empty()) return "empty";
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
+    return "contains a space or control character";
   auto colon = url.find(':');
-  if (colon == std::string_view::npos) return false;
+  if (colon == std::string_view::npos || colon == 0) return "no scheme";
   std::string scheme = Lower(url.substr(0, colon));
   std::string_view rest = url.substr(colon + 1);
-  if (scheme == "http" || scheme == "https") return ValidAuthority(rest);
-  if (scheme == "mailto") return ValidMailto(rest);
-  return false;
+  if (scheme == "http" || scheme == "https") return std::string(WebFault(rest));
+  if (scheme == "mailto") return std::string(MailtoFault(rest));
+  return "scheme \"" + Printable(scheme) + "\" is not http, https or mailto";
 }
 
 bool Application::OpenURL(const std::string& url) {
-  if (!IsOpenableLink(url)) {
-    world_.GetLog().Warning("Refusing to open link: " + url);
+  if (std::string fault = LinkFault(url); !fault.empty()) {
+    world_.GetLog().Warning("Refusing to open link: " + Printable(url) + " (" + fault + ")");
     return false;
   }
   linksOpened_.push_back(url);

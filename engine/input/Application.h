@@ -35,13 +35,14 @@ class Application : public WorldSystem {
   [[nodiscard]] bool IsQuitRequested() const { return quitRequested_; }
 
   /// Hands an absolute http/https link with a host, or a mailto: link with an address,
-  /// to the system and records it; anything else logs "Refusing to open link: " + url
-  /// and opens nothing. True when the link was handed over.
+  /// to the system and records it; anything else logs one line, "Refusing to open link: "
+  /// + the link (control bytes as \xNN) + " (reason)", and opens nothing. True when the
+  /// link was handed over. Every link of the game goes through here.
   bool OpenURL(const std::string& url);
   /// Every link handed to the system, in order (automation snapshot).
   [[nodiscard]] const std::vector<std::string>& LinksOpened() const { return linksOpened_; }
-  /// The rule OpenURL applies.
-  [[nodiscard]] static bool IsOpenableLink(std::string_view url);
+  /// Why OpenURL refuses `url` ("" when it opens it).
+  [[nodiscard]] static std::string LinkFault(std::string_view url);
 
   /// Writable per-user folder (the preference folder), ending with '/'; empty without a platform.
   [[nodiscard]] std::string PersistentDataPath() const;

@@ -1,5 +1,7 @@
 #include "game/menus/ParentalGate.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -69,21 +71,36 @@ void ParentalGate::Close() {
   if (crosspromoScreenDesktop) crosspromoScreenDesktop->close();
 }
 
-void ParentalGate::RunPendingAction(bool allowProfile) {
-  if (callbackAction) {
-    auto action = callbackAction;  // the action may replace the pending one
+void ParentalGate::Pass(bool allowProfile) {
+  auto action = std::exchange(callbackAction, nullptr);
+  const std::string link = std::exchange(url, std::string());
+  const std::string profile = std::exchange(facebookProfile, "none");
+  Close();
+  if (!action && link.empty() && profile == "none") return;
+  passing_ = true;
+  if (action)
     action();
-    return;
-  }
+  else
+    OpenLinks(allowProfile, link, profile);
+  passing_ = false;
+}
+
+void ParentalGate::OpenLinks(bool allowProfile, const std::string& link, const std::string& profile) {
   auto* app = GetWorld().GetSystem<engine::Application>();
   if (!app) {
-    GetLog().Warning("No link opener; cannot open " + url, this);
+    GetLog().Warning("No link opener; cannot open " + link, this);
     return;
   }
   // The profile is a deep link into another app; when the system takes it the player has
   // left, otherwise the plain link is the fallback.
-  if (allowProfile && facebookProfile != "none" && app->OpenURL(facebookProfile)) return;
-  app->OpenURL(url);
+  if (allowProfile && profile != "none" && app->OpenURL(profile)) return;
+  app->OpenURL(link);
+}
+
+bool ParentalGate::IsPassing(engine::World& world) {
+  for (auto* gate : world.FindObjectsOfType<ParentalGate>(true))
+    if (gate->passing_) return true;
+  return false;
 }
 
 nlohmann::json ParentalGate::SnapshotJson(engine::World& world) {

@@ -4,6 +4,9 @@
 // it: the three-finger swipe on touch devices, the arithmetic question
 // elsewhere. The action runs only when that screen is passed.
 //
+// A pass carries out the pending action once: the action is cleared and the
+// screen closes before it runs, so further presses or drags open nothing.
+//
 // The touch screen is used while the platform reports a touch screen
 // attached, the keyboard screen otherwise (a desktop, even one whose player
 // has touched a trackpad). The pending action lives on this component, not
@@ -57,9 +60,14 @@ class ParentalGate : public engine::Component {
   /// True while a touch screen is attached (Input asks the platform).
   [[nodiscard]] bool TouchDevicePresent() const;
 
-  /// Carries out the pending action: the callback when set, else the social profile
-  /// (when not "none" and the system takes it), else the link.
-  void RunPendingAction(bool allowProfile);
+  /// Called by a gate screen that was passed: clears the pending action, closes the
+  /// screens, then carries the action out — the callback when set, else the social
+  /// profile (when `allowProfile`, not "none" and the system takes it), else the link.
+  /// A pass with nothing pending does nothing.
+  void Pass(bool allowProfile);
+  /// True while a passed gate of `world` carries out its action: what opens a link on
+  /// behalf of that action (the rate dialog's store page) checks it.
+  [[nodiscard]] static bool IsPassing(engine::World& world);
 
   /// {"shown": whether a gate screen is shown}; null without a gate in the loaded scenes.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
@@ -67,6 +75,9 @@ class ParentalGate : public engine::Component {
  private:
   friend void RegisterMenusTypes(engine::TypeRegistry&);
   void ActivateScreen();
+  void OpenLinks(bool allowProfile, const std::string& link, const std::string& profile);
+
+  bool passing_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/menus/ParentalGateDesktop.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,20 +24,39 @@ void ParentalGateDesktop::activate() {
   GetLog().Info("[INITIALIZING desktop CrosspromoScreen]", this);
   GetGameObject().SetActive(true);
   generateNewEquation(currentEqIndex);
+  ShowPause();
 }
 
 void ParentalGateDesktop::close() { GetGameObject().SetActive(false); }
 
 void ParentalGateDesktop::Update() {
+  pauseLeft_ = std::max(0.0, pauseLeft_ - static_cast<double>(GetWorld().GetTime().deltaTime));
+  ShowPause();
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input) return;
-  for (int digit = 0; digit <= 9; ++digit) {
+  for (int digit = 0; digit <= 9 && !IsPaused(); ++digit) {
     if (!DigitWentDown(*input, digit)) continue;
-    if (digit == currentEqIndex)
-      openPromo();
-    else
-      generateNewEquation(digit);
+    if (digit == currentEqIndex) {
+      openPromo();  // closes the screen
+      return;
+    }
+    WrongDigit(digit);
   }
+}
+
+void ParentalGateDesktop::WrongDigit(int digit) {
+  generateNewEquation(digit);
+  pauseLeft_ = kWrongDigitPause;
+  ShowPause();
+}
+
+void ParentalGateDesktop::ShowPause() {
+  if (!equation) return;
+  // The new question fades in calmly over the pause, eased at both ends; it is fully
+  // there the moment digits count again.
+  const double t = IsPaused() ? 1.0 - pauseLeft_ / kWrongDigitPause : 1.0;
+  const auto eased = static_cast<float>(t * t * (3.0 - 2.0 * t));
+  equation->SetTint({1.0f, 1.0f, 1.0f, 0.15f + 0.85f * eased});
 }
 
 ParentalGateDesktop::Choice ParentalGateDesktop::ChooseQuestion(int draw, int lastPressed, int current) {
@@ -66,7 +87,10 @@ void ParentalGateDesktop::openPromo() {
   GetLog().Info("[openning promo]: " + (gate ? gate->url : std::string()), this);
   // The keyboard screen honours a pending callback too, so a rate request asked for on a
   // desktop shows the dialog instead of opening whatever link was pending before.
-  if (gate) gate->RunPendingAction(false);
+  if (gate)
+    gate->Pass(false);
+  else
+    close();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // ParentalGateDesktop: the keyboard gate screen. It shows a simple arithmetic
 // question whose answer is one digit; typing that digit (main row or keypad)
-// passes the gate, any other digit replaces the question. The ten questions
+// passes the gate (which closes it), any other digit replaces the question
+// and makes the screen ignore digits for two seconds while the new question
+// fades in, so mashing digits cannot stumble on the answer. The ten questions
 // are ordered so that question i has the answer i.
 #include <array>
 #include <string>
@@ -29,7 +31,11 @@ class ParentalGateDesktop : public engine::Component {
   /// The gate whose pending action a right answer carries out (set by the gate).
   engine::Ref<ParentalGate> gate;
 
-  /// Shows the screen with a new question (never the one just shown).
+  /// Seconds a wrong digit makes the screen ignore digits.
+  static constexpr double kWrongDigitPause = 2.0;
+
+  /// Shows the screen with a new question (never the one just shown). A pause left from
+  /// a wrong digit goes on.
   void activate();
   /// Hides the screen.
   void close();
@@ -46,10 +52,20 @@ class ParentalGateDesktop : public engine::Component {
   [[nodiscard]] static Choice ChooseQuestion(int draw, int lastPressed, int current);
   /// Draws a new question with `lastPressed` as the digit to avoid and shows it.
   void generateNewEquation(int lastPressed);
+  /// True while digits are ignored after a wrong one.
+  [[nodiscard]] bool IsPaused() const { return pauseLeft_ > kPauseSlack; }
 
  private:
+  // Frame times summed over the pause may miss 2 s by a rounding step.
+  static constexpr double kPauseSlack = 1e-4;
+
   void openPromo();
   void ShowQuestion();
+  void WrongDigit(int digit);
+  /// The question's fade-in over the pause.
+  void ShowPause();
+
+  double pauseLeft_ = 0;
 };
 
 }  // namespace game

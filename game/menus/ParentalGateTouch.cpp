@@ -35,7 +35,10 @@ void ParentalGateTouch::close() { GetGameObject().SetActive(false); }
 
 void ParentalGateTouch::openPromo() {
   GetLog().Info("[openning promo]: " + (gate ? gate->url : std::string()), this);
-  if (gate) gate->RunPendingAction(true);
+  if (gate)
+    gate->Pass(true);
+  else
+    close();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localization/TranslationText.h"
+#include "game/menus/ParentalGate.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ bool RateDialog::IsRated(engine::World& world) { return Flag(world, kRatedKey); 
 bool RateDialog::IsRejected(engine::World& world) { return Flag(world, kRejectedKey); }
 
 void RateDialog::Show(const RateDialogTexts& texts) {
+  shownByGate_ = ParentalGate::IsPassing(GetWorld());
   if (!root_) Build();
   title_->SetText(texts.title);
   message_->SetText(texts.message);
@@ -87,14 +89,21 @@ void RateDialog::Show(const RateDialogTexts& texts) {
 }
 
 void RateDialog::Hide() {
+  shownByGate_ = false;
   if (root_) root_->SetActive(false);
 }
 
 bool RateDialog::IsShown() const { return root_ && root_->IsActiveInHierarchy(); }
 
 void RateDialog::Rate() {
+  const bool gated = IsShown() && shownByGate_;
   Hide();
   SetFlag(GetWorld(), kRatedKey);
+  if (!gated) {
+    GetLog().Warning("Refusing to open link: " + storeUrl + " (the rate dialog was not opened through the parental gate)",
+                     this);
+    return;
+  }
   if (auto* app = GetWorld().GetSystem<engine::Application>()) app->OpenURL(storeUrl);
 }
 

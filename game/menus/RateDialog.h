@@ -3,7 +3,9 @@
 // buttons (rate, postpone, reject) with texts given by the caller, drawn on
 // its own overlay canvas above everything else with a backdrop that blocks
 // presses behind it. "Rate" records the dialog as rated and opens the store
-// page (storeUrl) through the link opener; "reject" records it as rejected;
+// page (storeUrl) through the link opener — only when the dialog was shown as
+// the action of a passed parental gate, so no button a child can reach opens
+// a link without the gate; "reject" records it as rejected;
 // "postpone" only closes it. Both flags live in the settings store, so the
 // menu stops offering the prompt once either is set.
 //
@@ -56,6 +58,7 @@ class RateDialog : public engine::Component {
   [[nodiscard]] static bool IsRejected(engine::World& world);
 
   /// Shows the dialog with these texts, whatever its display conditions (replaces a shown one).
+  /// Its "rate" opens the store page only when this is called by a passing parental gate.
   void Show(const RateDialogTexts& texts);
   /// Closes the dialog without an answer.
   void Hide();
@@ -88,6 +91,7 @@ class RateDialog : public engine::Component {
   engine::Ref<engine::GameObject> root_;
   engine::Ref<engine::Text> title_, message_;
   engine::Ref<engine::Button> rate_, postpone_, reject_;
+  bool shownByGate_ = false;
 };
 
 }  // namespace game

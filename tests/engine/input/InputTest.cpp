@@ -248,43 +248,63 @@ TEST_F(InputFixture, TargetFrameRateIsTheWorldsAndDefaultsTo60) {
 
 struct LinkCase {
   const char* url;
-  bool opened;
+  const char* refusal;  // nullptr: handed to the system
 };
 
 TEST_F(InputFixture, OnlyWebAndMailLinksAreHandedToTheSystem) {
   const LinkCase cases[] = {
-      {"https://example.org", true},
-      {"http://example.org/path?q=1#top", true},
-      {"HTTPS://Example.org:8080/", true},
-      {"https://user@example.org/", true},
-      {"https://[2001:db8::1]:443/x", true},
-      {"mailto:parents@example.org", true},
-      {"mailto:a@b.c?subject=Hi", true},
-      {"", false},
-      {"example.org", false},
-      {"www.example.org/page", false},
-      {"https://", false},
-      {"https:///path", false},
-      {"https:example.org", false},
-      {"https://exa mple.org", false},
-      {"https://example.org:80a/", false},
-      {"https://example.org\n", false},
-      {"ftp://example.org", false},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"mailto:", false},
-      {"mailto:nobody", false},
-      {"mailto:@example.org", false},
-      {"mailto:a@", false},
-      {"market://details?id=x", false},
-      {"/relative/path", false},
+      {"https://example.org", nullptr},
+      {"http://example.org/path?q=1#top", nullptr},
+      {"HTTPS://Example.org:8080/", nullptr},
+      {"https://user@example.org/", nullptr},
+      {"https://[2001:db8::1]:443/x", nullptr},
+      {"mailto:parents@example.org", nullptr},
+      {"mailto:a@b.c?subject=Hi", nullptr},
+      {"", "(empty)"},
+      {"example.org", "example.org (no scheme)"},
+      {"www.example.org/page", "(no scheme)"},
+      {":example.org", "(no scheme)"},
+      {"https://", "(no host)"},
+      {"https:///path", "(no host)"},
+      {"https://:443/", "(no host)"},
+      {"https://user@/", "(no host)"},
+      {"https:example.org", "(no host (the scheme must be followed by //))"},
+      {"https://exa mple.org", "(contains a space or control character)"},
+      {"https://example.org:80a/", "(port is not a number)"},
+      {"https://-example.org/", "(malformed host)"},
+      {"https://exa_mple.org/", "(malformed host)"},
+      {"https://[2001:db8::zz]/", "(malformed IPv6 host)"},
+      {"https://[2001:db8::1/", "(malformed IPv6 host)"},
+      // A control byte is shown escaped, so the link cannot forge a log line of its own.
+      {"https://example.org\n[error] forged", "https://example.org\\x0A[error] forged (contains a space"},
+      {"ftp://example.org", "(scheme \"ftp\" is not http, https or mailto)"},
+      {"file:///etc/passwd", "(scheme \"file\" is not"},
+      {"javascript:alert(1)", "(scheme \"javascript\" is not"},
+      {"market://details?id=x", "(scheme \"market\" is not"},
+      {"mailto:", "(no address)"},
+      {"mailto:nobody", "(no address)"},
+      {"mailto:@example.org", "(no address)"},
+      {"mailto:a@", "(no address)"},
+      {"mailto:a@b@c", "(no address)"},
+      {"/relative/path", "(no scheme)"},
   };
   std::vector<std::string> expected;
   for (const auto& c : cases) {
     world.GetLog().ClearRing();
-    EXPECT_EQ(app.OpenURL(c.url), c.opened) << c.url;
-    EXPECT_EQ(world.GetLog().Contains(std::string("Refusing to open link: ") + c.url), !c.opened) << c.url;
-    if (c.opened) expected.push_back(c.url);
+    EXPECT_EQ(app.OpenURL(c.url), c.refusal == nullptr) << c.url;
+    int refusals = 0;
+    std::string line;
+    for (const auto& l : world.GetLog().Lines())
+      if (l.text.find("Refusing to open link: ") != std::string::npos) {
+        ++refusals;
+        line = l.text;
+      }
+    EXPECT_EQ(refusals, c.refusal ? 1 : 0) << c.url << ": one line per refused link";
+    if (c.refusal) {
+      EXPECT_NE(line.find(c.refusal), std::string::npos) << line;
+    } else {
+      expected.push_back(c.url);
+    }
   }
   EXPECT_EQ(app.LinksOpened(), expected);
   EXPECT_EQ(platform.Opened(), expected) << "refused links never reach the system";

@@ -1,7 +1,11 @@
 // Parental gate: the question choice, the ten questions, digits on both key rows,
-// the swipe gesture, and what runs (or does not) when a screen is passed.
+// the pause after a wrong digit, digit mashing, the swipe gesture, and what runs
+// (or does not) when a screen is passed.
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -99,8 +103,13 @@ class GateTest : public MenuTest {
     Frame();
   }
 
+  static engine::KeyCode Digit(int d, bool keypad = false) {
+    return static_cast<engine::KeyCode>(static_cast<int>(keypad ? engine::KeyCode::Keypad0 : engine::KeyCode::Alpha0) + d);
+  }
   /// Types the answer of the question shown.
-  void Answer() { Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + desktop->currentEqIndex)); }
+  void Answer() { Key(Digit(desktop->currentEqIndex)); }
+  /// Lets the pause after a wrong digit run out.
+  void PauseOut() { Frames(121); }
   void WrongDigit(bool keypad) {
     const int wrong = (desktop->currentEqIndex + 1) % 10;
     const auto base = keypad ? engine::KeyCode::Keypad0 : engine::KeyCode::Alpha0;
@@ -120,16 +129,104 @@ TEST_F(GateTest, ScreensStartHiddenAndNoLinkOpensBeforeTheRightAnswer) {
   EXPECT_TRUE(app.LinksOpened().empty());
   EXPECT_NE(desktop->currentEqIndex, before);
   EXPECT_TRUE(gate->IsShown()) << "a wrong digit only replaces the question";
+  PauseOut();
   Answer();
   EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://news.test/en"}));
   EXPECT_TRUE(Logged("[openning promo]: https://news.test/en"));
+}
+
+TEST_F(GateTest, RightAnswerClosesTheScreenAndClearsTheAction) {
+  gate->ShowParentalGate("https://news.test/en", "none");
+  const int answer = desktop->currentEqIndex;
+  Answer();
+  EXPECT_FALSE(gate->IsShown());
+  EXPECT_TRUE(gate->url.empty());
+  EXPECT_EQ(gate->facebookProfile, "none");
+  EXPECT_FALSE(gate->callbackAction);
+  // The same digit again, with the screen hidden and even when a screen is shown again
+  // by hand: nothing is pending, so nothing opens.
+  Key(Digit(answer));
+  desktop->activate();
+  desktop->currentEqIndex = answer;
+  Key(Digit(answer));
+  EXPECT_EQ(app.LinksOpened().size(), 1u);
+  EXPECT_FALSE(gate->IsShown());
+  int runs = 0;
+  gate->ShowParentalGate([&] { ++runs; });
+  gate->Pass(false);
+  gate->Pass(false);
+  EXPECT_EQ(runs, 1) << "a callback runs once per request";
+}
+
+TEST_F(GateTest, WrongDigitIgnoresDigitsForTwoSecondsWhileTheQuestionFadesIn) {
+  // Frames after the wrong digit at which the right one is typed (1/60 s each).
+  struct Case {
+    int frame;
+    bool passes;
+  };
+  for (const Case c : {Case{119, false}, Case{120, true}}) {
+    gate->ShowParentalGate("https://news.test/en", "none");
+    const std::size_t opened = app.LinksOpened().size();
+    const int wrong = (desktop->currentEqIndex + 1) % 10;
+    input.Inject(engine::PlatformEvent::Key(engine::PlatformEventType::KeyDown, Digit(wrong)));
+    Frame();
+    input.Inject(engine::PlatformEvent::Key(engine::PlatformEventType::KeyUp, Digit(wrong)));
+    const int question = desktop->currentEqIndex;
+    EXPECT_TRUE(desktop->IsPaused());
+    float alpha = equation->GetTint().a;
+    EXPECT_LT(alpha, 0.3f) << "the new question starts faint";
+    for (int f = 1; f < c.frame; ++f) {
+      Frame();
+      EXPECT_GE(equation->GetTint().a, alpha) << "and only grows";
+      alpha = equation->GetTint().a;
+    }
+    input.Inject(engine::PlatformEvent::Key(engine::PlatformEventType::KeyDown, Digit(question)));
+    Frame();
+    input.Inject(engine::PlatformEvent::Key(engine::PlatformEventType::KeyUp, Digit(question)));
+    Frame();
+    EXPECT_EQ(app.LinksOpened().size(), opened + (c.passes ? 1 : 0)) << c.frame;
+    EXPECT_EQ(gate->IsShown(), !c.passes) << c.frame;
+    if (c.passes) continue;
+    EXPECT_EQ(desktop->currentEqIndex, question) << "an ignored digit leaves the question";
+    EXPECT_FALSE(desktop->IsPaused()) << "and does not lengthen the pause";
+    EXPECT_FLOAT_EQ(equation->GetTint().a, 1.0f);
+    Answer();
+    EXPECT_FALSE(gate->IsShown());
+  }
+}
+
+TEST_F(GateTest, MashingDigitsRarelyPassesAndNeverOpensALinkTwicePerPass) {
+  // A child at the keyboard: 300 random digits, one every two frames, and the link's
+  // button pressed again whenever the screen has closed.
+  engine::Random keys(2024);
+  int opened = 0, requests = 0;
+  for (int press = 0; press < 300; ++press) {
+    if (!gate->IsShown()) {
+      gate->ShowParentalGate("https://news.test/en", "none");
+      ++requests;
+    }
+    const std::size_t before = app.LinksOpened().size();
+    Key(Digit(keys.Range(0, 10), keys.Range(0, 2) == 1));
+    const auto now = app.LinksOpened().size();
+    EXPECT_LE(now - before, 1u);
+    if (now > before) {
+      EXPECT_FALSE(gate->IsShown()) << "a pass closes the screen";
+    }
+    opened += static_cast<int>(now - before);
+  }
+  EXPECT_EQ(static_cast<int>(app.LinksOpened().size()), opened);
+  EXPECT_EQ(requests, opened + 1) << "each link needed its own request";
+  std::printf("digit mashing: %d links in 300 presses (%d requests)\n", opened, requests);
+  RecordProperty("linksIn300Presses", opened);
+  EXPECT_LE(opened, 3) << "about 5 digits count in 10 s of mashing";
 }
 
 TEST_F(GateTest, KeypadDigitsWorkLikeTheMainRow) {
   gate->ShowParentalGate("https://news.test/en", "none");
   WrongDigit(true);
   EXPECT_TRUE(app.LinksOpened().empty());
-  Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Keypad0) + desktop->currentEqIndex));
+  PauseOut();
+  Key(Digit(desktop->currentEqIndex, true));
   EXPECT_EQ(app.LinksOpened().size(), 1u);
 }
 

@@ -2,6 +2,9 @@
 // the answers: flags kept in the settings store, the store page through the opener.
 #include "game/menus/RateDialog.h"
 
+#include "game/menus/ParentalGate.h"
+#include "game/menus/ParentalGateDesktop.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -34,9 +37,21 @@ TEST_F(RateDialogTest, ShowsTheGivenTextsOnTopOfEverything) {
   EXPECT_FALSE(dialog.RejectButton()->GetGameObject().IsActiveSelf()) << "no text, no button";
 }
 
-TEST_F(RateDialogTest, RateKeepsTheFlagAndOpensTheStorePage) {
+TEST_F(RateDialogTest, RateKeepsTheFlagAndOpensTheStorePageOnlyBehindAPassedGate) {
   dialog.storeUrl = "https://store.test/nibblet";
   dialog.Show(texts);
+  dialog.RateButton()->Press();
+  EXPECT_TRUE(app.LinksOpened().empty()) << "shown without the gate: no link";
+  EXPECT_TRUE(Logged("Refusing to open link: https://store.test/nibblet (the rate dialog was not opened through"));
+  EXPECT_TRUE(game::RateDialog::IsRated(world)) << "the answer is kept all the same";
+
+  auto& gate = world.CreateGameObject("Gate").AddComponent<game::ParentalGate>();
+  auto& screen = world.CreateGameObject("GateDesktop").AddComponent<game::ParentalGateDesktop>();
+  gate.crosspromoScreenDesktop = &screen;
+  gate.ShowParentalGate([&] { dialog.Show(texts); });
+  EXPECT_FALSE(dialog.IsShown());
+  gate.Pass(false);
+  ASSERT_TRUE(dialog.IsShown());
   dialog.RateButton()->Press();
   EXPECT_FALSE(dialog.IsShown());
   EXPECT_TRUE(game::RateDialog::IsRated(world));

@@ -226,11 +226,17 @@ TEST_F(MenuControllerTest, LinksAndTheRatePromptWaitForTheGate) {
   EXPECT_EQ(dialog->TitleText()->GetText(), "Do you like it?");
   EXPECT_FALSE(dialog->RejectButton()->GetGameObject().IsActiveSelf());
   EXPECT_TRUE(app.LinksOpened().empty());
-  // Escape answers the dialog first ("later"), then the gate screen.
+  EXPECT_FALSE(gate->IsShown()) << "the passed gate closed";
+  // Escape answers the dialog ("later").
   Key(engine::KeyCode::Escape);
   EXPECT_FALSE(dialog->IsShown());
-  EXPECT_TRUE(gate->IsShown());
   EXPECT_FALSE(game::RateDialog::IsRated(world));
+  // "Rate" on a dialog the gate let through opens the store page.
+  dialog->storeUrl = "https://store.test/nibblet";
+  menu->RateApp();
+  Key(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + desktop->currentEqIndex));
+  dialog->RateButton()->Press();
+  EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://store.test/nibblet"}));
 }
 
 TEST_F(MenuTest, VersionTextComesFromTheBuild) {
