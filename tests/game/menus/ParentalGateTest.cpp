@@ -193,6 +193,14 @@ TEST_F(GateTest, WrongDigitIgnoresDigitsForTwoSecondsWhileTheQuestionFadesIn) {
     Answer();
     EXPECT_FALSE(gate->IsShown());
   }
+  // Closing and asking again does not cut the pause short.
+  gate->ShowParentalGate("https://news.test/en", "none");
+  WrongDigit(false);
+  gate->Close();
+  Frames(200);
+  gate->ShowParentalGate("https://news.test/en", "none");
+  EXPECT_TRUE(desktop->IsPaused());
+  EXPECT_LT(equation->GetTint().a, 0.3f);
 }
 
 TEST_F(GateTest, MashingDigitsRarelyPassesAndNeverOpensALinkTwicePerPass) {
