@@ -21,7 +21,6 @@ bool AllDigits(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// "[user@]host[:port]" with the host a name or a bracketed IPv6 literal; "" when valid.
 std::string_view PortFault(std::string_view port) { return AllDigits(port) ? "" : "port is not a number"; }
 
 // "[user@]host[:port]" with the host a name or a bracketed IPv6 literal; "" when valid.
