@@ -20,6 +20,8 @@ struct AppOptions {
   std::string script;             ///< automation script
   std::optional<long long> frames;  ///< stop after this many frames
   std::string logFile;
+  std::optional<long long> monkeyFrames;  ///< play at random for this many frames
+  std::string dumpFile;           ///< write the state snapshot here when the run ends
 };
 
 }  // namespace nibblet

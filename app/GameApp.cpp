@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "app/GameSystems.h"
+#include "app/automation/Monkey.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/automation/Snapshot.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/loc/Localization.h"
@@ -112,6 +114,9 @@ bool GameApp::Boot(std::string& error) {
     bootFailed_ = true;
   }
   StartScript(std::move(script));
+  if (options_.monkeyFrames)
+    monkey_ = std::make_unique<Monkey>(
+        *world_, MonkeyDef{.frames = *options_.monkeyFrames, .seed = options_.seed, .platform = platform_.get()});
   return true;
 }
 
@@ -130,14 +135,17 @@ void GameApp::EndScript(const std::string& reason) {
 
 bool GameApp::RunFrame() {
   if (runner_ && !runner_->BeforeFrame()) return false;
+  if (monkey_ && !monkey_->BeforeFrame()) return false;
   if (options_.frames && frames_ >= *options_.frames) {
     EndScript("stopped by --frames " + std::to_string(*options_.frames) + " before the script ended");
     return false;
   }
   world_->Step(NextFrameTime());
   ++frames_;
+  if (monkey_) monkey_->AfterFrame();
   auto* app = world_->GetSystem<engine::Application>();
   if (app && app->IsQuitRequested()) {
+    if (monkey_) monkey_->GameQuit();
     // The game may quit as a script's last step; a script still running fails at its current line.
     if (runner_ && !runner_->BeforeFrame()) return false;
     EndScript("the game quit before this line ran");
@@ -148,8 +156,18 @@ bool GameApp::RunFrame() {
 }
 
 int GameApp::ExitCode() const {
-  if (bootFailed_) return 2;
+  if (bootFailed_ || dumpFailed_) return 2;
+  if (monkey_) return monkey_->ExitCode();
   return runner_ ? runner_->ExitCode() : 0;
+}
+
+bool GameApp::FinishRun() {
+  if (monkey_) std::printf("%s", monkey_->Report().c_str());
+  if (options_.dumpFile.empty()) return true;
+  std::string error;
+  if (Snapshot::Write(Snapshot::Take(*world_), options_.dumpFile, error)) return true;
+  std::fprintf(stderr, "nibblet: %s\n", error.c_str());
+  return false;
 }
 
 int GameApp::Run() {
@@ -160,6 +178,7 @@ int GameApp::Run() {
   }
   while (RunFrame()) {
   }
+  dumpFailed_ = !FinishRun();
   if (runner_ && runner_->ExitCode() == 0)
     std::printf("%s: script ended, every expect held (%d checked)\n", options_.script.c_str(), runner_->ExpectsChecked());
   return ExitCode();

@@ -19,18 +19,21 @@ class World;
 
 namespace nibblet {
 
+class Monkey;
 class ScriptRunner;
 
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
   ~GameApp();
-  /// Runs the game; returns the process exit code (0 ok, 1 a script failed, 2 cannot start).
+  /// Runs the game; returns the process exit code (0 ok, 1 a script or the monkey met a
+  /// fault, 2 cannot start or the final dump could not be written).
   int Run();
   /// Starts the platform, creates the world and its systems, loads the first scene and
   /// reads the script. False with `error` (and `exitCode` 2) on failure.
   bool Boot(std::string& error);
-  /// Runs one frame (with the script's commands before it). False when the run is over.
+  /// Runs one frame (with the script's commands or the monkey's events before it). False
+  /// when the run is over.
   bool RunFrame();
   /// The exit code of the run so far.
   [[nodiscard]] int ExitCode() const;
@@ -51,15 +54,21 @@ class GameApp {
   [[nodiscard]] float NextFrameTime();
   void EndScript(const std::string& reason);
   [[nodiscard]] std::string PreferenceFolder() const;
-  [[nodiscard]] bool FixedTime() const { return options_.headless || !options_.script.empty(); }
-  /// A player at a window, not a headless or scripted run.
+  [[nodiscard]] bool FixedTime() const {
+    return options_.headless || !options_.script.empty() || options_.monkeyFrames.has_value();
+  }
+  /// A player at a window, not a headless, scripted or monkey run.
   [[nodiscard]] bool Interactive() const { return !FixedTime(); }
+  /// The monkey's report and the final dump, when asked for. False when the dump fails.
+  bool FinishRun();
 
   AppOptions options_;
   // Declared before the world so it is destroyed after it: systems hold the platform.
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<ScriptRunner> runner_;
+  std::unique_ptr<Monkey> monkey_;
+  bool dumpFailed_ = false;
   long long frames_ = 0;
   bool bootFailed_ = false;  ///< the first scene failed: the error screen runs, the exit code is 2
   double pacedFrameTime_ = 0;  ///< seconds since the previous frame, from the pacing

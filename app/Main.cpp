@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
   cli.add_option("--script", opt.script, "automation script to run")->check(CLI::ExistingFile);
   cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--log", opt.logFile, "also write the log to this file");
+  long long monkey = -1;
+  auto* monkeyOption = cli.add_option("--monkey", monkey, "play at random for N frames (seeded by --seed), then report")
+                           ->check(CLI::PositiveNumber);
+  monkeyOption->excludes("--script");
+  cli.add_option("--dump", opt.dumpFile, "write the state snapshot as JSON to FILE when the run ends");
   cli.set_version_flag("--version", nibblet::kVersionText);
   try {
     cli.parse(argc, argv);
@@ -52,6 +57,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (frames >= 0) opt.frames = frames;
+  if (monkey > 0) opt.monkeyFrames = monkey;
   if (!std::filesystem::is_directory(opt.contentDir)) {
     std::fprintf(stderr, "nibblet: content folder not found: %s\n", opt.contentDir.c_str());
     return 2;

@@ -10,9 +10,7 @@
 #include "app/automation/Snapshot.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 
 namespace nibblet {
@@ -38,7 +36,7 @@ void MakeParentFolder(const std::string& file) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::World& world, Script script, ScriptRunnerDef def)
-    : world_(world), script_(std::move(script)), def_(def), locator_(world) {}
+    : world_(world), script_(std::move(script)), def_(def), locator_(world), injector_(world, def.platform) {}
 
 // --- the command loop ------------------------------------------------------
 
@@ -101,7 +99,7 @@ ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
 // --- pointer, touch, key and axis input --------------------------------------
 
 ScriptRunner::Step ScriptRunner::Pointer(const ScriptCommand& c) {
-  const Vector2 p = WindowToOutput(c.x, c.y);
+  const Vector2 p = injector_.WindowToOutput(c.x, c.y);
   const bool tap = c.kind == CommandKind::Tap;
   if (phase_ == 0) {
     bool ok = Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y));
@@ -118,7 +116,7 @@ ScriptRunner::Step ScriptRunner::Touch(const ScriptCommand& c) {
   const PlatformEventType type = c.kind == CommandKind::TouchDown   ? PlatformEventType::TouchDown
                                  : c.kind == CommandKind::TouchMove ? PlatformEventType::TouchMove
                                                                     : PlatformEventType::TouchUp;
-  const Vector2 p = WindowToOutput(c.x, c.y);
+  const Vector2 p = injector_.WindowToOutput(c.x, c.y);
   return InjectForOneFrame(PlatformEvent::Touch(type, c.touchId, p.x, p.y));
 }
 
@@ -189,8 +187,7 @@ ScriptRunner::Step ScriptRunner::DragLens(const ScriptCommand& c) {
                 std::to_string(static_cast<int>(gap.Magnitude())) + " pixels away)");
   const float step = std::min(gap.Magnitude(), kDragStepPixels);
   point_ = point_ + gap.Normalized() * step;
-  const Vector2 p = ScreenToOutput(point_);
-  return Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y)) ? Step::NeedFrame : Step::Failed;
+  return injector_.MoveTo(point_) ? Step::NeedFrame : Fail("this run has no input system");
 }
 
 // --- language, screenshot, dump and expect -------------------------------------
@@ -238,13 +235,9 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
 // --- helpers --------------------------------------------------------------------
 
 bool ScriptRunner::Inject(PlatformEvent e) {
-  auto* input = world_.GetSystem<engine::Input>();
-  if (!input) {
-    failReason_ = "this run has no input system";
-    return false;
-  }
-  input->Inject(std::move(e));
-  return true;
+  if (injector_.Inject(std::move(e))) return true;
+  failReason_ = "this run has no input system";
+  return false;
 }
 
 ScriptRunner::Step ScriptRunner::InjectForOneFrame(PlatformEvent e) {
@@ -253,24 +246,9 @@ ScriptRunner::Step ScriptRunner::InjectForOneFrame(PlatformEvent e) {
 }
 
 bool ScriptRunner::PressAt(Vector2 screen, bool down) {
-  const Vector2 p = ScreenToOutput(screen);
-  return Inject(PlatformEvent::Pointer(PlatformEventType::PointerMove, p.x, p.y)) &&
-         Inject(PlatformEvent::Pointer(down ? PlatformEventType::PointerDown : PlatformEventType::PointerUp, p.x, p.y));
-}
-
-Vector2 ScriptRunner::WindowToOutput(float x, float y) const {
-  if (!def_.platform) return {x, y};
-  const engine::WindowState w = def_.platform->GetWindowState();
-  if (w.windowWidth <= 0 || w.windowHeight <= 0 || w.outputWidth <= 0 || w.outputHeight <= 0) return {x, y};
-  return {x * static_cast<float>(w.outputWidth) / static_cast<float>(w.windowWidth),
-          y * static_cast<float>(w.outputHeight) / static_cast<float>(w.windowHeight)};
-}
-
-Vector2 ScriptRunner::ScreenToOutput(Vector2 screen) const {
-  // Input reads event y as (screen height - y): the inverse of that here.
-  const auto* s = world_.GetSystem<engine::Screen>();
-  const float h = s ? static_cast<float>(s->Height()) : 0.0f;
-  return {screen.x, h - screen.y};
+  if (injector_.PressAt(screen, down)) return true;
+  failReason_ = "this run has no input system";
+  return false;
 }
 
 ScriptRunner::Step ScriptRunner::Fail(std::string reason) {

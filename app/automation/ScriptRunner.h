@@ -9,7 +9,7 @@
 // (press, release); drag-lens-to: as many as the drag takes; language, dump,
 // expect: none.
 //
-// Input goes through Input::Inject as platform events, so the event system
+// Input goes through InputInjector as platform events, so the event system
 // sees a real pointer. Script points are window pixels (origin top left);
 // object and world targets are located through the cameras on each frame a
 // command acts. A failed expect is reported and the script goes on; a command
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation/InputInjector.h"
 #include "app/automation/ScreenLocator.h"
 #include "app/automation/ScriptCommand.h"
 #include "engine/core/Math.h"
@@ -81,8 +82,6 @@ class ScriptRunner {
   Step InjectForOneFrame(engine::PlatformEvent e);
   /// Mouse move then press / release at a screen point (bottom-left origin).
   bool PressAt(engine::Vector2 screen, bool down);
-  [[nodiscard]] engine::Vector2 WindowToOutput(float x, float y) const;
-  [[nodiscard]] engine::Vector2 ScreenToOutput(engine::Vector2 screen) const;
   Step Fail(std::string reason);
   void Report(const ScriptCommand& c, const std::string& reason);
 
@@ -90,6 +89,7 @@ class ScriptRunner {
   Script script_;
   ScriptRunnerDef def_;
   ScreenLocator locator_;
+  InputInjector injector_;
   std::size_t index_ = 0;   ///< command being carried out
   long long phase_ = 0;     ///< frames the current command has run
   long long waitFrames_ = 0;

@@ -24,6 +24,7 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
   if (toStderr_ && level >= stderrLevel_) std::fprintf(stderr, "%s\n", formatted.c_str());
   if (file_.is_open()) file_ << formatted << '\n' << std::flush;
   ring_.push_back(std::move(line));
+  ++written_;
   while (ring_.size() > ringSize_) ring_.pop_front();
 }
 

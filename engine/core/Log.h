@@ -1,6 +1,7 @@
 #pragma once
 // Log: the engine log. Lines keep the text exactly as given; sinks are stderr,
 // an optional file and an in-memory ring that tests and the snapshot read.
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -42,6 +43,8 @@ class Log {
   /// Number of lines in the ring whose text starts with `prefix`.
   [[nodiscard]] int CountStartingWith(std::string_view prefix) const;
   void ClearRing() { ring_.clear(); }
+  /// Lines written since the log was made: with Lines(), a reader finds the lines that are new to it.
+  [[nodiscard]] std::uint64_t LinesWritten() const { return written_; }
 
  private:
   std::deque<LogLine> ring_;
@@ -49,6 +52,7 @@ class Log {
   std::ofstream file_;
   bool toStderr_ = true;
   LogLevel stderrLevel_ = LogLevel::Info;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,102 @@
+#include "app/automation/Monkey.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+
+namespace nibblet {
+
+namespace {
+
+/// Keeps the monkey's draws apart from the game's, which start from the same seed.
+constexpr std::uint64_t kMonkeyStream = 0x6d6f6e6b6579ULL;
+constexpr int kDrawsPerChoice = 8;
+/// Chance per frame that a new action starts while others still run: hands press
+/// everywhere at once.
+constexpr float kOverlap = 0.04f;
+
+std::string Megabytes(long kb) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f MB", static_cast<double>(kb) / 1024.0);
+  return buf;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+}  // namespace
+
+Monkey::Monkey(engine::World& world, MonkeyDef def)
+    : world_(world),
+      def_(def),
+      random_(def.seed ^ kMonkeyStream),
+      context_(world, def.platform, random_),
+      watch_(world),
+      done_(MonkeyActions().size()) {}
+
+bool Monkey::BeforeFrame() {
+  if (watch_.Figures().frames >= def_.frames) return false;
+  if (plan_.Empty() || random_.Value() < kOverlap) PlanNext();
+  MonkeyStep step = plan_.Next();
+  if (!step.language.empty())
+    if (auto* loc = world_.GetSystem<engine::Localization>()) loc->SetCurrentLanguageCode(step.language, false);
+  for (auto& e : step.events) context_.injector.Inject(std::move(e));
+  return true;
+}
+
+void Monkey::AfterFrame() {
+  watch_.AfterFrame();
+  if (watch_.Figures().frames == std::max(1LL, def_.frames / 10)) warmUp_ = ProcessMemory::Read();
+}
+
+void Monkey::PlanNext() {
+  const auto actions = MonkeyActions();
+  int total = 0;
+  for (const auto& a : actions) total += a.weight;
+  for (int draw = 0; draw < kDrawsPerChoice; ++draw) {
+    int pick = random_.Range(0, total);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if ((pick -= actions[i].weight) >= 0) continue;
+      if (!actions[i].plan(context_, plan_)) break;
+      ++done_[i];
+      return;
+    }
+  }
+  plan_.Reserve(1);
+}
+
+std::string Monkey::Report() const {
+  const MonkeyFigures& f = watch_.Figures();
+  const ProcessMemory now = ProcessMemory::Read();
+  std::vector<std::string> missing;
+  for (const auto& name : world_.GetSceneManager().BuildList())
+    if (std::find(f.scenesVisited.begin(), f.scenesVisited.end(), name) == f.scenesVisited.end())
+      missing.push_back(name);
+  std::string out = "monkey: seed " + std::to_string(def_.seed) + ", frames run " + std::to_string(f.frames) + "\n";
+  out += "monkey: scenes visited " + std::to_string(f.scenesVisited.size()) + " (" + Joined(f.scenesVisited) + ")";
+  out += missing.empty() ? "\n" : "; never reached: " + Joined(missing) + "\n";
+  out += "monkey: cards opened " + std::to_string(f.cardsOpened) + "\n";
+  out += "monkey: gate screens shown " + std::to_string(f.gateShown) + ", passed " + std::to_string(f.gatePassed) +
+         "; links opened " + std::to_string(f.linksOpened) + ", links refused " + std::to_string(f.linksRefused) + "\n";
+  out += "monkey: peak memory " + Megabytes(now.peakKb) + "; after warm-up resident " + Megabytes(warmUp_.residentKb) +
+         ", heap " + Megabytes(warmUp_.heapInUseKb) + "; at the end resident " + Megabytes(now.residentKb) + ", heap " +
+         Megabytes(now.heapInUseKb) + "\n";
+  std::string done;
+  for (std::size_t i = 0; i < done_.size(); ++i)
+    done += (done.empty() ? "" : ", ") + std::string(MonkeyActions()[i].name) + " " + std::to_string(done_[i]);
+  out += "monkey: actions: " + done + "\n";
+  if (f.logLinesMissed > 0) out += "monkey: " + std::to_string(f.logLinesMissed) + " log lines went unread\n";
+  for (const auto& p : f.problems) out += "monkey: FAULT at " + p + "\n";
+  if (f.problemCount > static_cast<int>(f.problems.size()))
+    out += "monkey: ... and " + std::to_string(f.problemCount - static_cast<int>(f.problems.size())) + " more\n";
+  out += f.problemCount == 0 ? "monkey: no faults\n" : "monkey: " + std::to_string(f.problemCount) + " faults\n";
+  return out;
+}
+
+}  // namespace nibblet

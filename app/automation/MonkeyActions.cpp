@@ -1,0 +1,363 @@
+// MonkeyActions. Sections: the context; aiming (what is on the screen to press);
+// the actions; the table.
+#include "app/automation/MonkeyActions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "app/automation/SnapshotKeys.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/loc/Localization.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Selectable.h"
+#include "game/menus/RateDialog.h"
+#include "game/menus/UIController.h"
+
+namespace nibblet {
+
+using engine::GamepadAxis;
+using engine::GamepadButton;
+using engine::KeyCode;
+using engine::PlatformEvent;
+using engine::PlatformEventType;
+using engine::Vector2;
+using Frame = std::size_t;
+
+// --- the context ---------------------------------------------------------------
+
+MonkeyContext::MonkeyContext(engine::World& w, engine::Platform* platform, engine::Random& r)
+    : world(w), injector(w, platform), locator(w), random(r) {
+  const Vector2 size = ScreenSize();
+  homeWidth = static_cast<int>(size.x);
+  homeHeight = static_cast<int>(size.y);
+}
+
+Vector2 MonkeyContext::ScreenSize() const {
+  const auto* s = world.GetSystem<engine::Screen>();
+  if (!s) return {1280, 720};
+  return {static_cast<float>(s->Width()), static_cast<float>(s->Height())};
+}
+
+Vector2 MonkeyContext::RandomPoint() {
+  const Vector2 size = ScreenSize();
+  return {random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1)};
+}
+
+PlatformEvent MonkeyContext::Pointer(PlatformEventType type, Vector2 screen, int button) const {
+  const Vector2 p = injector.ScreenToOutput(screen);
+  return PlatformEvent::Pointer(type, p.x, p.y, button);
+}
+
+PlatformEvent MonkeyContext::Touch(PlatformEventType type, long long finger, Vector2 screen) const {
+  const Vector2 p = injector.ScreenToOutput(screen);
+  return PlatformEvent::Touch(type, finger, p.x, p.y);
+}
+
+long long MonkeyContext::Gamepad(MonkeyPlan& plan) {
+  constexpr long long kPad = 1;
+  if (!padAdded_) {
+    PlatformEvent e = PlatformEvent::Simple(PlatformEventType::GamepadAdded);
+    e.id = kPad;
+    plan.Add(0, e);
+    padAdded_ = true;
+  }
+  return kPad;
+}
+
+bool EscapeWouldQuit(engine::World& world) {
+  auto* menu = world.FindObjectOfType<game::UIController>();
+  if (!menu || menu->DestinationScreen() != menu->mainScreen.Get()) return false;
+  if (auto* dialog = world.FindObjectOfType<game::RateDialog>(); dialog && dialog->IsShown()) return false;
+  for (const SnapshotKey& key : SnapshotKeys()) {
+    if (std::string_view(key.name) != "gate") continue;
+    const nlohmann::json gate = key.read(world);
+    if (gate.is_object() && gate.value("shown", false)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// --- aiming ----------------------------------------------------------------------
+
+/// Objects the monkey presses on purpose part of the time, by name or name prefix: the
+/// menu's level buttons (so every scene of the build list is reached), the way back, and
+/// the parts of the encyclopedia once a scene has them.
+constexpr std::array<std::string_view, 4> kAimedNames = {"LevelButton_", "ButtonBackToMenu", "OpenIndexButton",
+                                                         "ComingSoon_"};
+constexpr std::string_view kLensName = "Lens";
+
+/// Screen points of objects on the screen now, one per object, in scene order.
+template <class Pick>
+std::vector<Vector2> PointsOf(MonkeyContext& ctx, const std::vector<engine::GameObject*>& objects, Pick keep) {
+  std::vector<Vector2> out;
+  std::string ignored;
+  for (engine::GameObject* go : objects) {
+    Vector2 p;
+    if (go && keep(*go) && ctx.locator.ObjectPoint(*go, p, ignored)) out.push_back(p);
+  }
+  return out;
+}
+
+template <class T>
+std::vector<engine::GameObject*> ObjectsWith(engine::World& world) {
+  std::vector<engine::GameObject*> out;
+  for (T* c : world.FindObjectsOfType<T>()) out.push_back(&c->GetGameObject());
+  return out;
+}
+
+std::vector<Vector2> ButtonPoints(MonkeyContext& ctx) {
+  std::vector<engine::GameObject*> objects;
+  for (auto* s : ctx.world.FindObjectsOfType<engine::Selectable>())
+    if (s->IsInteractable()) objects.push_back(&s->GetGameObject());
+  return PointsOf(ctx, objects, [](engine::GameObject&) { return true; });
+}
+
+std::vector<Vector2> ColliderPoints(MonkeyContext& ctx) {
+  std::vector<engine::GameObject*> objects;
+  for (auto* c : ctx.world.FindObjectsOfType<engine::Collider2D>())
+    if (c->IsEnabled()) objects.push_back(&c->GetGameObject());
+  return PointsOf(ctx, objects, [](engine::GameObject&) { return true; });
+}
+
+std::vector<Vector2> NamedPoints(MonkeyContext& ctx) {
+  return PointsOf(ctx, ObjectsWith<engine::Transform>(ctx.world), [](engine::GameObject& go) {
+    return std::any_of(kAimedNames.begin(), kAimedNames.end(),
+                       [&](std::string_view prefix) { return go.GetName().starts_with(prefix); });
+  });
+}
+
+bool Pick(MonkeyContext& ctx, const std::vector<Vector2>& points, Vector2& out) {
+  if (points.empty()) return false;
+  out = points[static_cast<std::size_t>(ctx.Int(0, static_cast<int>(points.size()) - 1))];
+  return true;
+}
+
+// --- the actions -------------------------------------------------------------------
+
+/// Down at `at`, held `hold` frames, up where the pointer is then.
+void Press(MonkeyContext& ctx, MonkeyPlan& plan, Vector2 at, Frame hold, int button = 0) {
+  plan.Add(0, ctx.Pointer(PlatformEventType::PointerMove, at));
+  plan.Add(0, ctx.Pointer(PlatformEventType::PointerDown, at, button));
+  plan.Add(hold, ctx.Pointer(PlatformEventType::PointerUp, at, button));
+}
+
+/// Down at `from`, moved to `to` over `frames` frames, released there.
+void Drag(MonkeyContext& ctx, MonkeyPlan& plan, Vector2 from, Vector2 to, Frame frames) {
+  plan.Add(0, ctx.Pointer(PlatformEventType::PointerMove, from));
+  plan.Add(0, ctx.Pointer(PlatformEventType::PointerDown, from));
+  for (Frame f = 1; f <= frames; ++f) {
+    const float t = static_cast<float>(f) / static_cast<float>(frames);
+    plan.Add(f, ctx.Pointer(PlatformEventType::PointerMove, from + (to - from) * t));
+  }
+  plan.Add(frames + 1, ctx.Pointer(PlatformEventType::PointerUp, to));
+}
+
+bool TapAnywhere(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Press(ctx, plan, ctx.RandomPoint(), static_cast<Frame>(ctx.Int(1, 6)), ctx.Chance(0.1f) ? 1 : 0);
+  return true;
+}
+
+bool TapButton(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Vector2 at;
+  if (!Pick(ctx, ButtonPoints(ctx), at)) return false;
+  Press(ctx, plan, at, static_cast<Frame>(ctx.Int(1, 4)));
+  return true;
+}
+
+bool TapCollider(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Vector2 at;
+  if (!Pick(ctx, ColliderPoints(ctx), at)) return false;
+  Press(ctx, plan, at, static_cast<Frame>(ctx.Int(1, 4)));
+  return true;
+}
+
+bool TapNamed(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Vector2 at;
+  if (!Pick(ctx, NamedPoints(ctx), at)) return false;
+  Press(ctx, plan, at, static_cast<Frame>(ctx.Int(1, 4)));
+  return true;
+}
+
+bool DragAnywhere(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Drag(ctx, plan, ctx.RandomPoint(), ctx.RandomPoint(), static_cast<Frame>(ctx.Int(2, 40)));
+  return true;
+}
+
+bool LongPress(MonkeyContext& ctx, MonkeyPlan& plan) {
+  Vector2 at = ctx.RandomPoint();
+  if (ctx.Chance(0.5f)) Pick(ctx, ColliderPoints(ctx), at);
+  Press(ctx, plan, at, static_cast<Frame>(ctx.Int(30, 90)));
+  return true;
+}
+
+/// The lens dragged from where it lies to something pressable, and released there.
+bool DragLens(MonkeyContext& ctx, MonkeyPlan& plan) {
+  std::string ignored;
+  engine::GameObject* lens = ctx.world.FindGameObject(kLensName);
+  Vector2 from, to = ctx.RandomPoint();
+  if (!lens || !ctx.locator.ObjectPoint(*lens, from, ignored)) return false;
+  Pick(ctx, ColliderPoints(ctx), to);
+  Drag(ctx, plan, from, to, static_cast<Frame>(ctx.Int(5, 60)));
+  return true;
+}
+
+/// One to five fingers, each down, wandering, and up on its own frames.
+bool MultiTouch(MonkeyContext& ctx, MonkeyPlan& plan) {
+  const int fingers = ctx.Int(1, 5);
+  for (int i = 0; i < fingers; ++i) {
+    const long long id = ctx.NewFinger();
+    const Frame down = static_cast<Frame>(ctx.Int(0, 4));
+    const Frame up = down + static_cast<Frame>(ctx.Int(1, 30));
+    Vector2 at = ctx.RandomPoint();
+    plan.Add(down, ctx.Touch(PlatformEventType::TouchDown, id, at));
+    for (Frame f = down + 1; f < up; ++f) {
+      at = at + Vector2{ctx.random.Range(-30.0f, 30.0f), ctx.random.Range(-30.0f, 30.0f)};
+      plan.Add(f, ctx.Touch(PlatformEventType::TouchMove, id, at));
+    }
+    plan.Add(up, ctx.Touch(ctx.Chance(0.05f) ? PlatformEventType::TouchCancel : PlatformEventType::TouchUp, id, at));
+  }
+  return true;
+}
+
+/// Three fingers pressed together and swept straight down about half the screen.
+bool ThreeFingerSwipe(MonkeyContext& ctx, MonkeyPlan& plan) {
+  const Vector2 size = ctx.ScreenSize();
+  const Frame frames = static_cast<Frame>(ctx.Int(8, 30));
+  const float length = size.y * ctx.random.Range(0.2f, 0.6f);
+  for (int i = 0; i < 3; ++i) {
+    const long long id = ctx.NewFinger();
+    const Vector2 from{size.x * (0.3f + 0.2f * static_cast<float>(i)), size.y * ctx.random.Range(0.65f, 0.9f)};
+    plan.Add(0, ctx.Touch(PlatformEventType::TouchDown, id, from));
+    for (Frame f = 1; f <= frames; ++f)
+      plan.Add(f, ctx.Touch(PlatformEventType::TouchMove, id,
+                            from - Vector2{0, length * static_cast<float>(f) / static_cast<float>(frames)}));
+    plan.Add(frames + 1, ctx.Touch(PlatformEventType::TouchUp, id, from - Vector2{0, length}));
+  }
+  return true;
+}
+
+bool Key(MonkeyContext& ctx, MonkeyPlan& plan) {
+  static constexpr std::array<KeyCode, 8> kNamed = {KeyCode::Escape,   KeyCode::Return,    KeyCode::KeypadEnter,
+                                                    KeyCode::UpArrow,  KeyCode::DownArrow, KeyCode::LeftArrow,
+                                                    KeyCode::RightArrow, KeyCode::Space};
+  KeyCode key;
+  const int pick = ctx.Int(0, 27);
+  if (pick < 8) key = kNamed[static_cast<std::size_t>(pick)];
+  else if (pick < 18) key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + pick - 8);
+  else key = static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + pick - 18);
+  if (key == KeyCode::Escape && EscapeWouldQuit(ctx.world)) key = KeyCode::Return;
+  const bool arrow = key >= KeyCode::UpArrow && key <= KeyCode::RightArrow;
+  plan.Add(0, PlatformEvent::Key(PlatformEventType::KeyDown, key));
+  plan.Add(static_cast<Frame>(arrow ? ctx.Int(1, 45) : 1), PlatformEvent::Key(PlatformEventType::KeyUp, key));
+  return true;
+}
+
+bool GamepadButtons(MonkeyContext& ctx, MonkeyPlan& plan) {
+  const long long pad = ctx.Gamepad(plan);
+  PlatformEvent down = PlatformEvent::Simple(PlatformEventType::GamepadButtonDown);
+  down.id = pad;
+  down.button = ctx.Int(0, static_cast<int>(GamepadButton::Count) - 1);
+  PlatformEvent up = down;
+  up.type = PlatformEventType::GamepadButtonUp;
+  plan.Add(0, down);
+  plan.Add(static_cast<Frame>(ctx.Int(1, 20)), up);
+  return true;
+}
+
+bool GamepadStick(MonkeyContext& ctx, MonkeyPlan& plan) {
+  const long long pad = ctx.Gamepad(plan);
+  PlatformEvent move = PlatformEvent::Simple(PlatformEventType::GamepadAxisMotion);
+  move.id = pad;
+  move.axis = static_cast<GamepadAxis>(ctx.Int(0, static_cast<int>(GamepadAxis::Count) - 1));
+  const bool trigger = move.axis == GamepadAxis::TriggerLeft || move.axis == GamepadAxis::TriggerRight;
+  move.value = ctx.random.Range(trigger ? 0.0f : -1.0f, 1.0f);
+  PlatformEvent rest = move;
+  rest.value = 0;
+  plan.Add(0, move);
+  plan.Add(static_cast<Frame>(ctx.Int(5, 60)), rest);
+  return true;
+}
+
+/// A named input axis held at a value for a while, then let go.
+bool HoldAxis(MonkeyContext& ctx, MonkeyPlan& plan) {
+  auto* input = ctx.world.GetSystem<engine::Input>();
+  if (!input || input->Axes().empty()) return false;
+  const auto& axes = input->Axes();
+  const std::string name = axes[static_cast<std::size_t>(ctx.Int(0, static_cast<int>(axes.size()) - 1))].name;
+  plan.Add(0, PlatformEvent::Axis(name, ctx.random.Range(-1.0f, 1.0f)));
+  plan.Add(static_cast<Frame>(ctx.Int(5, 60)), PlatformEvent::Axis(name, 0));
+  return true;
+}
+
+bool Language(MonkeyContext& ctx, MonkeyPlan& plan) {
+  auto* loc = ctx.world.GetSystem<engine::Localization>();
+  if (!loc) return false;
+  const auto codes = loc->GetLanguageCodes();
+  if (codes.empty()) return false;
+  plan.SetLanguage(0, codes[static_cast<std::size_t>(ctx.Int(0, static_cast<int>(codes.size()) - 1))]);
+  return true;
+}
+
+/// The window resized for a while, then back to its size at the start.
+bool Resize(MonkeyContext& ctx, MonkeyPlan& plan) {
+  plan.Add(0, PlatformEvent::Resize(ctx.Int(320, 2560), ctx.Int(240, 1440)));
+  plan.Add(static_cast<Frame>(ctx.Int(10, 120)), PlatformEvent::Resize(ctx.homeWidth, ctx.homeHeight));
+  return true;
+}
+
+/// Minimised (no drawing area, no focus) for a while, then restored.
+bool Minimise(MonkeyContext& ctx, MonkeyPlan& plan) {
+  const Frame back = static_cast<Frame>(ctx.Int(5, 60));
+  plan.Add(0, PlatformEvent::Simple(PlatformEventType::FocusLost));
+  plan.Add(0, PlatformEvent::Resize(0, 0));
+  plan.Add(back, PlatformEvent::Resize(ctx.homeWidth, ctx.homeHeight));
+  plan.Add(back, PlatformEvent::Simple(PlatformEventType::FocusGained));
+  return true;
+}
+
+bool LoseFocus(MonkeyContext& ctx, MonkeyPlan& plan) {
+  plan.Add(0, PlatformEvent::Simple(PlatformEventType::FocusLost));
+  plan.Add(static_cast<Frame>(ctx.Int(2, 60)), PlatformEvent::Simple(PlatformEventType::FocusGained));
+  return true;
+}
+
+bool Pause(MonkeyContext& ctx, MonkeyPlan& plan) {
+  plan.Reserve(static_cast<Frame>(ctx.Int(1, 20)));
+  return true;
+}
+
+// --- the table ---------------------------------------------------------------------
+
+constexpr MonkeyAction kActions[] = {
+    {"tap anywhere", 18, TapAnywhere},
+    {"tap a button", 16, TapButton},
+    {"tap a collider", 12, TapCollider},
+    {"tap a named object", 8, TapNamed},
+    {"drag", 8, DragAnywhere},
+    {"long press", 4, LongPress},
+    {"drag the lens", 4, DragLens},
+    {"multi-touch", 6, MultiTouch},
+    {"three-finger swipe", 3, ThreeFingerSwipe},
+    {"key", 10, Key},
+    {"gamepad button", 3, GamepadButtons},
+    {"gamepad stick", 3, GamepadStick},
+    {"hold an axis", 2, HoldAxis},
+    {"language", 2, Language},
+    {"resize", 1, Resize},
+    {"minimise", 1, Minimise},
+    {"lose focus", 1, LoseFocus},
+    {"pause", 6, Pause},
+};
+
+}  // namespace
+
+std::span<const MonkeyAction> MonkeyActions() { return kActions; }
+
+}  // namespace nibblet
