@@ -73,7 +73,7 @@ long long MonkeyContext::Gamepad(MonkeyPlan& plan) {
 bool EscapeWouldQuit(engine::World& world) {
   auto* menu = world.FindObjectOfType<game::UIController>();
   if (!menu || menu->DestinationScreen() != menu->mainScreen.Get()) return false;
-  if (auto* dialog = world.FindObjectOfType<game::RateDialog>(); dialog && dialog->IsShown()) return false;
+  if (auto* dialog = game::RateDialog::Existing(world); dialog && dialog->IsShown()) return false;
   for (const SnapshotKey& key : SnapshotKeys()) {
     if (std::string_view(key.name) != "gate") continue;
     const nlohmann::json gate = key.read(world);

@@ -92,7 +92,7 @@ void MonkeyWatch::CheckLinks(int gatePasses) {
     }
     figures_.linksOpened = static_cast<int>(links.size());
   }
-  const auto* dialog = world_.FindObjectOfType<game::RateDialog>();
+  const auto* dialog = game::RateDialog::Existing(world_);
   const bool shown = dialog && dialog->IsShown();
   if (shown && !dialogShown_) {
     if (gatePasses == 0) Problem("the rate dialog was shown without passing the gate");

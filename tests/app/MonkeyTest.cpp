@@ -51,8 +51,8 @@ TEST(Monkey, ASeedGivesOneRunAndItsPressesReachTheProbes) {
   const MonkeyRun again = RunMonkey(3, 1200);
   const MonkeyRun other = RunMonkey(4, 1200);
   EXPECT_EQ(first.figures.frames, 1200);
-  // The test content has no mixer: that is the only error line of the run.
-  for (const auto& p : first.figures.problems) EXPECT_NE(p.find("AudioMixer"), std::string::npos) << p;
+  // The test content lacks the mixer and the physics settings: those are the only error lines.
+  for (const auto& p : first.figures.problems) EXPECT_NE(p.find("no such resource"), std::string::npos) << p;
   EXPECT_EQ(first.snapshot, again.snapshot);
   EXPECT_NE(first.snapshot["probes"], other.snapshot["probes"]);
   // Aimed presses find the collider and the UI button; the lens stand-in is dragged.
@@ -162,8 +162,8 @@ TEST(MonkeyWatch, ARateDialogNeedsAPassAndOpensOneLink) {
   engine::World& world = app.GetWorld();
   MonkeyWatch watch(world);
   watch.AfterFrame();
-  const int atBoot = watch.Figures().problemCount;  // the test content's missing mixer
-  game::RateDialog& dialog = game::RateDialog::Get(world);
+  const int atBoot = watch.Figures().problemCount;  // the test content's missing resources
+  game::RateDialog& dialog = game::RateDialog::Instance(world);
   dialog.storeUrl = "https://store.example/nibblet";
 
   dialog.Show({.title = "t", .message = "m", .rateButton = "r", .postponeButton = "p", .rejectButton = {}});
