@@ -79,7 +79,10 @@ std::string Monkey::Report() const {
     if (std::find(f.scenesVisited.begin(), f.scenesVisited.end(), name) == f.scenesVisited.end())
       missing.push_back(name);
   std::string out = "monkey: seed " + std::to_string(def_.seed) + ", frames run " + std::to_string(f.frames) + "\n";
-  out += "monkey: scenes visited " + std::to_string(f.scenesVisited.size()) + " (" + Joined(f.scenesVisited) + ")";
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < f.scenesVisited.size(); ++i)
+    visited.push_back(f.scenesVisited[i] + " " + std::to_string(f.sceneFrames[i]) + " frames");
+  out += "monkey: scenes visited " + std::to_string(f.scenesVisited.size()) + " (" + Joined(visited) + ")";
   out += missing.empty() ? "\n" : "; never reached: " + Joined(missing) + "\n";
   out += "monkey: cards opened " + std::to_string(f.cardsOpened) + "\n";
   out += "monkey: gate screens shown " + std::to_string(f.gateShown) + ", passed " + std::to_string(f.gatePassed) +

@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
 #include "game/menus/RateDialog.h"
 #include "game/menus/UIController.h"
@@ -86,51 +87,66 @@ namespace {
 
 // --- aiming ----------------------------------------------------------------------
 
-/// Objects the monkey presses on purpose part of the time, by name or name prefix: the
-/// menu's level buttons (so every scene of the build list is reached), the way back, and
-/// the parts of the encyclopedia once a scene has them.
-constexpr std::array<std::string_view, 4> kAimedNames = {"LevelButton_", "ButtonBackToMenu", "OpenIndexButton",
-                                                         "ComingSoon_"};
+/// Objects the monkey presses on purpose part of the time, by name prefix and weight: the
+/// menu's level buttons (so every scene of the build list is reached), the encyclopedia's
+/// index once a scene has it, and, less often, the ways back.
+struct AimedName {
+  std::string_view prefix;
+  int weight;
+};
+constexpr std::array<AimedName, 4> kAimedNames = {{
+    {"LevelButton_", 6}, {"OpenIndexButton", 4}, {"ComingSoon_", 1}, {"ButtonBackToMenu", 1}}};
 constexpr std::string_view kLensName = "Lens";
 
-/// Screen points of objects on the screen now, one per object, in scene order.
-template <class Pick>
-std::vector<Vector2> PointsOf(MonkeyContext& ctx, const std::vector<engine::GameObject*>& objects, Pick keep) {
+/// Screen points of the interactable UI controls on the screen now, in scene order.
+std::vector<Vector2> ButtonPoints(MonkeyContext& ctx) {
   std::vector<Vector2> out;
   std::string ignored;
-  for (engine::GameObject* go : objects) {
+  for (auto* s : ctx.world.FindObjectsOfType<engine::Selectable>()) {
     Vector2 p;
-    if (go && keep(*go) && ctx.locator.ObjectPoint(*go, p, ignored)) out.push_back(p);
+    if (s->IsInteractable() && ctx.locator.ObjectPoint(s->GetGameObject(), p, ignored)) out.push_back(p);
   }
   return out;
 }
 
-template <class T>
-std::vector<engine::GameObject*> ObjectsWith(engine::World& world) {
-  std::vector<engine::GameObject*> out;
-  for (T* c : world.FindObjectsOfType<T>()) out.push_back(&c->GetGameObject());
+/// A point of each enabled collider that the main camera shows, anywhere inside its bounds:
+/// tap objects, and the camera areas a press on the picture walks to.
+std::vector<Vector2> ColliderPoints(MonkeyContext& ctx) {
+  std::vector<Vector2> out;
+  engine::Camera* cam = engine::Camera::Main(ctx.world);
+  if (!cam) return out;
+  const Vector2 size = ctx.ScreenSize();
+  for (auto* c : ctx.world.FindObjectsOfType<engine::Collider2D>()) {
+    if (!c->IsEnabled()) continue;
+    const engine::Bounds b = c->GetBounds();
+    const engine::Vector3 lo = b.Min(), hi = b.Max();
+    const engine::Vector3 p = cam->WorldToScreenPoint({ctx.random.Range(lo.x, hi.x), ctx.random.Range(lo.y, hi.y), 0});
+    if (p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y) out.push_back({p.x, p.y});
+  }
   return out;
 }
 
-std::vector<Vector2> ButtonPoints(MonkeyContext& ctx) {
-  std::vector<engine::GameObject*> objects;
-  for (auto* s : ctx.world.FindObjectsOfType<engine::Selectable>())
-    if (s->IsInteractable()) objects.push_back(&s->GetGameObject());
-  return PointsOf(ctx, objects, [](engine::GameObject&) { return true; });
-}
-
-std::vector<Vector2> ColliderPoints(MonkeyContext& ctx) {
-  std::vector<engine::GameObject*> objects;
-  for (auto* c : ctx.world.FindObjectsOfType<engine::Collider2D>())
-    if (c->IsEnabled()) objects.push_back(&c->GetGameObject());
-  return PointsOf(ctx, objects, [](engine::GameObject&) { return true; });
-}
-
+/// The screen points of one aimed name, drawn by weight among all of them (present or
+/// not, so a rare one stays rare where it is the only one on the screen).
 std::vector<Vector2> NamedPoints(MonkeyContext& ctx) {
-  return PointsOf(ctx, ObjectsWith<engine::Transform>(ctx.world), [](engine::GameObject& go) {
-    return std::any_of(kAimedNames.begin(), kAimedNames.end(),
-                       [&](std::string_view prefix) { return go.GetName().starts_with(prefix); });
-  });
+  int total = 0;
+  for (const AimedName& aimed : kAimedNames) total += aimed.weight;
+  int pick = ctx.Int(0, total - 1);
+  const AimedName* chosen = &kAimedNames.front();
+  for (const AimedName& aimed : kAimedNames)
+    if ((pick -= aimed.weight) < 0) {
+      chosen = &aimed;
+      break;
+    }
+  std::vector<Vector2> out;
+  std::string ignored;
+  for (auto* t : ctx.world.FindObjectsOfType<engine::Transform>()) {
+    Vector2 p;
+    if (t->GetGameObject().GetName().starts_with(chosen->prefix) &&
+        ctx.locator.ObjectPoint(t->GetGameObject(), p, ignored))
+      out.push_back(p);
+  }
+  return out;
 }
 
 bool Pick(MonkeyContext& ctx, const std::vector<Vector2>& points, Vector2& out) {
@@ -339,7 +355,7 @@ constexpr MonkeyAction kActions[] = {
     {"tap anywhere", 18, TapAnywhere},
     {"tap a button", 16, TapButton},
     {"tap a collider", 12, TapCollider},
-    {"tap a named object", 8, TapNamed},
+    {"tap a named object", 10, TapNamed},
     {"drag", 8, DragAnywhere},
     {"long press", 4, LongPress},
     {"drag the lens", 4, DragLens},

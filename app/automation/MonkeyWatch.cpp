@@ -111,8 +111,16 @@ void MonkeyWatch::CheckCard() {
 
 void MonkeyWatch::CheckScene() {
   const std::string name = world_.GetSceneManager().GetActiveSceneName();
+  if (name.empty()) return;
   auto& seen = figures_.scenesVisited;
-  if (!name.empty() && std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+  auto at = std::find(seen.begin(), seen.end(), name);
+  if (at == seen.end()) {
+    seen.push_back(name);
+    figures_.sceneFrames.push_back(0);
+    at = seen.end() - 1;
+  }
+  // The scene of the start is visited before any frame has run.
+  if (figures_.frames > 0) ++figures_.sceneFrames[static_cast<std::size_t>(at - seen.begin())];
 }
 
 }  // namespace nibblet

@@ -19,6 +19,7 @@ namespace nibblet {
 struct MonkeyFigures {
   long long frames = 0;
   std::vector<std::string> scenesVisited;  ///< in the order first reached
+  std::vector<long long> sceneFrames;      ///< frames spent in each of scenesVisited
   int cardsOpened = 0;
   int gateShown = 0;
   int gatePassed = 0;
