@@ -103,6 +103,34 @@ TEST(Monkey, EveryActionEndsWhatItStarts) {
   EXPECT_FALSE(application->IsQuitRequested());
 }
 
+TEST(Monkey, NeverPressesEscapeWhereItWouldQuit) {
+  AppOptions o = ProbeOptions("escape");
+  o.contentDir = NIBBLET_SOURCE_DIR "/content";
+  o.scene = "menu";
+  GameApp app(o);
+  std::string error;
+  ASSERT_TRUE(app.Boot(error)) << error;
+  for (int i = 0; i < 3; ++i) app.RunFrame();
+  engine::World& world = app.GetWorld();
+  ASSERT_TRUE(EscapeWouldQuit(world)) << "the menu shows its main panel";
+  engine::Random random(5);
+  MonkeyContext ctx(world, app.GetPlatform(), random);
+  const MonkeyAction* key = nullptr;
+  for (const MonkeyAction& a : MonkeyActions())
+    if (std::string(a.name) == "key") key = &a;
+  ASSERT_NE(key, nullptr);
+  int keys = 0;
+  for (int i = 0; i < 300; ++i) {
+    MonkeyPlan plan;
+    ASSERT_TRUE(key->plan(ctx, plan));
+    for (const auto& e : plan.Next().events) {
+      EXPECT_NE(e.key, engine::KeyCode::Escape);
+      ++keys;
+    }
+  }
+  EXPECT_EQ(keys, 300);
+}
+
 struct WatchCase {
   const char* name;
   engine::LogLevel level;
