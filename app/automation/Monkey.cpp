@@ -24,6 +24,9 @@ std::string Megabytes(long kb) {
   return buf;
 }
 
+/// The heap figure reads 0 where the allocator does not report it (under a sanitizer).
+std::string Heap(long kb) { return kb > 0 ? ", heap " + Megabytes(kb) : std::string(); }
+
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -88,8 +91,7 @@ std::string Monkey::Report() const {
   out += "monkey: gate screens shown " + std::to_string(f.gateShown) + ", passed " + std::to_string(f.gatePassed) +
          "; links opened " + std::to_string(f.linksOpened) + ", links refused " + std::to_string(f.linksRefused) + "\n";
   out += "monkey: peak memory " + Megabytes(now.peakKb) + "; after warm-up resident " + Megabytes(warmUp_.residentKb) +
-         ", heap " + Megabytes(warmUp_.heapInUseKb) + "; at the end resident " + Megabytes(now.residentKb) + ", heap " +
-         Megabytes(now.heapInUseKb) + "\n";
+         Heap(warmUp_.heapInUseKb) + "; at the end resident " + Megabytes(now.residentKb) + Heap(now.heapInUseKb) + "\n";
   std::string done;
   for (std::size_t i = 0; i < done_.size(); ++i)
     done += (done.empty() ? "" : ", ") + std::string(MonkeyActions()[i].name) + " " + std::to_string(done_[i]);
