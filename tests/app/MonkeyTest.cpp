@@ -192,24 +192,32 @@ TEST(MonkeyWatch, ARateDialogNeedsAPassAndOpensOneLink) {
   watch.AfterFrame();
   const int atBoot = watch.Figures().problemCount;  // the test content's missing resources
   game::RateDialog& dialog = game::RateDialog::Instance(world);
-  dialog.storeUrl = "https://store.example/nibblet";
 
-  dialog.Show({.title = "t", .message = "m", .rateButton = "r", .postponeButton = "p", .rejectButton = {}});
+  const game::RateDialogTexts texts{.title = "t", .message = "m", .rateButton = "r", .postponeButton = "p", .rejectButton = {}};
+  auto& links = *world.GetSystem<engine::Application>();
+
+  dialog.Show(texts);
   watch.AfterFrame();
   EXPECT_EQ(watch.Figures().problemCount, atBoot + 1) << "shown without a pass";
-  dialog.Rate();
+  dialog.Hide();
   watch.AfterFrame();
-  EXPECT_EQ(watch.Figures().problemCount, atBoot + 2) << "its link came from no pass";
 
+  // Shown in the frame a gate screen was passed: the store link its answer opens is allowed,
+  // once; with the dialog closed, a further link is not.
   world.GetLog().Info("[openning promo]: ");
-  dialog.Show({.title = "t", .message = "m", .rateButton = "r", .postponeButton = "p", .rejectButton = {}});
+  dialog.Show(texts);
   watch.AfterFrame();
-  dialog.Rate();
+  links.OpenURL("https://store.example/nibblet");
   watch.AfterFrame();
-  EXPECT_EQ(watch.Figures().problemCount, atBoot + 2) << "a passed gate's dialog opens its link";
-  world.GetSystem<engine::Application>()->OpenURL("https://store.example/again");
+  EXPECT_EQ(watch.Figures().problemCount, atBoot + 1) << "a passed gate's dialog opens its link";
+  links.OpenURL("https://store.example/again");
   watch.AfterFrame();
-  EXPECT_EQ(watch.Figures().problemCount, atBoot + 3) << "one link per showing";
+  EXPECT_EQ(watch.Figures().problemCount, atBoot + 2) << "one link per showing";
+  dialog.Hide();
+  watch.AfterFrame();
+  links.OpenURL("https://store.example/closed");
+  watch.AfterFrame();
+  EXPECT_EQ(watch.Figures().problemCount, atBoot + 3) << "no link once it closed";
 }
 
 }  // namespace
