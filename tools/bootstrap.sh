@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Nibblet needs to build, test and run.
 # Does nothing when every package is already present.
+# tools/bootstrap.sh fuzz   also installs what the fuzz preset needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -20,6 +21,9 @@ PACKAGES=(
   # the display typeface (Latin and Cyrillic) and the Cyrillic serif of the menus
   fonts-comfortaa fonts-paratype
 )
+# The fuzz preset: clang and its runtimes (libFuzzer, AddressSanitizer, UBSan).
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+if [ "${1:-}" = "fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
