@@ -58,9 +58,9 @@ bool Expectation::Check(const ScriptCommand& expect, const json& snapshot, std::
   auto actual = Snapshot::Find(snapshot, expect.name, missing);
   // A path that is not there fails every operator, != included: a mistyped path must not pass.
   if (actual && Holds(*actual, expect.op, expect.expected, expect.tolerance)) return true;
-  std::string got = actual ? actual->dump() : "nothing (" + missing + ")";
+  std::string got = actual ? Snapshot::Text(*actual) : "nothing (" + missing + ")";
   message = "expect " + expect.name + " " + OpText(expect.op) + " " + expect.expectedText;
-  if (expect.op == ExpectOp::Near) message += " (within " + json(expect.tolerance).dump() + ")";
+  if (expect.op == ExpectOp::Near) message += " (within " + Snapshot::Text(expect.tolerance) + ")";
   message += ", got " + got;
   return false;
 }

@@ -91,9 +91,16 @@ void ParsePoint(const Args& a, std::size_t at, ScriptCommand& c) {
   c.y = static_cast<float>(ToNumber(a[at + 1], "Y"));
 }
 
+/// The longest wait a script may ask for: a day of game time, far below where a count of
+/// frames could overflow.
+constexpr double kMaxWaitSeconds = 86400;
+
 void ParseWait(const Args& a, ScriptCommand& c, std::string_view) {
   c.seconds = ToNumber(a[0], "SECONDS");
   if (c.seconds < 0) throw LineError("SECONDS must not be negative");
+  if (c.seconds > kMaxWaitSeconds)
+    throw LineError("SECONDS must be at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " (a day), got " +
+                    a[0].text);
 }
 void ParseFrames(const Args& a, ScriptCommand& c, std::string_view) { c.count = ToInteger(a[0], "N"); }
 void ParseXY(const Args& a, ScriptCommand& c, std::string_view) { ParsePoint(a, 0, c); }

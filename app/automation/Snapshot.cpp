@@ -42,7 +42,7 @@ const json* Step(const json& at, std::string_view part, const std::string& where
   } else if (at.is_object()) {
     missing = "no key \"" + name + "\" in " + (where.empty() ? std::string("the snapshot") : where);
   } else {
-    missing = where + " is " + at.dump() + ", which has no \"" + name + "\"";
+    missing = where + " is " + Snapshot::Text(at) + ", which has no \"" + name + "\"";
   }
   return nullptr;
 }
@@ -66,9 +66,11 @@ std::optional<json> Snapshot::Find(const json& snapshot, std::string_view path, 
   return *at;
 }
 
+std::string Snapshot::Text(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 bool Snapshot::Write(const json& snapshot, const std::string& file, std::string& error) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << snapshot.dump(2) << '\n';
+  out << snapshot.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
   out.close();
   if (!out) {
     error = "cannot write " + file;

@@ -23,6 +23,9 @@ class Snapshot {
   /// object or a string. Empty with `missing` naming the part that is not there.
   [[nodiscard]] static std::optional<nlohmann::json> Find(const nlohmann::json& snapshot, std::string_view path,
                                                           std::string& missing);
+  /// A value as one line of JSON. Text that is not UTF-8 (a raw byte from a damaged
+  /// file, say) is written with U+FFFD in place of each bad sequence, here and in Write.
+  [[nodiscard]] static std::string Text(const nlohmann::json& value);
   /// Writes the snapshot as indented JSON. False with `error` when the file cannot be written.
   static bool Write(const nlohmann::json& snapshot, const std::string& file, std::string& error);
 };

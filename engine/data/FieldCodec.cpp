@@ -1,6 +1,8 @@
 #include "engine/data/FieldCodec.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/data/TypeRegistry.h"
 
@@ -14,23 +16,39 @@ void Fail(const std::string& what, const Json& got) {
 
 float Number(const Json& j) {
   if (!j.is_number()) Fail("a number", j);
-  return j.get<float>();
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail("a number in the range of float", j);
+  return static_cast<float>(d);
+}
+
+long long WholeNumber(const Json& j, long long min, long long max) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max()) && static_cast<long long>(v) >= min &&
+        static_cast<long long>(v) <= max)
+      return static_cast<long long>(v);
+  } else if (j.is_number_integer()) {
+    const auto v = j.get<std::int64_t>();
+    if (v >= min && v <= max) return v;
+  } else if (j.is_number_float()) {
+    // Compared as doubles first: converting a double outside the target's range is undefined.
+    const double d = j.get<double>();
+    if (d >= static_cast<double>(min) && d <= static_cast<double>(max) && d == std::trunc(d) &&
+        d < 9.2e18 && d > -9.2e18)
+      return static_cast<long long>(d);
+  }
+  Fail("a whole number in " + std::to_string(min) + ".." + std::to_string(max), j);
 }
 
 int Integer(const Json& j) {
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number_float()) {
-    double d = j.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<int>(d);
-  }
-  Fail("a whole number", j);
+  return static_cast<int>(WholeNumber(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Value ReadValue(const Json& j, LoadContext& ctx) {
   if (j.is_null()) return {};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number_float()) return j.get<float>();
+  if (j.is_number_integer()) return Integer(j);
+  if (j.is_number_float()) return Number(j);
   if (j.is_string()) return j.get<std::string>();
   (void)ctx;
   Fail("a constant (bool, number or string)", j);
@@ -50,7 +68,7 @@ Json WriteValue(const Value& v, SaveContext& ctx) {
 int ReadEnum(const Json& j, std::type_index type, LoadContext& ctx) {
   const EnumInfo* e = ctx.Registry().FindEnum(type);
   if (j.is_number_integer()) {
-    int v = j.get<int>();
+    int v = Integer(j);
     if (!e) return v;
     for (auto& [name, value] : e->values)
       if (value == v) return v;
@@ -168,7 +186,7 @@ void FieldCodec<Quaternion>::Read(const Json& j, Quaternion& v, LoadContext&) {
     return;
   }
   if (j.is_number()) {
-    v = Quaternion::Euler(0, 0, j.get<float>());
+    v = Quaternion::Euler(0, 0, codec::Number(j));
     return;
   }
   auto n = Numbers(j, 4, 4, "[x, y, z, w] or {\"euler\": [x, y, z]}");

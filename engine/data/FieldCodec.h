@@ -10,6 +10,7 @@
 // references {"ref": id} or null; assets {"asset": "path"} or "path";
 // events [{"target": id, "method": "Name", "arg": value}].
 #include <array>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -45,6 +46,8 @@ template <> struct HasOwnCodec<Rect> : std::true_type {};
 namespace codec {
 [[noreturn]] void Fail(const std::string& what, const Json& got);
 float Number(const Json& j);
+/// A whole number in min..max (a float with no fraction counts); anything else fails.
+long long WholeNumber(const Json& j, long long min, long long max);
 int Integer(const Json& j);
 Value ReadValue(const Json& j, LoadContext& ctx);
 Json WriteValue(const Value& v, SaveContext& ctx);
@@ -72,7 +75,13 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static void Read(const Json& j, T& v, LoadContext&) { v = static_cast<T>(codec::Integer(j)); }
+  static void Read(const Json& j, T& v, LoadContext&) {
+    constexpr auto kMax = std::numeric_limits<T>::max();
+    constexpr long long kTop = static_cast<unsigned long long>(kMax) > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                                   ? std::numeric_limits<long long>::max()
+                                   : static_cast<long long>(kMax);
+    v = static_cast<T>(codec::WholeNumber(j, static_cast<long long>(std::numeric_limits<T>::min()), kTop));
+  }
   static Json Write(T v, SaveContext&) { return v; }
 };
 

@@ -111,18 +111,32 @@ Asset* Resources::TryLoad(const std::string& path, std::type_index type, std::st
   }
   const TypeInfo* wanted = nullptr;
   if (auto* reg = world_.GetSystem<TypeRegistry>()) wanted = reg->Find(type);
+  // A copy that fails to load is passed over for the next one on the search path; its
+  // error is still told: logged when a later copy is used, else returned with the others.
+  std::vector<std::string> failures, otherTypes;
+  auto use = [&](Asset* a) {
+    for (auto& f : failures) world_.GetLog().Error("Cannot load resource " + path + " (using a later copy): " + f);
+    return a;
+  };
   for (auto& [file, loader] : candidates) {
-    Asset* a = LoadFile(path, file, type, error);
-    if (!a) continue;
+    std::string why;
+    Asset* a = LoadFile(path, file, type, why);
+    if (!a) {
+      if (!why.empty()) failures.push_back(why);
+      continue;
+    }
     const bool any = type == typeid(Asset) || type == typeid(void);
-    if (any || std::type_index(typeid(*a)) == type) return a;
+    if (any || std::type_index(typeid(*a)) == type) return use(a);
     if (wanted) {
       auto* reg = world_.GetSystem<TypeRegistry>();
       const TypeInfo* got = reg->TypeOf(*a);
-      if (got && got->IsA(*wanted)) return a;
+      if (got && got->IsA(*wanted)) return use(a);
     }
-    error = "resource is of another type";
+    otherTypes.push_back(file + ": resource is of another type");
   }
+  error.clear();
+  failures.insert(failures.end(), otherTypes.begin(), otherTypes.end());
+  for (auto& f : failures) error += (error.empty() ? "" : "; ") + f;
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 //   Encode       — a live hierarchy back to an entry (cloning)
 #include "engine/data/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -55,6 +56,99 @@ bool Contains(const std::vector<std::string>& v, const std::string& k) {
   return false;
 }
 
+/// Deeper than any content needs; the recursive steps after parsing (copying a
+/// document, writing one) stay far from the end of the stack.
+constexpr int kMaxJsonDepth = 256;
+/// Objects inside objects, children and template includes together.
+constexpr int kMaxObjectDepth = 64;
+
+/// Builds a document as the default parser does, remembering the last key read and
+/// the nesting depth, so that an error names the field and too deep a file is refused.
+class ContentSax : public nlohmann::json_sax<Json> {
+ public:
+  explicit ContentSax(Json& root) : dom_(root, false) {}
+  bool null() override { return dom_.null(); }
+  bool boolean(bool v) override { return dom_.boolean(v); }
+  bool number_integer(number_integer_t v) override { return dom_.number_integer(v); }
+  bool number_unsigned(number_unsigned_t v) override { return dom_.number_unsigned(v); }
+  bool number_float(number_float_t v, const string_t& s) override { return dom_.number_float(v, s); }
+  bool string(string_t& v) override { return dom_.string(v); }
+  bool binary(binary_t& v) override { return dom_.binary(v); }
+  bool start_object(std::size_t n) override { return Enter() && dom_.start_object(n); }
+  bool key(string_t& k) override {
+    lastKey = k;
+    return dom_.key(k);
+  }
+  bool end_object() override {
+    --depth_;
+    return dom_.end_object();
+  }
+  bool start_array(std::size_t n) override { return Enter() && dom_.start_array(n); }
+  bool end_array() override {
+    --depth_;
+    return dom_.end_array();
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    offset = position;
+    problem = e.what();
+    return false;
+  }
+
+  std::string problem;      ///< empty while the document is fine
+  std::size_t offset = 0;   ///< bytes read when the problem was met
+  std::string lastKey;
+
+ private:
+  bool Enter() {
+    if (++depth_ <= kMaxJsonDepth) return true;
+    problem = "values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+  }
+  nlohmann::detail::json_sax_dom_parser<Json> dom_;
+  int depth_ = 0;
+};
+
+/// Counts a level of nesting for as long as it lives.
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
+/// Holds a template on the chain of templates being included for as long as it lives.
+class ChainGuard {
+ public:
+  ChainGuard(std::vector<std::string>& chain, const std::string& path) : chain_(chain) {
+    if (auto it = std::find(chain.begin(), chain.end(), path); it != chain.end()) {
+      std::string shown;
+      for (; it != chain.end(); ++it) shown += *it + " -> ";
+      throw LoadError("templates include each other: " + shown + path);
+    }
+    chain_.push_back(path);
+  }
+  ~ChainGuard() { chain_.pop_back(); }
+  ChainGuard(const ChainGuard&) = delete;
+  ChainGuard& operator=(const ChainGuard&) = delete;
+
+ private:
+  std::vector<std::string>& chain_;
+};
+
+/// Runs a build step; a JSON access error (a value of a kind nobody checked) is a LoadError.
+template <class F>
+decltype(auto) Strict(F&& step) {
+  try {
+    return step();
+  } catch (const Json::exception& e) {
+    throw LoadError(std::string("unexpected value: ") + e.what());
+  }
+}
+
 std::string Describe(const LoadContext& ctx, const std::string& message) {
   std::string out = ctx.file;
   if (ctx.objectId >= 0) out += ": object " + std::to_string(ctx.objectId);
@@ -72,11 +166,16 @@ Json SceneLoader::ParseFile(const std::string& file) {
   if (!in) throw LoadError(file + ": cannot open the file");
   std::stringstream ss;
   ss << in.rdbuf();
-  try {
-    return Json::parse(ss.str());
-  } catch (const Json::parse_error& e) {
-    throw LoadError(file + ": malformed JSON: " + e.what());
-  }
+  const std::string text = ss.str();
+  Json doc;
+  ContentSax sax(doc);
+  if (Json::sax_parse(text, &sax) && sax.problem.empty()) return doc;
+  const std::size_t at = std::min(sax.offset, text.size());
+  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  std::string where = sax.offset ? " (line " + std::to_string(line) : std::string();
+  if (!sax.lastKey.empty()) where += (where.empty() ? " (" : ", ") + std::string("after field ") + sax.lastKey;
+  if (!where.empty()) where += ")";
+  throw LoadError(file + ": malformed JSON" + where + ": " + (sax.problem.empty() ? "cannot parse" : sax.problem));
 }
 
 void SceneLoader::ReadFields(void* instance, const TypeInfo& type, const Json& entry, FileContext& ctx,
@@ -109,7 +208,7 @@ void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext&
     ctx.field = "rotation";
     const Json& r = entry["rotation"];
     if (r.is_number()) {
-      t.SetLocalRotation(Quaternion::Euler(0, 0, r.get<float>()));
+      t.SetLocalRotation(Quaternion::Euler(0, 0, codec::Number(r)));
     } else if (r.is_object() && r.contains("quaternion")) {
       Quaternion q;
       FieldCodec<Quaternion>::Read(r["quaternion"], q, ctx);
@@ -124,7 +223,7 @@ void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext&
     ctx.field = "scale";
     const Json& s = entry["scale"];
     if (s.is_number()) {
-      float k = s.get<float>();
+      float k = codec::Number(s);
       t.SetLocalScale({k, k, k});
     } else {
       Vector3 v{1, 1, 1};
@@ -203,6 +302,9 @@ void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext&
 
 GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext& ctx, Transform* parent) {
   if (!entry.is_object()) throw LoadError("an object entry must be a JSON object");
+  const DepthGuard level(depth_);
+  if (depth_ > kMaxObjectDepth)
+    throw LoadError("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels (children and templates)");
   const long long outerId = ctx.objectId;
   ctx.objectId = entry.contains("id") && entry["id"].is_number_integer() ? entry["id"].get<long long>() : -1;
   for (auto& [key, value] : entry.items())
@@ -216,6 +318,7 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
     ctx.field = "template";
     if (!entry["template"].is_string()) codec::Fail("a template path", entry["template"]);
     std::string path = entry["template"].get<std::string>();
+    const ChainGuard including(templateChain_, path);
     std::string error;
     auto* t = dynamic_cast<Template*>(resources_.TryLoad(path, typeid(Template), error));
     if (!t) throw LoadError("cannot load template " + path + (error.empty() ? "" : ": " + error));
@@ -247,9 +350,9 @@ GameObject& SceneLoader::BuildObject(World& world, const Json& entry, const std:
   ctx.instances = instances;
   std::vector<Ref<GameObject>> made;
   try {
-    GameObject& go = BuildEntry(world, entry, ctx, parent);
+    GameObject& go = Strict([&]() -> GameObject& { return BuildEntry(world, entry, ctx, parent); });
     made.push_back(Ref<GameObject>(go));
-    ctx.RunDeferred();
+    Strict([&] { ctx.RunDeferred(); });
     return go;
   } catch (const LoadError& e) {
     // Roll back: whatever was created for this entry goes, before any creation step.
@@ -270,8 +373,10 @@ void SceneLoader::BuildScene(World& world, const Json& doc, const std::string& f
       throw LoadError("a scene file needs an \"objects\" list");
     for (auto& [key, value] : doc.items())
       if (key != "objects" && !IsComment(key)) throw LoadError("unknown scene key " + key);
-    for (auto& entry : doc["objects"]) BuildEntry(world, entry, ctx, nullptr);
-    ctx.RunDeferred();
+    Strict([&] {
+      for (auto& entry : doc["objects"]) BuildEntry(world, entry, ctx, nullptr);
+      ctx.RunDeferred();
+    });
   } catch (const LoadError& e) {
     std::string msg = e.what();
     if (msg.rfind(file, 0) == 0) throw;
@@ -290,8 +395,10 @@ std::unique_ptr<Asset> SceneLoader::BuildAsset(const Json& doc, const std::strin
     auto made = type->create();
     auto* asset = dynamic_cast<Asset*>(made.get());
     if (!asset) throw LoadError(typeName + " is not an asset");
-    ReadFields(asset, *type, doc, ctx, {"type"});
-    ctx.RunDeferred();
+    Strict([&] {
+      ReadFields(asset, *type, doc, ctx, {"type"});
+      ctx.RunDeferred();
+    });
     made.release();
     return std::unique_ptr<Asset>(asset);
   } catch (const LoadError& e) {

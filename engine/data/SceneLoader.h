@@ -15,7 +15,8 @@
 // An entry {"template": "Waypoint", ...} instantiates a template and applies
 // the entry's placement, components (fields of a component of the same type
 // are overridden, others added) and children on top. Keys starting with "_"
-// are comments.
+// are comments. Templates that include each other, objects nested deeper than
+// 64 levels and values nested deeper than 256 are load errors.
 // Scene file: {"objects": [...]}. Template file: {"object": {...}}.
 // Data asset file: {"type": "SceneSettingAsset", "<field>": value, ...}.
 #include <memory>
@@ -72,6 +73,9 @@ class SceneLoader {
   TypeRegistry& registry_;
   Resources& resources_;
   std::string scenesFolder_;
+  /// Templates being included right now, outermost first (a template met again is a cycle).
+  std::vector<std::string> templateChain_;
+  int depth_ = 0;  ///< object entries being built right now, across nested template loads
 };
 
 }  // namespace engine

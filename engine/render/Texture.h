@@ -2,6 +2,7 @@
 // Texture: a picture held by the render device, shared by the sprites cut from
 // it. Releases the device texture when the last sprite lets go (and the device
 // still exists).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,11 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  /// Loads a PNG through the device; nullptr with `error` on failure.
+  /// Widest and tallest picture loaded from a file, in pixels.
+  static constexpr std::uint32_t kMaxSide = 8192;
+
+  /// Loads a PNG through the device; nullptr with `error` on failure. A file that is not a
+  /// PNG, or is wider or taller than kMaxSide, is refused before it is decoded.
   [[nodiscard]] static std::shared_ptr<Texture> Load(RenderDevice& device, const std::string& file, std::string& error);
   /// A texture from RGBA8 pixels, rows top to bottom.
   [[nodiscard]] static std::shared_ptr<Texture> FromPixels(RenderDevice& device, int width, int height,

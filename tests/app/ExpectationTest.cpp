@@ -1,6 +1,9 @@
 // Snapshot paths and the expect operators, with the messages a failure prints.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/automation/Expectation.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/Snapshot.h"
@@ -102,6 +105,31 @@ TEST(Expectation, FailureMessagesShowWhatWasFound) {
   // A path that is not there fails even !=, so a mistyped path never passes.
   EXPECT_EQ(Failure("expect tabHolder.open != true"),
             "expect tabHolder.open != true, got nothing (no key \"open\" in tabHolder)");
+}
+
+// Text that is not UTF-8 (a raw byte in a script, or quoted from a damaged file into the log)
+// fails an expect or reaches a dump with U+FFFD in its place, and never aborts the run.
+TEST(Expectation, TextThatIsNotUtf8IsReplacedInMessagesAndDumps) {
+  json snapshot = kSnapshot;
+  snapshot["log"] = json::array({"cannot read \xff store"});
+  EXPECT_EQ(Failure("expect scene == \xff"), "expect scene == \xff, got \"forest\"");
+  std::string message;
+  std::vector<std::string> errors;
+  Script s = ScriptParser::Parse("expect log.0 == nothing", "t.txt", errors);
+  EXPECT_FALSE(Expectation::Check(s.commands.at(0), snapshot, message));
+  EXPECT_EQ(message, "expect log.0 == nothing, got \"cannot read \xef\xbf\xbd store\"");
+  s = ScriptParser::Parse("expect log.0.x == 1", "t.txt", errors);
+  EXPECT_FALSE(Expectation::Check(s.commands.at(0), snapshot, message));
+  EXPECT_NE(message.find("\xef\xbf\xbd"), std::string::npos) << message;
+
+  snapshot["log"].push_back(message + " \xc3");
+  const auto file = std::filesystem::temp_directory_path() / "nibblet-snapshot-utf8.json";
+  std::string error;
+  ASSERT_TRUE(Snapshot::Write(snapshot, file.string(), error)) << error;
+  std::ifstream in(file);
+  const json back = json::parse(in);
+  EXPECT_EQ(back["log"][0], "cannot read \xef\xbf\xbd store");
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ TEST(ScriptParser, ReportsEachBadLineWithItsNumber) {
       {"wait", "t.txt:1: wait takes 1 argument (wait SECONDS), got 0"},
       {"wait -1", "t.txt:1: SECONDS must not be negative"},
       {"wait soon", "t.txt:1: SECONDS must be a number, got \"soon\""},
+      {"wait 1e18", "t.txt:1: SECONDS must be at most 86400 (a day), got 1e18"},
+      {"wait 86400.5", "t.txt:1: SECONDS must be at most 86400 (a day), got 86400.5"},
       {"frames 1.5", "t.txt:1: N must be a whole number >= 0, got \"1.5\""},
       {"tap 1", "t.txt:1: tap takes 2 arguments (tap X Y), got 1"},
       {"tap 1 nan", "t.txt:1: Y must be a number, got \"nan\""},
