@@ -30,7 +30,8 @@ for t in "${targets[@]}"; do
   log="$out/fuzz_$t.log"
   echo "== fuzz $t: ${seconds} s"
   # -timeout=1: any input taking over a second is a finding; leaks are checked (ASan's default).
-  if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$out/fuzz/fuzz_$t" -max_total_time="$seconds" \
+  if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" \
+      "$out/fuzz/fuzz_$t" -max_total_time="$seconds" \
       -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/findings/$t-" \
       "$corpus" "tests/fuzz/$t" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)

@@ -19,6 +19,17 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMaxChannels = 16;
+// Sample rates a sound may have. Far outside them a file is damaged, and resampling it to
+// the mixer's rate would take memory in proportion to the ratio (1 Hz: 48000 times the data).
+constexpr long kMinRate = 1000;
+constexpr long kMaxRate = 384000;
+
+bool RateOk(long rate, const std::string& what, std::string& error) {
+  if (rate >= kMinRate && rate <= kMaxRate) return true;
+  error = what + " sample rate of " + std::to_string(rate) + " Hz is outside " + std::to_string(kMinRate) + ".." +
+          std::to_string(kMaxRate);
+  return false;
+}
 
 std::uint32_t U32(const unsigned char* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
@@ -65,7 +76,7 @@ bool ReadFormat(const unsigned char* p, std::uint32_t size, WavFormat& f, std::s
     error = "WAV format chunk has inconsistent channels, rate or block size";
     return false;
   }
-  return true;
+  return RateOk(f.frequency, "WAV", error);
 }
 
 float Sample(const unsigned char* p, const WavFormat& f) {
@@ -161,6 +172,11 @@ bool DecodeOggFile(const std::string& file, DecodedAudio& out, std::string& erro
   if (!info || info->channels < 1 || info->rate < 1) {
     ov_clear(&vf);
     error = "Ogg Vorbis file has no audio stream: " + file;
+    return false;
+  }
+  if (!RateOk(info->rate, "Ogg Vorbis", error)) {
+    ov_clear(&vf);
+    error += ": " + file;
     return false;
   }
   out.channels = info->channels;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -8,31 +9,54 @@ namespace engine {
 
 namespace {
 
-/// Reads the signature and the header's size, before any decoding: a file that is not
-/// a PNG, or whose pixels would not fit the limit, is refused before memory is taken.
+std::uint32_t BigEndian(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+/// True when every chunk's stated length lies inside the file. A damaged length (a
+/// chunk claiming a gigabyte in a small file) kept the decoder busy for seconds.
+bool ChunksFit(std::ifstream& in, std::uint64_t size) {
+  std::uint64_t at = 8;
+  unsigned char head[8];
+  while (at + 8 <= size) {
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+    const std::uint64_t length = BigEndian(head);
+    if (length + 12 > size - at) return false;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+    at += length + 12;
+  }
+  return at == size;
+}
+
+/// Reads the signature, the header's size and the chunk lengths before any decoding: a
+/// file that is not a PNG, is damaged, or whose pixels would not fit the limit, is
+/// refused before memory is taken.
 bool CheckPngHeader(const std::string& file, std::string& error) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::array<unsigned char, 24> head{};
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "cannot open image " + file;
     return false;
   }
+  const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+  in.seekg(0);
   in.read(reinterpret_cast<char*>(head.data()), head.size());
   if (in.gcount() != static_cast<std::streamsize>(head.size()) || std::memcmp(head.data(), kSignature, 8) != 0 ||
       std::memcmp(head.data() + 12, "IHDR", 4) != 0) {
     error = "cannot load image " + file + ": not a PNG file";
     return false;
   }
-  auto big = [&](std::size_t at) {
-    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
-           std::uint32_t{head[at + 3]};
-  };
-  const std::uint32_t width = big(16), height = big(20);
+  const std::uint32_t width = BigEndian(head.data() + 16), height = BigEndian(head.data() + 20);
   if (width == 0 || height == 0 || width > Texture::kMaxSide || height > Texture::kMaxSide) {
     error = "cannot load image " + file + ": it is " + std::to_string(width) + " x " + std::to_string(height) +
             " pixels; images may be at most " + std::to_string(Texture::kMaxSide) + " x " +
             std::to_string(Texture::kMaxSide);
+    return false;
+  }
+  if (!ChunksFit(in, size)) {
+    error = "cannot load image " + file + ": the file is cut short or damaged (a chunk runs past its end)";
     return false;
   }
   return true;

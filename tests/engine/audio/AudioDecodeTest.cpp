@@ -108,6 +108,9 @@ TEST(WavDecoding, RefusesMalformedFiles) {
       {"12-bit", Wav(1, 1, 48000, 12, {0, 0}), "sample size"},
       {"no channels", Wav(1, 0, 48000, 16, {}), "inconsistent"},
       {"zero rate", Wav(1, 1, 0, 16, {0, 0}), "inconsistent"},
+      // Found by the fuzzer: resampling a 1 Hz clip to the mixer's rate took seconds and megabytes.
+      {"1 Hz", Wav(3, 1, 1, 32, std::vector<unsigned char>(528, 0)), "sample rate of 1 Hz is outside 1000..384000"},
+      {"too fast", Wav(1, 1, 400000, 16, {0, 0}), "sample rate of 400000 Hz"},
       {"truncated format", truncatedFmt, "truncated"},
       {"no data chunk", noData, "no data chunk"},
   };

@@ -29,6 +29,12 @@ std::vector<unsigned char> WithSize(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
+std::vector<unsigned char> ChunkLength(std::size_t at, std::uint32_t length) {
+  auto bytes = kSmallPng;
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(length >> (24 - 8 * i));
+  return bytes;
+}
+
 using TextureLoad = RenderFixture;
 
 TEST_F(TextureLoad, RefusesWhatIsNotASmallEnoughPng) {
@@ -41,6 +47,9 @@ TEST_F(TextureLoad, RefusesWhatIsNotASmallEnoughPng) {
   const Case cases[] = {
       {"small", kSmallPng, ""},
       {"at the limit", WithSize(8192, 1), "cannot load image"},  // header passes; the pixel data is short
+      // Found by the fuzzer: an IDAT claiming 1.5 GB kept the decoder busy for seconds.
+      {"chunk past the end", ChunkLength(33, 0x5B00000F), "the file is cut short or damaged"},
+      {"cut short", {kSmallPng.begin(), kSmallPng.end() - 20}, "the file is cut short or damaged"},
       {"60000 x 60000", WithSize(60000, 60000), "it is 60000 x 60000 pixels; images may be at most 8192 x 8192"},
       {"too wide", WithSize(8193, 1), "it is 8193 x 1 pixels"},
       {"no pixels", WithSize(0, 5), "it is 0 x 5 pixels"},
