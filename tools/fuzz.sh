@@ -5,7 +5,7 @@
 # build/fuzz/corpus/<target>/ (kept between runs); an input that crashes, leaks
 # or runs over a second is saved to build/fuzz/findings/ and fails the run.
 #   tools/fuzz.sh SECONDS [TARGET...]     (default: every target)
-#   FUZZ_JOBS=N   builds with N jobs (default 4)
+#   FUZZ_JOBS=N   builds with N jobs (default: one per core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
@@ -18,7 +18,7 @@ fi
 
 echo "== fuzz: configure, build"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}"
+cmake --build --preset fuzz -j "${FUZZ_JOBS:-$(nproc)}"
 
 out=build/fuzz
 mkdir -p "$out/findings"
