@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/xml/XmlRecord.h"
-#include "game/flow/PlayerData.h"
+#include "game/settings/PlayerData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   game::PlayerData record;
