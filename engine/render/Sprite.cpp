@@ -42,7 +42,7 @@ bool ReadSidecar(const std::string& png, Sprite& s, std::string& error) {
     s.pixelsPerUnit = p->get<float>();
   }
   if (auto r = j.find("rect"); r != j.end()) {
-    if (!r->is_array() || r->size() != 4) {
+    if (!r->is_array() || r->size() != 4 || !std::all_of(r->begin(), r->end(), number)) {
       error = png + ".json: rect must be [x, y, width, height]";
       return false;
     }

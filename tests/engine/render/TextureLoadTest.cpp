@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -74,6 +76,22 @@ TEST_F(TextureLoad, RefusesWhatIsNotASmallEnoughPng) {
     }
   }
   std::filesystem::remove(file);
+}
+
+// A sprite's side file with text where its rectangle's numbers go is a load error, not an abort.
+TEST_F(TextureLoad, SidecarRectOfTextIsALoadError) {
+  const auto dir = std::filesystem::temp_directory_path() / "nibblet-sidecar";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "pic.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kSmallPng.data()), static_cast<std::streamsize>(kSmallPng.size()));
+  std::ofstream(dir / "pic.png.json") << R"({"rect": ["a", 0, 1, 1]})";
+  auto& registry = world.AddSystem<TypeRegistry>();
+  auto& resources = world.AddSystem<Resources>(world, registry, std::vector<std::string>{dir.string()});
+  Sprite::RegisterLoader(resources, *platform->GetRenderDevice());
+  std::string error;
+  EXPECT_EQ(resources.TryLoad("pic", typeid(Sprite), error), nullptr);
+  EXPECT_NE(error.find("rect must be [x, y, width, height]"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
