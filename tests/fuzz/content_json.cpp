@@ -21,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::string other = R"({"object": {"name": "Other", "children": [{"template": "Fuzz"}]}})";
   folder.Write("Resources/FuzzOther.json", reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
 
+  // The registry only describes types: one for the whole run. Each input gets a fresh world.
+  static engine::TypeRegistry& registry = [] () -> engine::TypeRegistry& {
+    static engine::TypeRegistry r;
+    game::RegisterAllTypes(r);
+    return r;
+  }();
   engine::World world({.logToStderr = false});
-  auto& registry = world.AddSystem<engine::TypeRegistry>();
-  game::RegisterAllTypes(registry);
   auto& resources = world.AddSystem<engine::Resources>(
       world, registry,
       std::vector<std::string>{(folder.Path() / "Resources").string(), NIBBLET_SOURCE_DIR "/content/Resources"},
