@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "tests/app/ProbeAppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/input/Input.h"
@@ -13,17 +14,8 @@
 namespace nibblet {
 namespace {
 
-AppOptions TestOptions(const std::string& prefName) {
-  AppOptions o;
-  o.headless = true;
-  o.contentDir = NIBBLET_SOURCE_DIR "/tests/e2e/content";
-  o.scene = "probe";
-  o.prefDir = (std::filesystem::temp_directory_path() / ("nibblet-app-test-" + prefName)).string();
-  return o;
-}
-
 std::vector<std::uint32_t> FirstRandoms(std::uint64_t seed) {
-  AppOptions o = TestOptions("seed");
+  AppOptions o = ProbeAppOptions("seed");
   o.seed = seed;
   GameApp app(o);
   std::string error;
@@ -39,7 +31,7 @@ TEST(GameApp, SeedFlagSeedsTheWorldsRandom) {
 }
 
 TEST(GameApp, QuitEndsTheRunWithZero) {
-  GameApp app(TestOptions("quit"));
+  GameApp app(ProbeAppOptions("quit"));
   std::string error;
   ASSERT_TRUE(app.Boot(error)) << error;
   EXPECT_TRUE(app.RunFrame());
@@ -50,7 +42,7 @@ TEST(GameApp, QuitEndsTheRunWithZero) {
 }
 
 TEST(GameApp, WindowCloseEndsTheRunWithZero) {
-  GameApp app(TestOptions("close"));
+  GameApp app(ProbeAppOptions("close"));
   std::string error;
   ASSERT_TRUE(app.Boot(error)) << error;
   app.GetWorld().GetSystem<engine::Input>()->Inject(engine::PlatformEvent::Simple(engine::PlatformEventType::Quit));
@@ -60,7 +52,7 @@ TEST(GameApp, WindowCloseEndsTheRunWithZero) {
 }
 
 TEST(GameApp, FrameLimitEndsTheRun) {
-  AppOptions o = TestOptions("frames");
+  AppOptions o = ProbeAppOptions("frames");
   o.frames = 3;
   GameApp app(o);
   EXPECT_EQ(app.Run(), 0);
@@ -75,7 +67,7 @@ TEST(GameApp, BootRefusesWhatCannotStart) {
       {[](AppOptions& o) { o.script = "/nonexistent/script.txt"; }, "/nonexistent/script.txt: cannot read the script"},
   };
   for (auto& [change, message] : cases) {
-    AppOptions o = TestOptions("refuse");
+    AppOptions o = ProbeAppOptions("refuse");
     change(o);
     GameApp app(o);
     std::string error;

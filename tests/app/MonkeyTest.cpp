@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/GameApp.h"
+#include "tests/app/ProbeAppOptions.h"
 #include "app/automation/Monkey.h"
 #include "app/automation/MonkeyActions.h"
 #include "app/automation/MonkeyWatch.h"
@@ -20,23 +21,13 @@
 namespace nibblet {
 namespace {
 
-AppOptions ProbeOptions(const std::string& prefName) {
-  AppOptions o;
-  o.headless = true;
-  o.contentDir = NIBBLET_SOURCE_DIR "/tests/e2e/content";
-  o.scene = "probe";
-  o.prefDir = (std::filesystem::temp_directory_path() / ("nibblet-monkey-test-" + prefName)).string();
-  std::filesystem::remove_all(o.prefDir);
-  return o;
-}
-
 struct MonkeyRun {
   nlohmann::json snapshot;
   MonkeyFigures figures;
 };
 
 MonkeyRun RunMonkey(std::uint64_t seed, long long frames) {
-  AppOptions o = ProbeOptions("run");
+  AppOptions o = ProbeAppOptions("monkey-run");
   o.seed = seed;
   GameApp app(o);
   std::string error;
@@ -76,7 +67,7 @@ void PlayAction(GameApp& app, MonkeyContext& ctx, const MonkeyAction& action) {
 }
 
 TEST(Monkey, EveryActionEndsWhatItStarts) {
-  GameApp app(ProbeOptions("actions"));
+  GameApp app(ProbeAppOptions("monkey-actions"));
   std::string error;
   ASSERT_TRUE(app.Boot(error)) << error;
   engine::World& world = app.GetWorld();
@@ -104,7 +95,7 @@ TEST(Monkey, EveryActionEndsWhatItStarts) {
 }
 
 TEST(Monkey, NeverPressesEscapeWhereItWouldQuit) {
-  AppOptions o = ProbeOptions("escape");
+  AppOptions o = ProbeAppOptions("monkey-escape");
   o.contentDir = NIBBLET_SOURCE_DIR "/content";
   o.scene = "menu";
   GameApp app(o);
@@ -184,7 +175,7 @@ TEST(MonkeyWatch, OnePassOpensOneLinkAndTheLogRingCannotHideErrors) {
 }
 
 TEST(MonkeyWatch, ARateDialogNeedsAPassAndOpensOneLink) {
-  GameApp app(ProbeOptions("dialog"));
+  GameApp app(ProbeAppOptions("monkey-dialog"));
   std::string error;
   ASSERT_TRUE(app.Boot(error)) << error;
   engine::World& world = app.GetWorld();

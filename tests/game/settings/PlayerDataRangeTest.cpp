@@ -4,6 +4,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "game/settings/PlayerData.h"
 #include "game/settings/SaveManager.h"
+#include "tests/game/settings/StoredRecord.h"
 
 namespace flowtest {
 namespace {
@@ -49,13 +50,8 @@ TEST_F(PlayerDataRangeTest, EachValueOutsideItsChoicesReadsAsTheDefaultRecords) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);
     world.GetLog().ClearRing();
-    store.SetString(SaveManager::SAVE_DATA, Document(c.member));
-    SaveManager& save = SaveManager::Instance(world);
-    save.Load();
-    EXPECT_EQ(save.data.GetMusicOn(), c.musicOn);
-    EXPECT_EQ(save.data.GetTextureQuality(), c.textureQuality);
-    EXPECT_EQ(save.data.GetFps(), c.fps);
-    EXPECT_EQ(save.data.tutorialFinished, c.tutorialFinished);
+    SaveManager& save = LoadStoredRecord(world, store, Document(c.member));
+    ExpectRecord(save.data, {c.musicOn, c.textureQuality, c.fps, c.tutorialFinished});
     EXPECT_FLOAT_EQ(Parameter("MusicVolume"), c.musicOn ? 0 : -80);
     if (c.ignored) EXPECT_TRUE(Logged(std::string("Ignoring unreadable saved setting ") + c.ignored));
     else EXPECT_TRUE(world.GetLog().Lines().empty()) << world.GetLog().Lines().front().text;

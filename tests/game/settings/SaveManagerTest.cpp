@@ -7,6 +7,7 @@
 #include "tests/game/flow/FlowFixture.h"
 #include "game/settings/PlayerData.h"
 #include "game/settings/SaveManager.h"
+#include "tests/game/settings/StoredRecord.h"
 
 namespace flowtest {
 namespace {
@@ -91,13 +92,8 @@ TEST_F(SaveManagerTest, ReadingIsLenient) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
     app.SetTargetFrameRate(45);
-    store.SetString(SaveManager::SAVE_DATA, Document(c.members));
-    SaveManager& save = SaveManager::Instance(world);
-    save.Load();
-    EXPECT_EQ(save.data.GetMusicOn(), c.musicOn);
-    EXPECT_EQ(save.data.GetTextureQuality(), c.textureQuality);
-    EXPECT_EQ(save.data.GetFps(), c.fps);
-    EXPECT_EQ(save.data.tutorialFinished, c.tutorialFinished);
+    SaveManager& save = LoadStoredRecord(world, store, Document(c.members));
+    ExpectRecord(save.data, {c.musicOn, c.textureQuality, c.fps, c.tutorialFinished});
     EXPECT_EQ(app.TargetFrameRate(), c.frameRate);
     EXPECT_FLOAT_EQ(Parameter("MusicVolume"), c.musicOn ? 0 : -80) << "re-applied after reading";
     EXPECT_FALSE(Logged("Cannot read saved settings"));
