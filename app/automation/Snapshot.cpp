@@ -60,7 +60,8 @@ std::optional<json> Snapshot::Find(const json& snapshot, std::string_view path, 
     std::string_view part = path.substr(pos, dot - pos);
     at = Step(*at, part, where, holder, missing);
     if (!at) return std::nullopt;
-    where += (where.empty() ? "" : ".") + std::string(part);
+    if (!where.empty()) where += '.';
+    where.append(part);
     pos = dot + 1;
   }
   return *at;

@@ -33,6 +33,7 @@ TextRenderService::~TextRenderService() {
   if (!device_) return;
   for (auto& [key, c] : cache_)
     if (c.image.texture) device_->DestroyTexture(c.image.texture);
+  for (TextureId t : retired_) device_->DestroyTexture(t);
 }
 
 bool TextRenderService::LoadFontTable(const std::string& file) {
@@ -89,6 +90,7 @@ Font* TextRenderService::FindFont(std::string_view name) {
                                      entry->second.rightToLeft);
   font->SetName(key);
   font->SetPath(key);
+  font->SetOnClose([this](FontId id) { ForgetFont(id); });
   Font* raw = font.get();
   fonts_[key] = std::move(font);
   return raw;
@@ -159,13 +161,31 @@ TextImage TextRenderService::Rasterise(std::string_view fontName, int pixelSize,
     return it->second.image;
   }
   TextImage image;
-  if (FontId id = OpenFont(fontName, pixelSize)) {
+  const FontId id = OpenFont(fontName, pixelSize);
+  if (id) {
     image.texture = device_->RenderText(id, text, wrapWidth, align);
     image.size = device_->TextureSize(image.texture);
     ++rasterCount_;
   }
-  cache_[key] = Cached{image, frame_};
+  cache_[key] = Cached{image, frame_, id};
   return image;
+}
+
+void TextRenderService::ForgetFont(FontId font) {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.font == font) {
+      if (it->second.image.texture) retired_.push_back(it->second.image.texture);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+std::size_t TextRenderService::OpenFontCount() const {
+  std::size_t n = 0;
+  for (auto& [name, font] : fonts_) n += font->OpenSizes();
+  return n;
 }
 
 Vector2 TextRenderService::Measure(const TextStyle& style, std::string_view text) {
@@ -189,6 +209,9 @@ void TextRenderService::Draw(const TextStyle& style, std::string_view text, cons
 
 void TextRenderService::EndFrame(int maxIdleFrames) {
   ++frame_;
+  if (device_)
+    for (TextureId t : retired_) device_->DestroyTexture(t);
+  retired_.clear();
   auto idle = static_cast<std::uint64_t>(maxIdleFrames > 0 ? maxIdleFrames : 1);
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > idle) {

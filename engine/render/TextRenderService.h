@@ -4,7 +4,9 @@
 // and face: {"fonts": {"Default": {"file": "/usr/share/fonts/...", "face": 0,
 // "script": "Latn"}, ...}}. Rendered texts are cached by (font, size, text,
 // wrap, line alignment), so text that does not change is rasterised once;
-// entries unused for a few seconds are released. A font whose file cannot be
+// entries unused for a few seconds are released, and so are those drawn with a
+// font size the font closed to make room for another (at the end of the frame,
+// after the batch that may still draw them). A font whose file cannot be
 // opened is logged (once per font) and its texts are drawn in another font of
 // the same script family (Latin, Cyrillic, CJK), else in "Default".
 //
@@ -73,6 +75,8 @@ class TextRenderService {
   void EndFrame(int maxIdleFrames = 300);
   /// Number of cached texts (tests and stats).
   [[nodiscard]] std::size_t CacheSize() const { return cache_.size(); }
+  /// Device fonts open now, every size of every font (tests and stats).
+  [[nodiscard]] std::size_t OpenFontCount() const;
   /// Texts rasterised since start (a cache miss each).
   [[nodiscard]] std::uint64_t RasterCount() const { return rasterCount_; }
 
@@ -86,7 +90,10 @@ class TextRenderService {
   struct Cached {
     TextImage image;
     std::uint64_t lastUsed = 0;
+    FontId font = 0;  ///< the device font it was rendered with
   };
+  /// Lets go of the texts rendered with a device font that was closed.
+  void ForgetFont(FontId font);
   Font* FindFont(std::string_view name);
   /// The device font for a font name at a size, or a stand-in's when its file cannot open; 0 when none opens.
   FontId OpenFont(std::string_view name, int pixelSize);
@@ -98,6 +105,7 @@ class TextRenderService {
   std::unordered_map<std::string, Entry> table_;
   std::unordered_map<std::string, std::unique_ptr<Font>> fonts_;
   std::unordered_map<std::string, Cached> cache_;
+  std::vector<TextureId> retired_;  ///< destroyed at the end of the frame
   std::unordered_map<std::string, bool> warned_;
   std::uint64_t frame_ = 0;
   std::uint64_t rasterCount_ = 0;
