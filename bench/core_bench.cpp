@@ -46,7 +46,7 @@ std::filesystem::path TempFolder() {
 }
 
 Json ObjectEntry(int i) {
-  return Json{{"id", i}, {"name", "o" + std::to_string(i)}, {"position", {i * 0.1, 0, 0}},
+  return Json{{"id", i}, {"name", std::string("o").append(std::to_string(i))}, {"position", {i * 0.1, 0, 0}},
               {"components", Json::array({Json{{"type", "Spinner"}, {"speed", 2.0}}})}};
 }
 

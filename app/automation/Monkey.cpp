@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 
@@ -55,7 +58,32 @@ bool Monkey::BeforeFrame() {
 
 void Monkey::AfterFrame() {
   watch_.AfterFrame();
-  if (watch_.Figures().frames == std::max(1LL, def_.frames / 10)) warmUp_ = ProcessMemory::Read();
+  if (watch_.Figures().frames != std::max(1LL, def_.frames / 10)) return;
+  warmUp_ = ProcessMemory::Read();
+  warmUpCounts_ = ReadCounts();
+}
+
+Monkey::LiveCounts Monkey::ReadCounts() const {
+  LiveCounts c;
+  c.components = world_.LiveComponentCount();
+  c.routines = world_.Routines().Count();
+  if (auto* render = world_.GetSystem<engine::RenderSystem>()) {
+    c.texts = render->Text().CacheSize();
+    c.fonts = render->Text().OpenFontCount();
+    if (const engine::RenderDevice* device = render->Device()) {
+      c.textures = device->TextureCount();
+      c.scaledBytes = device->ScaledCopyBytes();
+    }
+  }
+  if (auto* audio = world_.GetSystem<engine::AudioSystem>()) c.voices = audio->GetVoiceCount();
+  return c;
+}
+
+std::string Monkey::Describe(const LiveCounts& c) {
+  return std::to_string(c.components) + " components, " + std::to_string(c.routines) + " routines, " +
+         std::to_string(c.textures) + " textures, " + std::to_string(c.texts) + " cached texts, " +
+         std::to_string(c.fonts) + " open font sizes, " + Megabytes(static_cast<long>(c.scaledBytes / 1024)) +
+         " of scaled copies, " + std::to_string(c.voices) + " voices";
 }
 
 void Monkey::PlanNext() {
@@ -92,6 +120,8 @@ std::string Monkey::Report() const {
          "; links opened " + std::to_string(f.linksOpened) + ", links refused " + std::to_string(f.linksRefused) + "\n";
   out += "monkey: peak memory " + Megabytes(now.peakKb) + "; after warm-up resident " + Megabytes(warmUp_.residentKb) +
          Heap(warmUp_.heapInUseKb) + "; at the end resident " + Megabytes(now.residentKb) + Heap(now.heapInUseKb) + "\n";
+  out += "monkey: live after warm-up: " + Describe(warmUpCounts_) + "\n";
+  out += "monkey: live at the end: " + Describe(ReadCounts()) + "\n";
   std::string done;
   for (std::size_t i = 0; i < done_.size(); ++i)
     done += (done.empty() ? "" : ", ") + std::string(MonkeyActions()[i].name) + " " + std::to_string(done_[i]);

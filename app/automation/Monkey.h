@@ -62,7 +62,16 @@ class Monkey {
   MonkeyContext context_;
   MonkeyPlan plan_;
   MonkeyWatch watch_;
+  /// What a long run must not pile up: live engine objects, read after warm-up and at the end.
+  struct LiveCounts {
+    std::size_t components = 0, routines = 0, textures = 0, texts = 0, fonts = 0, scaledBytes = 0;
+    int voices = 0;
+  };
+  [[nodiscard]] LiveCounts ReadCounts() const;
+  [[nodiscard]] static std::string Describe(const LiveCounts& c);
+
   ProcessMemory warmUp_;  ///< memory after the first tenth of the run
+  LiveCounts warmUpCounts_;
   std::vector<int> done_;  ///< how often each action of the table acted
 };
 

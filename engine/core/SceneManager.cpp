@@ -56,7 +56,9 @@ bool SceneManager::LoadScene(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
     const std::string error = "no scene with build index " + std::to_string(buildIndex);
     world_.GetLog().Error("Cannot load scene with build index " + std::to_string(buildIndex));
-    sceneLoadFailed.Invoke("#" + std::to_string(buildIndex), error);
+    std::string tag = "#";
+    tag += std::to_string(buildIndex);
+    sceneLoadFailed.Invoke(tag, error);
     return false;
   }
   return LoadScene(buildList_[static_cast<std::size_t>(buildIndex)]);

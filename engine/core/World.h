@@ -129,6 +129,7 @@ class World {
 
   // --- routines (used through Component) ------------------------------
   [[nodiscard]] RoutineScheduler& Routines() { return *routines_; }
+  [[nodiscard]] const RoutineScheduler& Routines() const { return *routines_; }
 
   // --- engine internals -----------------------------------------------
   void OnComponentEnabledChanged(Component& c);

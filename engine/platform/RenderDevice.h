@@ -58,6 +58,9 @@ class RenderDevice {
   virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId id) = 0;
   [[nodiscard]] virtual IntSize TextureSize(TextureId id) const = 0;
+  /// Textures alive now, and bytes of pixels held by stretched copies (0 where none are kept); for stats.
+  [[nodiscard]] virtual std::size_t TextureCount() const { return 0; }
+  [[nodiscard]] virtual std::size_t ScaledCopyBytes() const { return 0; }
 
   /// Restricts drawing to a rectangle; nullptr draws everywhere.
   virtual void SetClip(const IntRect* rect) = 0;

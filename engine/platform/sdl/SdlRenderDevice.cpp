@@ -347,6 +347,8 @@ void SdlRenderDevice::Blit(const Copy& copy) {
   SDL_RenderCopy(renderer_, copy.texture, &part, &copy.dest);
 }
 
+std::size_t SdlRenderDevice::ScaledCopyBytes() const { return scaled_ ? scaled_->Bytes() : 0; }
+
 void SdlRenderDevice::Present() {
   SDL_RenderPresent(renderer_);
   if (scaled_) scaled_->EndFrame();

@@ -43,6 +43,8 @@ class SdlRenderDevice : public RenderDevice {
   TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
   void DestroyTexture(TextureId id) override;
   [[nodiscard]] IntSize TextureSize(TextureId id) const override;
+  [[nodiscard]] std::size_t TextureCount() const override { return textures_.size(); }
+  [[nodiscard]] std::size_t ScaledCopyBytes() const override;
   void SetClip(const IntRect* rect) override;
   void Clear(Color color) override;
   void FillRect(const Rect& rect, Color color) override;

@@ -22,8 +22,8 @@ class Recorder : public Component {
   std::string phase;
   std::int64_t base = 0;
 
-  void Update() override { phase = "u" + std::to_string(GetTime().frameCount - base); }
-  void LateUpdate() override { phase = "e" + std::to_string(GetTime().frameCount - base); }
+  void Update() override { phase = std::string("u").append(std::to_string(GetTime().frameCount - base)); }
+  void LateUpdate() override { phase = std::string("e").append(std::to_string(GetTime().frameCount - base)); }
   Routine Play(RampSpec spec) {
     Ramp ramp(GetTime(), spec, [this](float v) { Note(v); });
     while (!ramp.Ended()) co_await ramp.Next();

@@ -11,7 +11,7 @@ namespace {
 class Host : public Component {
  public:
   std::vector<std::string> log;
-  void Update() override { log.push_back("U" + std::to_string(GetTime().frameCount)); }
+  void Update() override { log.push_back(std::string("U").append(std::to_string(GetTime().frameCount))); }
   Routine Waits(std::function<decltype(WaitForNextFrame())()>) { co_return; }
   Routine NextFrame() {
     log.push_back("a");

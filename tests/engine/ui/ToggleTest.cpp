@@ -19,10 +19,10 @@ class Toggles : public UiTest {
     GameObject& canvas = MakeCanvas("Canvas");
     group = &canvas.AddComponent<ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-      GameObject& go = MakeImage("T" + std::to_string(i), canvas, {i * 200.0f, 0, 100, 100}, false);
+      GameObject& go = MakeImage(std::string("T").append(std::to_string(i)), canvas, {i * 200.0f, 0, 100, 100}, false);
       auto& t = go.AddComponent<Toggle>();
       t.SetGroup(group);
-      t.onValueChanged.AddListener([this, i](bool on) { changes.push_back("T" + std::to_string(i) + (on ? " on" : " off")); });
+      t.onValueChanged.AddListener([this, i](bool on) { changes.push_back(std::string("T").append(std::to_string(i)).append(on ? " on" : " off")); });
       toggles.push_back(&t);
     }
     Frame();  // the group's start turns the first one on

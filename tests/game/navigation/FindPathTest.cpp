@@ -223,7 +223,7 @@ TEST(FindPathStrategies, HeapAndListScanAgreeOnRandomGraphs) {
     const int n = 5 + graph;
     std::vector<Waypoint*> nodes;
     for (int i = 0; i < n; ++i) {
-      auto& go = world.CreateGameObject("N" + std::to_string(i), &root);
+      auto& go = world.CreateGameObject(std::string("N").append(std::to_string(i)), &root);
       go.GetTransform().SetPosition({coord(6), coord(6), graph % 3 == 0 ? coord(2) : 0.0f});
       nodes.push_back(&go.AddComponent<Waypoint>());
     }
