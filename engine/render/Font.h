@@ -18,8 +18,9 @@ namespace engine {
 
 class Font : public Asset {
  public:
-  /// Sizes kept open at once by default: more than one screen draws a face at.
-  static constexpr std::size_t kDefaultOpenSizes = 8;
+  /// Sizes kept open at once by default: more than the screens draw a face at, an animated
+  /// size included (below that, a text whose size pulses reopens its faces every frame).
+  static constexpr std::size_t kDefaultOpenSizes = 32;
 
   /// `device` is non-owning and may be null (measuring then reads 0).
   Font(RenderDevice* device, std::string file, int faceIndex, std::string script, bool rightToLeft,
