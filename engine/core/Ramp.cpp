@@ -4,20 +4,20 @@
 
 namespace engine {
 
-Ramp::Ramp(const Time& time, RampSpec spec, Setter set) : time_(time), spec_(spec), set_(std::move(set)) {
+Ramp::Ramp(const Time& time, RampDef def, Setter set) : time_(time), def_(def), set_(std::move(set)) {
   // Written so that NaN reads as "nothing done yet".
-  const float done = spec_.startProgress > 0 ? std::min(spec_.startProgress, 1.0f) : 0.0f;
-  if (spec_.seconds > 0) elapsed_ = done * spec_.seconds;
+  const float done = def_.startProgress > 0 ? std::min(def_.startProgress, 1.0f) : 0.0f;
+  if (def_.seconds > 0) elapsed_ = done * def_.seconds;
 }
 
-Routine Ramp::Run(const Time& time, RampSpec spec, Setter set) {
-  Ramp ramp(time, spec, std::move(set));
+Routine Ramp::Run(const Time& time, RampDef def, Setter set) {
+  Ramp ramp(time, def, std::move(set));
   while (!ramp.Ended()) co_await ramp.Next();
 }
 
 void Ramp::Awaiter::await_suspend(Routine::Handle h) const {
   auto& promise = h.promise();
-  if (ramp.spec_.wait == RampWait::NextFrame) promise.wait = wait::NextFrame{};
+  if (ramp.def_.wait == RampWait::NextFrame) promise.wait = wait::NextFrame{};
   else promise.wait = wait::EndOfFrame{};
   promise.waitFresh = true;
 }
@@ -25,16 +25,16 @@ void Ramp::Awaiter::await_suspend(Routine::Handle h) const {
 bool Ramp::NeedsWait() const {
   if (ended_) return false;
   if (started_) return true;  // before every later step, and after the last one when stepping first
-  if (spec_.startProgress >= 1) return false;
-  return spec_.order == RampOrder::WaitThenStep;
+  if (def_.startProgress >= 1) return false;
+  return def_.order == RampOrder::WaitThenStep;
 }
 
 void Ramp::Resume() {
   if (ended_) return;
-  if (!started_ && spec_.startProgress >= 1) {
+  if (!started_ && def_.startProgress >= 1) {
     started_ = true;
     ended_ = true;
-    if (set_) set_(spec_.to);
+    if (set_) set_(def_.to);
     return;
   }
   if (reached_) {  // the wait after the last step of a step-first ramp
@@ -44,17 +44,17 @@ void Ramp::Resume() {
   const bool first = !started_;
   started_ = true;
   Step(first);
-  if (reached_ && spec_.order == RampOrder::WaitThenStep) ended_ = true;
+  if (reached_ && def_.order == RampOrder::WaitThenStep) ended_ = true;
 }
 
 void Ramp::Step(bool first) {
-  const float frame = spec_.clock == RampClock::Unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
-  const float dt = frame > 0 && (!first || spec_.firstStepAddsTime) ? frame : 0.0f;
-  float value = spec_.to;
-  if (spec_.seconds > 0) {
-    elapsed_ = std::min(elapsed_ + dt, spec_.seconds);
-    reached_ = !(elapsed_ < spec_.seconds);
-    if (!reached_) value = spec_.from + (spec_.to - spec_.from) * (elapsed_ / spec_.seconds);
+  const float frame = def_.clock == RampClock::Unscaled ? time_.unscaledDeltaTime : time_.deltaTime;
+  const float dt = frame > 0 && (!first || def_.firstStepAddsTime) ? frame : 0.0f;
+  float value = def_.to;
+  if (def_.seconds > 0) {
+    elapsed_ = std::min(elapsed_ + dt, def_.seconds);
+    reached_ = !(elapsed_ < def_.seconds);
+    if (!reached_) value = def_.from + (def_.to - def_.from) * (elapsed_ / def_.seconds);
   } else {
     reached_ = true;
   }

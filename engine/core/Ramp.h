@@ -6,7 +6,7 @@
 //   engine::Ramp fade(GetTime(), {.from = 0, .to = 1, .seconds = 0.5f}, [this](float a) { Draw(a); });
 //   while (!fade.Ended()) co_await fade.Next();
 //
-// or as a routine of its own: StartCoroutine(engine::Ramp::Run(GetTime(), spec, set)).
+// or as a routine of its own: StartCoroutine(engine::Ramp::Run(GetTime(), def, set)).
 // (Keep co_await out of a loop or if condition: g++ 12 miscompiles a co_await there.)
 //
 // A step adds the frame time (game or unscaled) to the elapsed time, up to the
@@ -32,7 +32,7 @@ enum class RampClock { Game, Unscaled };
 enum class RampOrder { WaitThenStep, StepThenWait };
 enum class RampWait { EndOfFrame, NextFrame };
 
-struct RampSpec {
+struct RampDef {
   float from = 0;
   float to = 1;
   float seconds = 0;
@@ -49,7 +49,7 @@ class Ramp {
   using Setter = std::function<void(float)>;
 
   /// `time` is the clock of the world the ramp runs in; it must outlive the ramp.
-  Ramp(const Time& time, RampSpec spec, Setter set);
+  Ramp(const Time& time, RampDef def, Setter set);
 
  private:
   struct Awaiter {
@@ -68,7 +68,7 @@ class Ramp {
   [[nodiscard]] bool Ended() const { return ended_; }
 
   /// The whole ramp as a routine of its own.
-  static Routine Run(const Time& time, RampSpec spec, Setter set);
+  static Routine Run(const Time& time, RampDef def, Setter set);
 
  private:
   [[nodiscard]] bool NeedsWait() const;
@@ -76,7 +76,7 @@ class Ramp {
   void Step(bool first);
 
   const Time& time_;
-  RampSpec spec_;
+  RampDef def_;
   Setter set_;
   float elapsed_ = 0;
   bool started_ = false;  ///< a first step (or the at-once end) has been taken

@@ -97,7 +97,7 @@ namespace {
 
 /// A panel's fade from opacity `from` to `to` that continues from its present opacity
 /// `alpha`; a fade of no duration ends at once, within the call.
-engine::RampSpec PanelFade(float from, float to, float alpha, float seconds) {
+engine::RampDef PanelFade(float from, float to, float alpha, float seconds) {
   const float done = std::clamp(from > to ? 1.0f - alpha : alpha, 0.0f, 1.0f);
   return {.from = from, .to = to, .seconds = seconds, .startProgress = seconds > 0 ? done : 1.0f};
 }

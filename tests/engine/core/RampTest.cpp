@@ -24,8 +24,8 @@ class Recorder : public Component {
 
   void Update() override { phase = std::string("u").append(std::to_string(GetTime().frameCount - base)); }
   void LateUpdate() override { phase = std::string("e").append(std::to_string(GetTime().frameCount - base)); }
-  Routine Play(RampSpec spec) {
-    Ramp ramp(GetTime(), spec, [this](float v) { Note(v); });
+  Routine Play(RampDef def) {
+    Ramp ramp(GetTime(), def, [this](float v) { Note(v); });
     while (!ramp.Ended()) co_await ramp.Next();
     log.push_back(phase + " end");
   }
@@ -42,13 +42,13 @@ class RampTest : public ::testing::Test {
   World world{{.logToStderr = false}};
   Recorder& recorder = world.CreateGameObject("r").AddComponent<Recorder>();
 
-  /// Plays `spec` from outside a frame (after a first frame of kDt) until it has ended.
-  std::vector<std::string> Play(RampSpec spec) {
+  /// Plays `def` from outside a frame (after a first frame of kDt) until it has ended.
+  std::vector<std::string> Play(RampDef def) {
     world.Step(kDt);
     recorder.log.clear();
     recorder.base = world.GetTime().frameCount;
     recorder.phase = "now";
-    RoutineHandle handle = recorder.StartCoroutine(recorder.Play(spec));
+    RoutineHandle handle = recorder.StartCoroutine(recorder.Play(def));
     for (int i = 0; i < 20 && handle.IsRunning(); ++i) world.Step(kDt);
     return recorder.log;
   }
@@ -61,7 +61,7 @@ TEST_F(RampTest, StepsAndWaitsComeInTheOrderAsked) {
   constexpr auto kNextFrame = RampWait::NextFrame;
   struct Case {
     const char* name;
-    RampSpec spec;
+    RampDef def;
     Log want;
   };
   const Case cases[] = {
@@ -92,7 +92,7 @@ TEST_F(RampTest, StepsAndWaitsComeInTheOrderAsked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Play(c.spec), c.want);
+    EXPECT_EQ(Play(c.def), c.want);
   }
 }
 
