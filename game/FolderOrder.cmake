@@ -3,7 +3,7 @@
 # folder listed after it. Run by CTest: cmake -DGAME_DIR=<game> -P FolderOrder.cmake
 #
 # The order, lowest first. A new folder goes where its includes allow.
-set(order settings localization audio input encyclopedia camera navigation flow menus)
+set(order settings localization audio input animation camera interaction navigation flow encyclopedia menus)
 
 file(GLOB_RECURSE files RELATIVE ${GAME_DIR} ${GAME_DIR}/*.h ${GAME_DIR}/*.cpp)
 set(problems "")

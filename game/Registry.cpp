@@ -9,11 +9,13 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/spline/SplineTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/animation/AnimationTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/encyclopedia/EncyclopediaTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/interaction/InteractionTypes.h"
 #include "game/localization/LocalizationTypes.h"
 #include "game/menus/MenusTypes.h"
 #include "game/navigation/CharacterMovementTypes.h"
@@ -35,7 +37,9 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
   RegisterNavigationTypes(registry);
   RegisterCharacterMovementTypes(registry);
   RegisterInputTypes(registry);
+  RegisterAnimationTypes(registry);
   RegisterCameraTypes(registry);
+  RegisterInteractionTypes(registry);
   RegisterFlowTypes(registry);
   game::RegisterAudioTypes(registry);
   RegisterMenusTypes(registry);

@@ -10,8 +10,13 @@ TabHolder* TabHolder::Instance(engine::World& world) { return engine::SingleInst
 
 void TabHolder::Awake() {
   if (!engine::SingleInstance<TabHolder>::Claim(*this, "Destroying other tab holder")) return;
+  ICardHost::Register(*this);
   Initialise();
 }
+
+void TabHolder::Open(const std::string&) {}
+
+void TabHolder::Close() {}
 
 bool TabHolder::IsCardOpen(engine::World& world) {
   const TabHolder* holder = Instance(world);

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
-#include "game/encyclopedia/TabHolder.h"
+#include "game/interaction/ICardHost.h"
 #include "game/flow/AutoFade.h"
 
 namespace game {
@@ -22,7 +22,7 @@ void GameController::Start() {
 void GameController::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
-  if (TabHolder::IsCardOpen(GetWorld())) return;
+  if (ICardHost::IsCardOpen(GetWorld())) return;
   AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
 }
 

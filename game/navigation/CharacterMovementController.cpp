@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/CameraController.h"
-#include "game/encyclopedia/TabHolder.h"
+#include "game/interaction/ICardHost.h"
 #include "game/input/BackgroundPress.h"
 #include "game/input/CameraManager.h"
 #include "game/settings/SceneAssetManager.h"
@@ -116,7 +116,7 @@ void CharacterMovementController::Stop() {
 
 void CharacterMovementController::GetInput() {
   // A press made while a card is open, or while the gamepad steers, stays pending.
-  if (TabHolder::IsCardOpen(GetWorld())) return;
+  if (ICardHost::IsCardOpen(GetWorld())) return;
   if (GamepadInput()) return;
   if (!pressed) return;
   // Without a main camera the pointer cannot be placed in the world: keep the press for later.

@@ -1,0 +1,37 @@
+#pragma once
+// ICardHost: what the scene needs of the component that shows encyclopedia
+// cards — whether a card is on screen, and asking it to open or close one.
+// The tab holder implements it and registers as its world's host, so tap
+// objects, the character and the game controller never reach up to the
+// encyclopedia's own classes.
+#include <string>
+
+namespace engine {
+class Component;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class ICardHost {
+ public:
+  /// True from the first step of opening a card until the end of the frame in which it closed.
+  [[nodiscard]] virtual bool IsOpened() const = 0;
+  /// Shows the card whose template is "Tabs/" + `tab`.
+  virtual void Open(const std::string& tab) = 0;
+  /// Closes the card on screen; nothing when none is shown.
+  virtual void Close() = 0;
+
+  /// The registered host of `world`; nullptr when there is none or it has been destroyed.
+  /// Valid until the end of the call.
+  [[nodiscard]] static ICardHost* Of(engine::World& world);
+  /// Makes `host` (a component implementing this interface) its world's host.
+  static void Register(engine::Component& host);
+  /// True when a registered host has a card open; false when there is no host.
+  [[nodiscard]] static bool IsCardOpen(engine::World& world);
+
+ protected:
+  ~ICardHost() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the scene-interaction components for scene and template files.
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+/// Adds AnimationTrigger (and its AnimationType) to `registry`.
+void RegisterInteractionTypes(engine::TypeRegistry& registry);
+
+}  // namespace game
