@@ -12,6 +12,7 @@
 #include "game/animation/AnimationTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/encyclopedia/EncyclopediaTypes.h"
+#include "game/encyclopedia/IndexTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/input/InputTypes.h"
@@ -45,6 +46,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
   RegisterMenusTypes(registry);
   RegisterLocalizationTypes(registry);
   RegisterEncyclopediaTypes(registry);
+  RegisterIndexTypes(registry);
 }
 
 }  // namespace game
