@@ -1,6 +1,8 @@
 #include "game/encyclopedia/EncyclopediaTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/encyclopedia/LensMarker.h"
+#include "game/encyclopedia/MouseLensState.h"
 #include "game/encyclopedia/Tab.h"
 #include "game/encyclopedia/TabHolder.h"
 
@@ -13,6 +15,8 @@ void RegisterEncyclopediaTypes(engine::TypeRegistry& registry) {
       .Field("tabName", &Tab::tabName)
       .Field("sceneIcon", &Tab::sceneIcon)
       .Field("sceneSettingAsset", &Tab::sceneSettingAsset);
+  registry.Component<LensMarker>("LensMarker");
+  registry.Asset<MouseLensState>("MouseLensState").Base<engine::StateMachineBehaviour>();
 }
 
 }  // namespace game
