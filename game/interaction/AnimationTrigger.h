@@ -10,11 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/input/CursorHover.h"
+
+namespace engine {
+class World;
+}
 
 namespace game {
 
@@ -47,11 +53,18 @@ class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler 
   /// True while a clip's playing phase runs.
   [[nodiscard]] bool IsPlaying() const;
 
+  /// Every active trigger of the loaded scenes: {"name", "tab" (null when empty), "screen"
+  /// ([x, y] screen pixels through the main camera, origin bottom left; null without a camera),
+  /// "playing"}.
+  [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
+
  protected:
   void ActivateHover(bool value) override;
 
  private:
   engine::Routine PlayingClip();
+  /// The first present entry of `animators` (it times the playing phase); nullptr when none.
+  [[nodiscard]] engine::Animator* TimingAnimator() const;
 
   engine::RoutineHandle playing_;                         ///< set exactly while playing
   engine::Ref<engine::Component> objectToForwardTouch;  ///< the scene's background press receiver

@@ -1,6 +1,7 @@
 #include "game/interaction/InteractionTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/interaction/AnimationAudioTrigger.h"
 #include "game/interaction/AnimationTrigger.h"
 
 namespace game {
@@ -18,6 +19,9 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
       .Field("tab", &T::tab)
       .Method("NextClip", &T::NextClip)
       .Method("TabulkaOpen", &T::TabulkaOpen);
+  // Called by animation events with the child's name; the cache is run-time state.
+  registry.Component<AnimationAudioTrigger>("AnimationAudioTrigger")
+      .Method("PlayAudio", &AnimationAudioTrigger::PlayAudio);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds AnimationTrigger (and its AnimationType) to `registry`.
+/// Adds AnimationTrigger (and its AnimationType) and AnimationAudioTrigger to `registry`.
 void RegisterInteractionTypes(engine::TypeRegistry& registry);
 
 }  // namespace game
