@@ -103,8 +103,9 @@ nlohmann::json AnimationTrigger::SnapshotJson(engine::World& world) {
     if (!trigger->IsActiveAndEnabled()) continue;
     nlohmann::json screen = nullptr;
     if (camera) {
+      // Window pixels with the origin top left, as scripts press them.
       const engine::Vector3 p = camera->WorldToScreenPoint(trigger->GetTransform().GetPosition());
-      screen = nlohmann::json::array({rounded(p.x), rounded(p.y)});
+      screen = nlohmann::json::array({rounded(p.x), rounded(static_cast<float>(camera->PixelHeight()) - p.y)});
     }
     out.push_back({{"name", trigger->GetGameObject().GetName()},
                    {"tab", trigger->tab.empty() ? nlohmann::json(nullptr) : nlohmann::json(trigger->tab)},

@@ -54,7 +54,7 @@ class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler 
   [[nodiscard]] bool IsPlaying() const;
 
   /// Every active trigger of the loaded scenes: {"name", "tab" (null when empty), "screen"
-  /// ([x, y] screen pixels through the main camera, origin bottom left; null without a camera),
+  /// ([x, y] window pixels through the main camera, origin top left as scripts press; null without a camera),
   /// "playing"}.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
 

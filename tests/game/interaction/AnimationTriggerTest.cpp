@@ -344,7 +344,7 @@ TEST(AnimationTriggerSnapshot, ListsActiveTriggersWithTabScreenPointAndPlaying) 
   const nlohmann::json got = AnimationTrigger::SnapshotJson(w.world);
   const nlohmann::json want = nlohmann::json::parse(R"([
     {"name": "Owl", "tab": "owl", "screen": [640.0, 360.0], "playing": true},
-    {"name": "Stone", "tab": null, "screen": [1000.0, 540.0], "playing": false}])");
+    {"name": "Stone", "tab": null, "screen": [1000.0, 180.0], "playing": false}])");
   EXPECT_EQ(got, want) << got.dump();
 }
 
