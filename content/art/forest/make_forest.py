@@ -509,6 +509,55 @@ def back_button(ids):
                 {"type": "Image", "sprite": {"asset": "art/menu/icon_back"}, "raycastTarget": False}]}]}]}
 
 
+# --- tap creatures -----------------------------------------------------------------------------
+
+sys.path.insert(0, os.path.join(HERE, "creatures"))
+import creature_drawings  # noqa: E402
+import creature_kit  # noqa: E402
+
+# The animation event of the owl's clip plays its two hoots through this component.
+OWL_AUDIO_TRIGGER = False
+
+
+def path_point(x):
+    """The point of the main path's waypoint edges at x (the network the character walks)."""
+    for (x0, y0), (x1, y1) in zip(MAIN, MAIN[1:]):
+        if x0 <= x <= x1:
+            return (x, y0 + (y1 - y0) * (x - x0) / (x1 - x0))
+    raise ValueError(f"x {x} is off the main path")
+
+
+def creatures(ids):
+    """The forest's tap objects: seven creatures and plants with cards, each where it lives
+    (the owl in an oak's hollow, the squirrel on a branch, the cockchafer on a leaf, the cep
+    by a trunk, the hedgehog and the snail beside the path, the poplar standing tall), and a
+    fallen leaf on the path that only passes presses on. Ground creatures draw just in front
+    of the ground (order 52), tree dwellers in front of their tree (43), the leaf plant behind
+    the ground's edge (49), the poplar among the trees (40). Each stays clear of the path's
+    sand so presses on the path still walk."""
+    bg = "Background"
+    # builder, root position, sorting order, x of its place on the path
+    places = [
+        (creature_drawings.hedgehog, (12.3, ground_y(12.3) + 0.32), 52, 10.6),
+        (creature_drawings.poplar, (21.4, ground_y(21.4) + 0.15), 40, 20.0),
+        (creature_drawings.cockchafer, (39.0, ground_y(39.0) + 0.25), 49, 37.4),
+        (creature_drawings.owl, (55.5, 3.25), 43, 54.0),
+        (creature_drawings.snail, (60.7, ground_y(60.7) + 0.3), 52, 59.0),
+        (creature_drawings.cep, (90.0, ground_y(90.0) + 0.32), 52, 88.6),
+        (creature_drawings.squirrel, (113.35, 8.1), 43, 112.0),
+    ]
+    out = []
+    for build, pos, order, px in places:
+        spec = build()
+        creature_kit.write_creature(spec)
+        out.append(creature_kit.tap_creature(ids, spec, pos, bg, order, path_point(px), OWL_AUDIO_TRIGGER))
+    for extra in (creature_drawings.lens_mark(), creature_drawings.fallen_leaf()):
+        extra.write_art()
+    leaf = creature_drawings.fallen_leaf()
+    out.append(creature_kit.pass_through(ids, leaf, (28.0, ground_y(28.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
+    return group(ids, "Creatures", out)
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -557,6 +606,7 @@ def scene():
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
+    objects.append(creatures(ids))
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
         f.write(dump(doc) + "\n")
