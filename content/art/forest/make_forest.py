@@ -554,7 +554,7 @@ def creatures(ids):
     for extra in (creature_drawings.lens_mark(), creature_drawings.fallen_leaf()):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()
-    out.append(creature_kit.pass_through(ids, leaf, (28.0, ground_y(28.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
+    out.append(creature_kit.pass_through(ids, leaf, (17.0, ground_y(17.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
     return group(ids, "Creatures", out)
 
 
