@@ -541,7 +541,7 @@ def creatures(ids):
         (creature_drawings.hedgehog, (12.3, ground_y(12.3) + 0.32), 52, 10.6),
         (creature_drawings.poplar, (21.4, ground_y(21.4) + 0.15), 40, 20.0),
         (creature_drawings.cockchafer, (39.0, ground_y(39.0) + 0.25), 49, 37.4),
-        (creature_drawings.owl, (55.5, 3.25), 43, 54.0),
+        (creature_drawings.owl, (55.5, 3.1), 43, 54.0),
         (creature_drawings.snail, (60.7, ground_y(60.7) + 0.3), 52, 59.0),
         (creature_drawings.cep, (90.0, ground_y(90.0) + 0.32), 52, 88.6),
         (creature_drawings.squirrel, (113.35, 8.1), 43, 112.0),

@@ -159,7 +159,7 @@ def owl():
         Part("OwlEyelids", "OwlHead", lids, (-62, -228, 62, -176), (0, -186), active=False),
         Part("OwlHollowLip", "", lip, (-122, -80, 122, 14), (0, -40)),
     ]
-    c = Creature("Owl", "owl", 200, parts, art_scale=1.1)
+    c = Creature("Owl", "owl", 200, parts, art_scale=1.25)
     eyes_x = c.local("OwlEyes")[0]
     length = 1.9
     click = clip(length, [
