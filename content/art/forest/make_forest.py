@@ -515,9 +515,6 @@ sys.path.insert(0, os.path.join(HERE, "creatures"))
 import creature_drawings  # noqa: E402
 import creature_kit  # noqa: E402
 
-# The animation event of the owl's clip plays its two hoots through this component.
-OWL_AUDIO_TRIGGER = False
-
 
 def path_point(x):
     """The point of the main path's waypoint edges at x (the network the character walks)."""
@@ -550,7 +547,7 @@ def creatures(ids):
     for build, pos, order, px in places:
         spec = build()
         creature_kit.write_creature(spec)
-        out.append(creature_kit.tap_creature(ids, spec, pos, bg, order, path_point(px), OWL_AUDIO_TRIGGER))
+        out.append(creature_kit.tap_creature(ids, spec, pos, bg, order, path_point(px)))
     for extra in (creature_drawings.lens_mark(), creature_drawings.fallen_leaf()):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()

@@ -168,7 +168,7 @@ def audio_source(ids, clip_name, volume=0.8):
             "playOnAwake": False, "loop": False, "volume": volume, "outputAudioMixerGroup": ANIMATIONS_GROUP}
 
 
-def tap_creature(ids, spec, pos, layer, order, placement, audio_trigger):
+def tap_creature(ids, spec, pos, layer, order, placement):
     """The scene object of one creature: its art, state machine, sound, the collider the event
     system and the lens find it by, its trigger (naming its card), its lens mark and the place
     where the index puts the character. `placement` is a world point on the walking network."""
@@ -187,7 +187,7 @@ def tap_creature(ids, spec, pos, layer, order, placement, audio_trigger):
         trigger["audioSourceToPlay"] = {"ref": source["id"]}
     for voice, clip_name in spec.get("voices", []):
         children.append({"id": ids(), "name": voice, "components": [audio_source(ids, clip_name)]})
-    if spec.get("voices") and audio_trigger:
+    if spec.get("voices"):  # child sources that the clip's events play by name
         components.append({"type": "AnimationAudioTrigger", "id": ids()})
     components += [{"type": "BoxCollider2D", "id": ids(), "size": [w, h], "offset": [ox, oy], "isTrigger": True},
                    trigger]
