@@ -144,9 +144,8 @@ def owl():
     eyes = (s('circle cx="-30" cy="-190" r="21"', "#f6c544", 7) + s('circle cx="30" cy="-190" r="21"', "#f6c544", 7)
             + eye(-28, -190, 11) + eye(32, -190, 11)
             + s('path d="M-10 -170 L10 -170 L0 -146 Z"', "#e8953a", 6))
-    lids = (s('path d="M-54 -190 C-54 -222 -6 -222 -6 -190 Z"', "#a0785a", 7)
-            + s('path d="M6 -190 C6 -222 54 -222 54 -190 Z"', "#a0785a", 7)
-            + line("M-50 -190 C-40 -182 -20 -182 -10 -190", LINE, 5) + line("M10 -190 C20 -182 40 -182 50 -190", LINE, 5))
+    lids = (s('circle cx="-30" cy="-190" r="24"', "#a0785a", 7) + s('circle cx="30" cy="-190" r="24"', "#a0785a", 7)
+            + line("M-48 -188 C-38 -178 -22 -178 -12 -188", LINE, 5) + line("M12 -188 C22 -178 38 -178 48 -188", LINE, 5))
     lip = (s('path d="M-112 -70 C-100 -8 100 -8 112 -70 C112 -34 70 4 0 4 C-70 4 -112 -34 -112 -70 Z"', "#9a6441")
            + line("M-70 -14 C-30 -2 30 -2 70 -14", "#7e4f33", 7))
     parts = [
@@ -156,7 +155,7 @@ def owl():
         Part("OwlWingRight", "OwlBody", wing(1), (20, -160, 110, -20), (62, -145)),
         Part("OwlHead", "OwlBody", head, (-90, -278, 90, -112), (0, -140)),
         Part("OwlEyes", "OwlHead", eyes, (-60, -220, 60, -138), (0, -186)),
-        Part("OwlEyelids", "OwlHead", lids, (-62, -228, 62, -176), (0, -186), active=False),
+        Part("OwlEyelids", "OwlHead", lids, (-62, -222, 62, -158), (0, -186), active=False),
         Part("OwlHollowLip", "", lip, (-122, -80, 122, 14), (0, -40)),
     ]
     c = Creature("Owl", "owl", 200, parts, art_scale=1.25)
@@ -288,9 +287,9 @@ def cockchafer():
     c = Creature("Cockchafer", "cockchafer", 200, parts, art_scale=1.5)
     beetle_y = c.local("CockchaferBeetle")[1]
     length = 1.4
-    flutter = [(0, -50)] + [(0.22 + 0.05 * i, -50 if i % 2 else -68) for i in range(18)] + [(1.15, -50)]
+    flutter = [(0, -35)] + [(0.22 + 0.05 * i, -35 if i % 2 else -52) for i in range(18)] + [(1.15, -35)]
     click = clip(length, [
-        track(c, "CockchaferElytron", "localEulerAngles.z", [(0, 0), (0.2, -40), (1.05, -40), (1.22, 0)]),
+        track(c, "CockchaferElytron", "localEulerAngles.z", [(0, 0), (0.2, -32), (1.05, -32), (1.22, 0)]),
         track(c, "CockchaferWing", "active", [(0, 0), (0.16, 1), (1.12, 0)], "Constant"),
         track(c, "CockchaferWing", "localEulerAngles.z", flutter, "Linear"),
         track(c, "CockchaferWing", "localScale.x", [(0, 0.3), (0.16, 0.3), (0.3, 1), (1.0, 1), (1.12, 0.3)]),
@@ -322,12 +321,13 @@ def cep():
            + s('path d="M-132 -166 C-100 -150 100 -150 132 -166 C110 -140 -110 -140 -132 -166 Z"', "#e8d49a", 7)
            + f'<ellipse cx="-50" cy="-246" rx="42" ry="18" fill="#b8774a" transform="rotate(-14 -50 -246)"/>'
            + f'<ellipse cx="-64" cy="-252" rx="14" ry="7" fill="#d69a6a"/>')
-    baby = (s('path d="M-20 0 C-28 -20 -26 -44 -14 -62 L14 -62 C26 -44 28 -20 20 0 Z"', "#efe2c8", 8)
-            + s('path d="M-50 -58 C-50 -112 50 -112 50 -58 C30 -50 -30 -50 -50 -58 Z"', "#a8663a", 8))
+    baby = ('<g transform="translate(128 -14)">'
+            + s('path d="M-20 0 C-28 -20 -26 -44 -14 -62 L14 -62 C26 -44 28 -20 20 0 Z"', "#efe2c8", 8)
+            + s('path d="M-50 -58 C-50 -112 50 -112 50 -58 C30 -50 -30 -50 -50 -58 Z"', "#a8663a", 8) + '</g>')
     leaf = (s('path d="M-60 0 C-40 -30 20 -36 60 -10 C30 10 -30 14 -60 0 Z"', "#e8953a", 8)
             + line("M-52 0 C-20 -10 20 -14 54 -10", "#b86a26", 4))
     parts = [
-        Part("CepBaby", "", baby, (-58, -120, 58, 10), (0, 0)),
+        Part("CepBaby", "", baby, (70, -134, 186, -4), (128, -14)),
         Part("CepStem", "", stem, (-88, -182, 88, 14), (0, 0)),
         Part("CepCap", "CepStem", cap, (-150, -312, 150, -134), (0, -170)),
         Part("CepLeaf", "", leaf, (-70, -42, 70, 16), (0, 0)),
@@ -438,25 +438,32 @@ def poplar():
                        for x, y in ((-6, -60), (8, -120), (-4, -190)))
              + line("M0 -300 L-40 -420", "#8a7c66", 9) + line("M0 -380 L44 -500", "#8a7c66", 9))
 
-    def blob(cx, cy, rx, ry, fill, width=7):
-        return s(f'ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"', fill, width)
-    back = blob(0, -470, 112, 340, "#3f8f4f")
     clusters = [
         ("PoplarLeavesLow", [(-50, -250, 62, 90), (50, -270, 60, 92), (0, -220, 56, 70)], (0, -180)),
         ("PoplarLeavesMid", [(-56, -400, 58, 100), (52, -430, 58, 104), (0, -380, 54, 80)], (0, -320)),
         ("PoplarLeavesHigh", [(-44, -560, 52, 96), (44, -590, 50, 96), (0, -540, 50, 80)], (0, -480)),
         ("PoplarLeavesTop", [(-22, -700, 42, 90), (22, -730, 38, 80), (0, -660, 46, 80)], (0, -620)),
     ]
+    lumps = [(0, -470, 100, 330)] + [lump for _, ls, _ in clusters for lump in ls]
+
+    def ellipses(items, fill, grow=0):
+        return "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx + grow}" ry="{ry + grow}" fill="{fill}"/>'
+                       for x, y, rx, ry in items)
+    # One silhouette for the whole column (an outline pass under a fill pass, as the oak is
+    # drawn); the leaf clusters that shiver are lighter fills inside it.
+    back = ellipses(lumps, LINE, 6) + ellipses(lumps, "#3f8f4f")
     parts = [Part("PoplarTrunk", "", trunk, (-34, -770, 34, 6), (0, 0)),
-             Part("PoplarCrown", "PoplarTrunk", back, (-120, -818, 120, -122), (0, -140))]
-    for name, lumps, pivot in clusters:
-        svg = "".join(blob(x, y, rx, ry, "#58a95b") for x, y, rx, ry in lumps)
-        svg += "".join(f'<ellipse cx="{x - rx * 0.25:.0f}" cy="{y - ry * 0.3:.0f}" rx="{rx * 0.45:.0f}" '
-                       f'ry="{ry * 0.35:.0f}" fill="#86c96d"/>' for x, y, rx, ry in lumps)
-        x0 = min(x - rx for x, _, rx, _ in lumps) - 6
-        x1 = max(x + rx for x, _, rx, _ in lumps) + 6
-        y0 = min(y - ry for _, y, _, ry in lumps) - 6
-        y1 = max(y + ry for _, y, _, ry in lumps) + 6
+             Part("PoplarCrown", "PoplarTrunk", back, (-120, -832, 120, -122), (0, -140))]
+    for name, ls, pivot in clusters:
+        svg = ellipses([(x, y - 6, rx - 14, ry - 16) for x, y, rx, ry in ls], "#58a95b")
+        svg += "".join(f'<ellipse cx="{x - rx * 0.25:.0f}" cy="{y - ry * 0.32:.0f}" rx="{rx * 0.4:.0f}" '
+                       f'ry="{ry * 0.3:.0f}" fill="#86c96d"/>' for x, y, rx, ry in ls)
+        svg += "".join(f'<path d="M{x + rx * 0.3:.0f} {y + ry * 0.2:.0f} q8 -10 16 0" fill="none" stroke="#3f8f4f" '
+                       f'stroke-width="5" stroke-linecap="round"/>' for x, y, rx, ry in ls)
+        x0 = min(x - rx for x, _, rx, _ in ls) - 6
+        x1 = max(x + rx for x, _, rx, _ in ls) + 6
+        y0 = min(y - ry for _, y, _, ry in ls) - 6
+        y1 = max(y + ry for _, y, _, ry in ls) + 6
         parts.append(Part(name, "PoplarCrown", svg, (x0, y0, x1, y1), pivot))
     c = Creature("Poplar", "poplar", 80, parts)
     length = 1.5
