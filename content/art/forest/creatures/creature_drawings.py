@@ -284,7 +284,7 @@ def cockchafer():
         Part("CockchaferElytron", "CockchaferBeetle", elytron, (-120, -338, 22, -262), (4, -296)),
         Part("CockchaferAntenna", "CockchaferBeetle", antenna, (62, -340, 134, -276), (72, -284)),
     ]
-    c = Creature("Cockchafer", "cockchafer", 200, parts, art_scale=1.5)
+    c = Creature("Cockchafer", "cockchafer", 200, parts, art_scale=1.75)
     beetle_y = c.local("CockchaferBeetle")[1]
     length = 1.4
     flutter = [(0, -35)] + [(0.22 + 0.05 * i, -35 if i % 2 else -52) for i in range(18)] + [(1.15, -35)]
