@@ -1,15 +1,17 @@
 #pragma once
 // TextRenderer: text drawn in the scene, in world units, at its object's
-// placement. The font is a font resource name of the font table.
+// placement. The font is a font resource name of the font table. A
+// LocalizedText on the same object writes its translation into it.
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/loc/ITextTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextAnchor.h"
 
 namespace engine {
 
-class TextRenderer : public Renderer {
+class TextRenderer : public Renderer, public ITextTarget {
  public:
   std::string text;                           ///< UTF-8; '\n' breaks lines
   std::string font = "Default";               ///< font resource name (content/fonts.json)
@@ -23,6 +25,7 @@ class TextRenderer : public Renderer {
   /// Size of the laid-out text in local units (before the object's scale).
   [[nodiscard]] Vector2 GetPreferredSize() const;
   void Draw(RenderContext& ctx) override;
+  void SetLocalizedText(const std::string& value) override { text = value; }
 
  private:
   [[nodiscard]] Rect LocalRect(Vector2 size) const;

@@ -1,6 +1,7 @@
 // ShowIfLocalized and TranslationText: visibility by translation, fonts by language code.
 #include <string>
 
+#include "engine/loc/LocalizedText.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/localization/ShowIfLocalized.h"
@@ -77,6 +78,23 @@ TEST_F(LocalizedPresentationTest, BoldTextGetsItsBoldFontBackAfterAScriptFont) {
   EXPECT_EQ(text.font, TranslationText::kChineseTraditionalFont);
   loc.SetCurrentLanguageCode("cs", false);
   EXPECT_EQ(text.font, TranslationText::kDefaultBoldFont);
+}
+
+// Scene texts (the cards' names and sentences) take their translation from a LocalizedText
+// on the same object, together with the font of the language's script.
+TEST_F(LocalizedPresentationTest, SceneTextShowsItsTermInTheCurrentLanguage) {
+  auto& go = world.CreateGameObject("Fact");
+  auto& text = go.AddComponent<engine::TextRenderer>();
+  text.font = "LexonGothic SDF";
+  go.AddComponent<engine::LocalizedText>().SetTerm("MENU/WINDOW");
+  go.AddComponent<TranslationText>();
+  EXPECT_EQ(text.text, "Window");
+  loc.SetCurrentLanguageCode("ru", false);
+  EXPECT_EQ(text.text, "Окно");
+  EXPECT_EQ(text.font, TranslationText::kCyrillicFont);
+  loc.SetCurrentLanguageCode("cs", false);
+  EXPECT_EQ(text.text, "Okno");
+  EXPECT_EQ(text.font, TranslationText::kDefaultFont);
 }
 
 TEST_F(LocalizedPresentationTest, MenuTextsFollowTheLanguageToo) {

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the encyclopedia cards content/Resources/Tabs/<link>.json and their frame
+content/Resources/Tabs/layouts/TabFrame.json from the pictures in this folder.
+
+Every card shares one layout inside the card box x -7..7, y -4.5..4.5 (world units):
+the name across the top, the subject large on the left, and on the right three short
+sentences, the second and third each beside a small picture. The top-right corner stays
+free for the holder's close button. Texts wrap inside their column; their sizes fit the
+longest language of content/localization/10_cards.csv.
+
+Run from anywhere: python3 content/art/tabs/make_tabs.py
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
+from content_json import dump  # noqa: E402
+
+UI_LAYER = 5
+PPU = 100                      # pixels per unit of the card pictures (their .sprite.json)
+TEXT = [0.31, 0.23, 0.17, 1]   # the forest's outline brown
+TITLE = [0.36, 0.23, 0.16, 1]  # the menu's title brown
+
+# card link: (big picture, picture beside fact 2, picture beside fact 3)
+CARDS = {
+    "owl": ("owl", "night", "chicks"),
+    "hedgehog": ("hedgehog", "food", "winter"),
+    "squirrel": ("squirrel", "nuts", "nest"),
+    "cockchafer": ("cockchafer", "leaf", "grub"),
+    "cep": ("cep", "sponge", "basket"),
+    "snail": ("snail", "lettuce", "lid"),
+    "poplar": ("poplar", "leaf", "fluff"),
+}
+
+# --- layout (centre x, centre y, width, height) -----------------------------------
+TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.6, 3.62), 0.8, 11.0
+BIG = (-3.75, -0.6, 5.4, 6.5)
+SMALL = [(0.65, -0.05, 2.2, 2.2), (0.65, -2.75, 2.2, 2.2)]
+FACT_SIZE = 0.38
+FACTS = [((-0.45, 2.15), 6.9),   # left edge and vertical centre of the text, wrap width
+         ((1.95, -0.05), 4.55),
+         ((1.95, -2.75), 4.55)]
+
+
+def svg_size(path):
+    with open(path) as f:
+        head = f.read(400)
+    w = float(re.search(r'width="([\d.]+)"', head).group(1))
+    h = float(re.search(r'height="([\d.]+)"', head).group(1))
+    return w / PPU, h / PPU
+
+
+def picture(oid, name, link, art, slot):
+    cx, cy, sw, sh = slot
+    w, h = svg_size(os.path.join(HERE, link, art + ".svg"))
+    scale = round(min(sw / w, sh / h, 1.0), 3)
+    entry = {"id": oid, "name": name, "layer": UI_LAYER, "position": [cx, cy, 0]}
+    if scale != 1.0:
+        entry["scale"] = scale
+    entry["components"] = [{"type": "SpriteRenderer", "sprite": {"asset": f"art/tabs/{link}/{art}"}}]
+    return entry
+
+
+def text(oid, name, term, at, size, wrap, font, alignment, color):
+    return {"id": oid, "name": name, "layer": UI_LAYER, "position": [at[0], at[1], 0], "components": [
+        {"type": "TextRenderer", "text": "", "font": font, "fontSize": size, "color": color,
+         "alignment": alignment, "wrapWidth": wrap},
+        {"type": "LocalizedText", "term": term},
+        {"type": "TranslationText"}]}
+
+
+def card(link, arts):
+    big, small1, small2 = arts
+    children = [
+        text(2, "Title", f"Tabs/{link}/name", TITLE_AT, TITLE_SIZE, TITLE_WRAP, "LexonGothicBold SDF",
+             "MiddleCenter", TITLE),
+        picture(3, "Picture", link, big, BIG),
+        picture(4, "Picture2", link, small1, SMALL[0]),
+        picture(5, "Picture3", link, small2, SMALL[1]),
+    ]
+    for i, (at, wrap) in enumerate(FACTS):
+        children.append(text(6 + i, f"Fact{i + 1}", f"Tabs/{link}/fact{i + 1}", at, FACT_SIZE, wrap,
+                             "LexonGothic SDF", "MiddleLeft", TEXT))
+    return {"_generated": "by content/art/tabs/make_tabs.py; change the card there",
+            "object": {"id": 1, "name": link, "layer": UI_LAYER, "components": [
+                {"type": "Tab", "tabName": f"Tabs/{link}/name", "sceneIcon": {"asset": "art/tabs/scene_forest"},
+                 "sceneSettingAsset": {"asset": "Settings/forest"}}],
+                "children": children}}
+
+
+def frame():
+    """The paper every card lies on: drawn on "GUI" below the cards' orders (20 and up)."""
+    def part(oid, name, art, order, position=(0, 0)):
+        return {"id": oid, "name": name, "layer": UI_LAYER, "position": [position[0], position[1], 0],
+                "components": [{"type": "SpriteRenderer", "sprite": {"asset": f"art/tabs/frame/{art}"},
+                                "sortingLayerName": "GUI", "sortingOrder": order}]}
+    return {"_generated": "by content/art/tabs/make_tabs.py; change the frame there",
+            "object": {"id": 1, "name": "TabFrame", "layer": UI_LAYER, "children": [
+                part(2, "Shadow", "shadow", 10, (0.08, -0.12)),
+                part(3, "Paper", "paper", 11),
+                part(4, "Border", "border", 12)]}}
+
+
+def write(rel, doc):
+    path = os.path.join(CONTENT, "Resources", "Tabs", rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(dump(doc) + "\n")
+
+
+def main():
+    for link, arts in CARDS.items():
+        write(link + ".json", card(link, arts))
+    write(os.path.join("layouts", "TabFrame.json"), frame())
+
+
+if __name__ == "__main__":
+    main()
