@@ -1,22 +1,65 @@
 #include "game/encyclopedia/EncyclopediaTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/LensMarker.h"
 #include "game/encyclopedia/MouseLensState.h"
 #include "game/encyclopedia/Tab.h"
 #include "game/encyclopedia/TabHolder.h"
+#include "game/encyclopedia/TabHolderBackground.h"
+#include "game/encyclopedia/TabHolderCloseButton.h"
 
 namespace game {
 
+namespace {
+
+void RegisterHolder(engine::TypeRegistry& registry) {
+  // `opened`, `openedTab` and the orientation fields are run-time state written by the holder alone.
+  using H = TabHolder;
+  registry.Component<H>("TabHolder")
+      .Field("audioClip", &H::audioClip)
+      .Field("background", &H::background)
+      .Field("rotationHelp", &H::rotationHelp)
+      .Field("indexManager", &H::indexManager)
+      .Field("closeButton", &H::closeButton)
+      .Method("Close", &H::Close);
+  registry.Component<TabHolderBackground>("TabHolderBackground")
+      .Field("lensAnimation", &TabHolderBackground::lensAnimation)
+      .Method("Open", &TabHolderBackground::Open)
+      .Method("Close", &TabHolderBackground::Close)
+      .Method(TabHolderBackground::kCloseCollider, &TabHolderBackground::CloseCollider);
+  registry.Component<TabHolderCloseButton>("TabHolderCloseButton")
+      .Base<CursorHover>()
+      .Field("holder", &TabHolderCloseButton::holder);
+}
+
+void RegisterLens(engine::TypeRegistry& registry) {
+  // `dragging`, `startPosition` and `lensMarkers` are run-time state.
+  registry.Component<Lens>("Lens")
+      .Base<CursorHover>()
+      .Field("cam", &Lens::cam)
+      .Field("center", &Lens::center)
+      .Field("animationMask", &Lens::animationMask)
+      .Field("animator", &Lens::animator)
+      .Method("Pressed", &Lens::Pressed)
+      .Method("UnPressed", &Lens::UnPressed)
+      .Method("ShowLensMarkers", &Lens::ShowLensMarkers)
+      .Method("HideLensMarkers", &Lens::HideLensMarkers)
+      .Method("Show", &Lens::Show)
+      .Method("Hide", &Lens::Hide);
+  registry.Component<LensMarker>("LensMarker");
+  registry.Asset<MouseLensState>("MouseLensState").Base<engine::StateMachineBehaviour>();
+}
+
+}  // namespace
+
 void RegisterEncyclopediaTypes(engine::TypeRegistry& registry) {
-  // `opened` is run-time state written by the holder alone, so data files do not author it.
-  registry.Component<TabHolder>("TabHolder");
+  RegisterHolder(registry);
+  RegisterLens(registry);
   registry.Component<Tab>("Tab")
       .Field("tabName", &Tab::tabName)
       .Field("sceneIcon", &Tab::sceneIcon)
       .Field("sceneSettingAsset", &Tab::sceneSettingAsset);
-  registry.Component<LensMarker>("LensMarker");
-  registry.Asset<MouseLensState>("MouseLensState").Base<engine::StateMachineBehaviour>();
 }
 
 }  // namespace game

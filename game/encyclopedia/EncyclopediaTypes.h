@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds TabHolder to `registry`.
+/// Adds the tab holder, its backdrop and close button, the lens, its markers, the character's
+/// magnifier state and the card root to `registry`.
 void RegisterEncyclopediaTypes(engine::TypeRegistry& registry);
 
 }  // namespace game
