@@ -471,17 +471,18 @@ def scenery(ids, placed):
 
 
 def cursor(ids):
-    """The drawn cursor: six images and the lens marker under one object on the interface layer."""
+    """The drawn cursor: six images and the lens marker under one object on the interface layer,
+    drawn over everything else there (an open card included)."""
     images = {}
     children = []
     for field, art in [("defaultCursor", "default"), ("moveWalkCursor", "walk"), ("animationHoverCursor", "hover"),
                        ("animationWaitCursor", "wait"), ("lensHoverCursor", "lens"), ("moveSwimCursor", "swim")]:
-        e = sprite_obj(ids, f"Cursor_{art}", f"art/cursor/{art}", (0, 0), "GUI", 10)
+        e = sprite_obj(ids, f"Cursor_{art}", f"art/cursor/{art}", (0, 0), "GUI", 1000)
         e["layer"] = UI_LAYER
         e["active"] = False
         images[field] = e["id"]
         children.append(e)
-    marker = sprite_obj(ids, "LensMarker", "art/cursor/lens_marker", (0.28, -0.28), "GUI", 11)
+    marker = sprite_obj(ids, "LensMarker", "art/cursor/lens_marker", (0.28, -0.28), "GUI", 1001)
     marker["layer"] = UI_LAYER
     marker["active"] = False
     children.append(marker)
@@ -555,6 +556,18 @@ def creatures(ids):
     return group(ids, "Creatures", out)
 
 
+def lens_and_tab_holder(ids, gui_camera):
+    """The lens (resting bottom left) and the card holder (at the view's middle), 10 units in
+    front of the interface camera; its raycaster lets presses reach them and the holder's backdrop."""
+    comps = gui_camera["components"]
+    if not any(c["type"] == "PhysicsRaycaster2D" for c in comps):
+        comps.append({"type": "PhysicsRaycaster2D", "eventMask": 1 << UI_LAYER})
+    gui_camera.setdefault("children", []).extend([
+        {"id": ids(), "template": "Prefabs/Game/Lens", "position": [-6.6, -3.9, 10]},
+        {"id": ids(), "template": "Prefabs/Game/TabHolder", "position": [0, 0, 10]},
+    ])
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -581,7 +594,6 @@ def scene():
         {"id": ids(), "name": "SceneAssetManager", "components": [
             {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": "Settings/forest"}}]},
         {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},
-        {"id": ids(), "name": "TabHolder", "components": [{"type": "TabHolder"}]},
         {"id": ids(), "name": "GameController", "components": [{"type": "GameController"}]},
         {"id": ids(), "name": "AudioController", "components": [
             {"type": "AudioController", "audioMixer": {"asset": "AudioMixer"}}]},
@@ -604,6 +616,7 @@ def scene():
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
     objects.append(creatures(ids))
+    lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
         f.write(dump(doc) + "\n")
