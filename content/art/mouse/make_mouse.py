@@ -111,6 +111,19 @@ def ear(cx, cy, r, outer, inner):
         f'<circle cx="{cx + 4}" cy="{cy + 2}" r="{r * 0.62:.1f}" fill="{inner}"/>'
 
 
+def magnifier():
+    """The mouse's own little magnifier: a wooden handle from the raised front paw up to a glass
+    in front of its eye (the same make as the player's lens)."""
+    handle = outlined(['<path d="M124 -78 L132 -74 L167 -170 L159 -175 Z" fill="{fill}" {extra}/>'], "#b5764a", width=6)
+    collar = outlined(['<path d="M156 -168 L168 -164 L171 -174 L159 -178 Z" fill="{fill}" {extra}/>'], "#f2c35a", width=5)
+    glass = (f'<circle cx="172" cy="-196" r="20" fill="#dff3fb" fill-opacity="0.5"/>'
+             f'<circle cx="172" cy="-196" r="23" fill="none" stroke="{LINE}" stroke-width="12"/>'
+             '<circle cx="172" cy="-196" r="23" fill="none" stroke="#b5764a" stroke-width="5"/>'
+             '<path d="M160 -202 C162 -210 168 -214 175 -214" fill="none" stroke="#ffffff" stroke-width="4" '
+             'stroke-linecap="round"/>')
+    return handle + collar + glass
+
+
 # name, parent, svg content, bounding box (x0, y0, x1, y1), pivot (x, y), sorting order
 PARTS = [
     ("Tail", "Art", tail(), (-320, -185, -95, -55), (-108, -92), 1),
@@ -124,6 +137,7 @@ PARTS = [
     ("Head", "Art", head(), (22, -252, 242, -120), (70, -150), 6),
     ("Eyelid", "Art/Head", eyelid(), (114, -219, 154, -173), (134, -196), 8),
     ("EarFront", "Art/Head", ear(112, -256, 48, FUR, PINK), (58, -310, 166, -202), (106, -222), 9),
+    ("Magnifier", "Art", magnifier(), (116, -226, 202, -68), (128, -76), 10),
 ]
 
 
@@ -165,7 +179,7 @@ def template():
     entries = {"Art": art}
     for name, parent, _, _, pivot, order in PARTS:
         entry = part_entry(name, parent, pivot, order)
-        if name == "Eyelid":
+        if name in ("Eyelid", "Magnifier"):
             entry["active"] = False
         entries[name] = entry
     # Children in drawing order; the head's children follow it.
@@ -233,6 +247,8 @@ def animations():
         clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 0), (1.55, 0), (1.68, 10), (1.85, 0), (2.4, 0)]),
         clip_curve("Art/Tail", "localEulerAngles.z", [(0, 0), (0.8, 7), (1.6, -5), (2.4, 0)]),
         clip_curve("Art/Head/Eyelid", "active", [(0, 0), (2.0, 1), (2.14, 0)], "Constant"),
+        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (2.4, 0)]),
+        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
     ]}
     t = 0.32
     h = t / 2
@@ -253,13 +269,24 @@ def animations():
         clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 10), (h, 5), (t, 10)]),
         clip_curve("Art/Tail", "localEulerAngles.z", [(0, 12), (q, 20), (h, 12), (h + q, 4), (t, 12)]),
         clip_curve("Art/Head/Eyelid", "active", [(0, 0)], "Constant"),
+        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
     ]}
     write_asset("Animations/Mouse/Idle", idle)
     write_asset("Animations/Mouse/Walk", walk)
+    lens_clips(body_y, head_y)
 
     def to(dest, conditions, duration):
         return {"destination": dest, "duration": duration,
                 "conditions": [{"mode": m, "parameter": p, "threshold": v} for m, p, v in conditions]}
+
+    def when(dest, lupa, opened=None):
+        conditions = [{"mode": "If" if lupa else "IfNot", "parameter": "lupa"}]
+        if opened is not None:
+            conditions.append({"mode": "If" if opened else "IfNot", "parameter": "lupaOpened"})
+        return {"destination": dest, "duration": 0, "conditions": conditions}
+
+    def after(dest):
+        return {"destination": dest, "duration": 0, "hasExitTime": True, "exitTime": 1, "conditions": []}
 
     # No cross-fades: blending starts from the transforms' angles, read back as 0..360, and a
     # blend from 328 toward -32 would swing a leg the long way round.
@@ -268,10 +295,21 @@ def animations():
         "type": "AnimatorController", "_generated": gen,
         "_note": "speed: 1 while walking; xSpeed: x of the walking direction. Steep slopes (|xSpeed| < 0.9) "
                  "play the walk cycle faster, as a scramble.",
-        "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"}],
+        "_lens": "lupa: the player holds the lens, so the mouse raises its own magnifier (LensUp) and holds "
+                 "it (LensHold, whose MouseLensState sets lupaOpened); a walk meanwhile lowers it, and back in Idle "
+                 "with lupaOpened still set it is held again at once. Letting go clears both and lowers it.",
+        "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"},
+                       {"name": "lupa", "type": "Bool"}, {"name": "lupaOpened", "type": "Bool"}],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             {"name": "Idle", "clip": "Animations/Mouse/Idle",
-             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0)]},
+             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0), when("LensHold", True, True),
+                             when("LensUp", True, False)]},
+            {"name": "LensUp", "clip": "Animations/Mouse/LensUp",
+             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0), after("LensHold")]},
+            {"name": "LensHold", "clip": "Animations/Mouse/LensHold", "behaviours": [{"type": "MouseLensState"}],
+             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0)]},
+            {"name": "LensDown", "clip": "Animations/Mouse/LensDown",
+             "transitions": [when("LensUp", True), to("Walk", [("Greater", "speed", 0.5)], 0), after("Idle")]},
             {"name": "Walk", "clip": "Animations/Mouse/Walk", "tag": "walking",
              "transitions": [stop, to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)], 0)]},
             {"name": "Climb", "clip": "Animations/Mouse/Walk", "speed": 1.35, "tag": "walking",
@@ -280,6 +318,43 @@ def animations():
         ]}],
     }
     write_asset("Animations/Mouse/Mouse", controller)
+
+
+def lens_clips(body_y, head_y):
+    """The magnifier pose: the front paw comes up with the magnifier before the eye (LensUp), stays
+    there with a little sway (LensHold) and goes down again (LensDown)."""
+    gen = "by content/art/mouse/make_mouse.py"
+    raised = 100  # degrees: the front leg points forward and a little up, its paw at the handle's end
+    up = {"type": "AnimationClip", "_generated": gen, "length": 0.3, "loop": False, "curves": [
+        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
+        clip_curve("Art/Magnifier", "localScale.x", [(0, 0.4), (0.3, 1)]),
+        clip_curve("Art/Magnifier", "localScale.y", [(0, 0.4), (0.3, 1)]),
+        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (0.3, raised)]),
+        clip_curve("Art/Head", "localEulerAngles.z", [(0, 0), (0.3, 3)]),
+    ]}
+    hold = {"type": "AnimationClip", "_generated": gen, "length": 2.0, "loop": True, "curves": [
+        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
+        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (2.0, 1)]),
+        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (2.0, 1)]),
+        clip_curve("Art/Magnifier", "localEulerAngles.z", [(0, 0), (0.7, 3), (1.4, -2), (2.0, 0)]),
+        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.7, raised + 3), (1.4, raised - 2),
+                                                          (2.0, raised)]),
+        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (1.0, 5), (2.0, 3)]),
+        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (1.0, head_y + 0.015), (2.0, head_y)]),
+        clip_curve("Art/Body", "localScale.y", [(0, 1), (1.0, 1.03), (2.0, 1)]),
+        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (2.0, 6)]),
+    ]}
+    down = {"type": "AnimationClip", "_generated": gen, "length": 0.25, "loop": False, "curves": [
+        clip_curve("Art/Magnifier", "active", [(0, 1), (0.25, 0)], "Constant"),
+        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (0.25, 0.4)]),
+        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (0.25, 0.4)]),
+        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.25, 0)]),
+        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (0.25, 0)]),
+        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (0.25, 0)]),
+    ]}
+    write_asset("Animations/Mouse/LensUp", up)
+    write_asset("Animations/Mouse/LensHold", hold)
+    write_asset("Animations/Mouse/LensDown", down)
 
 
 def preview():

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "game/encyclopedia/LensMarker.h"
 #include "game/encyclopedia/MouseLensState.h"
 #include "game/interaction/AnimationTrigger.h"
@@ -208,6 +209,45 @@ TEST(Lens, HoverShowsTheLensCursorUnlessACardIsOpen) {
     lens.OnPointerExit(pointer);
     EXPECT_EQ(w.cursor->currentState, State::MoveWalk);
   }
+}
+
+TEST(Lens, TheMouseHoldsUpItsMagnifierWhileTheLensIsHeld) {
+  // The character's real state machine: "lupa" raises the magnifier, the holding state's
+  // MouseLensState sets "lupaOpened", a walk lowers it and stopping holds it again at once.
+  engine::World world{{.logToStderr = false}};
+  auto& registry = world.AddSystem<engine::TypeRegistry>();
+  game::RegisterAllTypes(registry);
+  auto& resources = world.AddSystem<engine::Resources>(
+      world, registry, std::vector<std::string>{NIBBLET_SOURCE_DIR "/content/Resources"});
+  engine::AnimatorSystem::Ensure(world);
+  auto& animator = world.CreateGameObject("Mouse").AddComponent<engine::Animator>();
+  animator.controller = resources.Load<engine::AnimatorController>("Animations/Mouse/Mouse");
+  ASSERT_TRUE(animator.controller);
+  auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Step(1.0f / 60);
+  };
+  auto state = [&](const char* name) { return animator.GetCurrentAnimatorStateInfo(0).IsName(name); };
+  run(0.1f);
+  animator.SetBool(Lens::kLupa, true);
+  animator.SetBool(Lens::kLupaOpened, false);
+  run(0.1f);
+  EXPECT_TRUE(state("LensUp"));
+  EXPECT_FALSE(animator.GetBool(Lens::kLupaOpened));
+  run(0.5f);
+  EXPECT_TRUE(state("LensHold"));
+  EXPECT_TRUE(animator.GetBool(Lens::kLupaOpened));
+  animator.SetFloat("speed", 1);
+  animator.SetFloat("xSpeed", 1);
+  run(0.1f);
+  EXPECT_TRUE(state("Walk"));
+  animator.SetFloat("speed", 0);
+  run(0.1f);
+  EXPECT_TRUE(state("LensHold")) << "still held: no second raise after the walk";
+  animator.SetBool(Lens::kLupa, false);
+  animator.SetBool(Lens::kLupaOpened, false);
+  run(0.5f);
+  EXPECT_TRUE(state("Idle"));
+  EXPECT_FALSE(world.GetLog().Contains("does not exist"));
 }
 
 TEST(Lens, WithoutALensTheSnapshotIsNull) {
