@@ -77,7 +77,11 @@ engine::Routine TabHolder::OpenTab(std::string name) {
   const std::string path = kTabsFolder + name;
   auto* resources = GetWorld().GetSystem<engine::Resources>();
   engine::ResourceRequestPtr request = resources ? resources->LoadAsync<engine::Template>(path) : nullptr;
-  if (request) co_await engine::WaitFor(request);
+  // Even without a request the result comes on a later frame, after Open has started the fade.
+  if (request)
+    co_await engine::WaitFor(request);
+  else
+    co_await engine::WaitForNextFrame();
 
   const bool loaded = request && dynamic_cast<engine::Template*>(request->asset.Get());
   // A template without a Tab at its root is refused (and named in the log) before it is built.
