@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "engine/audio/AudioDecode.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 
@@ -35,9 +37,35 @@ std::unique_ptr<AudioClip> AudioClip::FromDecoded(const DecodedAudio& decoded, s
   return clip;
 }
 
-std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::string& error) {
+std::unique_ptr<AudioClip> AudioClip::TryStream(const std::string& file, float streamAboveSeconds) {
+  std::int64_t frames = 0;
+  int channels = 0, frequency = 0;
+  std::string ignored;  // a file that cannot be probed is decoded whole, which reports the fault
+  if (!AudioStream::Probe(file, frames, channels, frequency, ignored)) return nullptr;
+  // Other rates would need resampling while mixing; they are decoded whole and converted once.
+  if (frequency != kFrequency || frames > INT32_MAX) return nullptr;
+  if (!(static_cast<double>(frames) > static_cast<double>(streamAboveSeconds) * kFrequency)) return nullptr;
+  auto clip = std::make_unique<AudioClip>();
+  clip->streamFile_ = file;
+  clip->frames_ = static_cast<int>(frames);
+  clip->sourceChannels_ = channels;
+  clip->sourceFrequency_ = frequency;
+  return clip;
+}
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream(std::int64_t startFrame, std::string& error) const {
+  if (!IsStreamed()) {
+    error = "the clip is not streamed";
+    return nullptr;
+  }
+  return AudioStream::Open(streamFile_, startFrame, kFrequency, error);
+}
+
+std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::string& error, float streamAboveSeconds) {
   DecodedAudio decoded;
   bool ok = false;
+  if (EndsWith(file, ".ogg"))
+    if (auto streamed = TryStream(file, streamAboveSeconds)) return streamed;
   if (EndsWith(file, ".wav")) ok = DecodeWavFile(file, decoded, error);
   else if (EndsWith(file, ".ogg")) ok = DecodeOggFile(file, decoded, error);
   else error = "not a sound file (.wav or .ogg): " + file;

@@ -2,7 +2,10 @@
 // AudioClip: a sound decoded once, at load, to interleaved stereo float frames
 // at the mixer's rate (48 kHz). The sample data is immutable and shared with
 // the mixing thread, so a clip that dies while a voice still plays it keeps
-// its samples alive until that voice lets go.
+// its samples alive until that voice lets go. Long Ogg Vorbis clips at the
+// mixer's rate (music, ambience) are streamed instead: the clip keeps only
+// the file and its length, and every playback decodes while it is mixed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 namespace engine {
 
 struct DecodedAudio;
+class AudioStream;
 
 class AudioClip : public Asset {
  public:
@@ -27,8 +31,13 @@ class AudioClip : public Asset {
   /// stereo at kFrequency (channels beyond two are dropped, other rates resampled).
   static std::unique_ptr<AudioClip> FromSamples(const std::vector<float>& interleaved, int channels, int frequency,
                                                 std::string name = {});
-  /// Decodes a .wav or .ogg file; nullptr with `error` when the file cannot be read.
-  static std::unique_ptr<AudioClip> LoadFile(const std::string& file, std::string& error);
+  /// Clips longer than this many seconds are streamed (when the file allows it).
+  static constexpr float kStreamAboveSeconds = 10;
+
+  /// Decodes a .wav or .ogg file; nullptr with `error` when the file cannot be read. An .ogg
+  /// longer than `streamAboveSeconds` at the mixer's rate is streamed rather than decoded.
+  static std::unique_ptr<AudioClip> LoadFile(const std::string& file, std::string& error,
+                                             float streamAboveSeconds = kStreamAboveSeconds);
 
   /// Length in seconds.
   [[nodiscard]] float GetLength() const;
@@ -41,13 +50,21 @@ class AudioClip : public Asset {
   /// Frames per second of the source file.
   [[nodiscard]] int GetSourceFrequency() const { return sourceFrequency_; }
 
-  /// Interleaved stereo frames (left, right), shared with the mixer; never null.
+  /// Interleaved stereo frames (left, right), shared with the mixer; never null (empty when streamed).
   [[nodiscard]] const std::shared_ptr<const std::vector<float>>& GetData() const { return data_; }
+
+  /// True when playbacks decode the file while they play (GetData is then empty).
+  [[nodiscard]] bool IsStreamed() const { return !streamFile_.empty(); }
+  /// A new decoder of a streamed clip positioned at `startFrame`; nullptr with `error`.
+  [[nodiscard]] std::unique_ptr<AudioStream> OpenStream(std::int64_t startFrame, std::string& error) const;
 
  private:
   static std::unique_ptr<AudioClip> FromDecoded(const DecodedAudio& decoded, std::string name);
 
+  static std::unique_ptr<AudioClip> TryStream(const std::string& file, float streamAboveSeconds);
+
   std::shared_ptr<const std::vector<float>> data_;
+  std::string streamFile_;
   int frames_ = 0;
   int sourceChannels_ = 2;
   int sourceFrequency_ = kFrequency;

@@ -120,6 +120,9 @@ float AudioSource::GetMixGain() const {
 }
 
 float AudioSource::GetMixPitch() const {
+  // Streamed clips are decoded as they are mixed, at their own speed only.
+  const AudioClip* c = playingClip_ ? playingClip_.Get() : clip.Get();
+  if (c && c->IsStreamed()) return 1;
   if (std::isnan(pitch)) return 1;
   return std::clamp(pitch, 0.0f, kMaxPitch);
 }

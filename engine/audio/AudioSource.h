@@ -32,7 +32,7 @@ class AudioSource : public Component {
   /// the source is created, and the source stays silent.
   SoftAssetRef<AudioClip> clip;
   float volume = 1;                        ///< linear factor, 0..1 (clamped when mixed)
-  float pitch = 1;                         ///< playback speed factor, 0..3 (clamped); also scales time
+  float pitch = 1;                         ///< playback speed factor, 0..3 (clamped); also scales time; 1 for streamed clips
   bool loop = false;                       ///< start over at the end instead of stopping
   bool playOnAwake = true;                 ///< play from the beginning whenever enabled
   bool mute = false;                       ///< silent, while time still advances

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -22,6 +23,7 @@ struct AudioSystem::Slot {
   float drain = 0;                     ///< seconds the voice may still play after its playback ended
   std::uint32_t sourceGeneration = 0;  ///< the source's play generation this voice follows
   std::uint32_t voiceGeneration = 0;   ///< the mixer's generation of this playback; 0 = none yet
+  std::shared_ptr<AudioStream> stream; ///< the decoder of a streamed clip's playback
 };
 
 AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixer>(AudioClip::kFrequency)) {
@@ -77,6 +79,8 @@ void AudioSystem::OnEndOfFrame(World& world) {
   }
   AdvanceMixers(world);
   UpdateSlots(world.GetTime().deltaTime);
+  for (const auto& e : streamErrors_) world.GetLog().Error(e);
+  streamErrors_.clear();
   Publish();
 }
 
@@ -120,8 +124,21 @@ int AudioSystem::AcquireSlot(AudioSource& source) {
     slot.sourceGeneration = source.GetPlayGeneration();
     slot.voiceGeneration = nextGeneration_++;
     if (nextGeneration_ == 0) nextGeneration_ = 1;
+    OpenStream(slot, source);
   }
   return index;
+}
+
+void AudioSystem::OpenStream(Slot& slot, AudioSource& source) {
+  slot.stream.reset();
+  const AudioClip* clip = slot.clip.Get();
+  if (!clip || !clip->IsStreamed()) return;
+  // Every playback (and every jump of its position) gets its own decoder, opened here on the
+  // main thread; the mixer only reads it.
+  std::string error;
+  const auto start = static_cast<std::int64_t>(std::llround(source.GetStartTime() * AudioClip::kFrequency));
+  slot.stream = clip->OpenStream(start, error);
+  if (!slot.stream) streamErrors_.push_back("Cannot stream " + clip->GetName() + ": " + error);
 }
 
 void AudioSystem::OnPlay(AudioSource& source) {
@@ -141,6 +158,7 @@ void AudioSystem::UpdateSlots(float dt) {
     } else {
       slot.owner.Reset();
       slot.clip.Reset();
+      slot.stream.reset();
     }
   }
 }
@@ -154,19 +172,22 @@ void AudioSystem::Publish() {
     VoiceParams& p = block.voices[i];
     AudioSource* source = slot.owner.Get();
     AudioClip* clip = source ? slot.clip.Get() : nullptr;
-    if (!clip) {
+    if (!clip || (clip->IsStreamed() && !slot.stream)) {
       p = VoiceParams{};
       block.keepAlive[i].reset();
+      block.streams[i].reset();
       continue;
     }
     const bool draining = !source->IsPlaying() && !source->IsPaused();
-    block.keepAlive[i] = clip->GetData();
+    block.keepAlive[i] = clip->IsStreamed() ? nullptr : clip->GetData();
+    block.streams[i] = slot.stream;
     p.active = true;
     p.paused = source->IsPaused();
     p.loop = source->loop && !draining;
     p.generation = slot.voiceGeneration;
     p.startFrame = draining ? 0 : source->GetStartTime() * AudioClip::kFrequency;
-    p.samples = block.keepAlive[i]->data();
+    p.samples = block.keepAlive[i] ? block.keepAlive[i]->data() : nullptr;
+    p.stream = slot.stream.get();
     p.frames = static_cast<std::uint32_t>(clip->GetSamples());
     p.gain = source->GetMixGain();
     p.pitch = source->GetMixPitch();

@@ -76,6 +76,7 @@ class AudioSystem : public WorldSystem {
   void UpdateSlots(float dt);
   void Publish();
   int AcquireSlot(AudioSource& source);
+  void OpenStream(Slot& slot, AudioSource& source);
   void LogMixerErrors(AudioMixer& mixer, Log& log);
 
   std::unique_ptr<VoiceMixer> mixer_;
@@ -90,6 +91,7 @@ class AudioSystem : public WorldSystem {
   float drainSeconds_ = 0;  ///< how long a voice outlives its playback's end on the main thread
   std::uint32_t nextGeneration_ = 1;
   int publishedVoices_ = 0;
+  std::vector<std::string> streamErrors_;  ///< logged at the end of the frame
 };
 
 }  // namespace engine

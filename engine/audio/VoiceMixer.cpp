@@ -8,7 +8,8 @@
 
 namespace engine {
 
-VoiceMixer::VoiceMixer(int frequency) : limiter_(frequency) {}
+VoiceMixer::VoiceMixer(int frequency)
+    : limiter_(frequency), streamChunk_(2 * static_cast<std::size_t>(kStreamChunk)) {}
 
 void VoiceMixer::RenderCallback(void* user, float* out, int frames) { static_cast<VoiceMixer*>(user)->Render(out, frames); }
 
@@ -20,14 +21,14 @@ void VoiceMixer::Render(float* out, int frames) {
   for (std::size_t i = 0; i < states_.size(); ++i) {
     const VoiceParams& p = block.voices[i];
     VoiceState& s = states_[i];
-    if (!p.active || !p.samples || p.frames == 0) {
+    if (!p.active || (!p.samples && !p.stream) || p.frames == 0) {
       s.live = false;
       continue;
     }
     if (!s.live || s.generation != p.generation) {
       // A new playback starts at its own gain: no ramp from silence needed at a clip's start.
       s = VoiceState{true, false, p.generation, std::max(0.0, p.startFrame), p.gain};
-      if (s.position >= p.frames) {
+      if (!p.stream && s.position >= p.frames) {
         if (p.loop) s.position = std::fmod(s.position, static_cast<double>(p.frames));
         else s.ended = true;
       }
@@ -51,7 +52,8 @@ void VoiceMixer::Render(float* out, int frames) {
 void VoiceMixer::MixVoice(const VoiceParams& p, VoiceState& s, float* out, int frames) {
   const float g0 = s.gain;
   const float dg = (p.gain - g0) / static_cast<float>(frames);
-  if (p.pitch == 1 && s.position == std::floor(s.position)) MixSteady(p, s, out, frames, g0, dg);
+  if (p.stream) MixStream(p, s, out, frames, g0, dg);
+  else if (p.pitch == 1 && s.position == std::floor(s.position)) MixSteady(p, s, out, frames, g0, dg);
   else MixPitched(p, s, out, frames, g0, dg);
   s.gain = p.gain;
 }
@@ -83,6 +85,27 @@ void VoiceMixer::MixSteady(const VoiceParams& p, VoiceState& s, float* out, int 
     remaining -= n;
   }
   s.position = pos;
+}
+
+void VoiceMixer::MixStream(const VoiceParams& p, VoiceState& s, float* out, int frames, float g0, float dg) {
+  float g = g0;
+  int remaining = frames;
+  while (remaining > 0) {
+    const int want = std::min(remaining, kStreamChunk);
+    const int got = p.stream->Read(streamChunk_.data(), want, p.loop);
+    const float* src = streamChunk_.data();
+    for (int k = 0; k < got; ++k, g += dg) {
+      out[2 * k] += src[2 * k] * g;
+      out[2 * k + 1] += src[2 * k + 1] * g;
+    }
+    s.position += got;
+    out += 2 * got;
+    remaining -= got;
+    if (got < want) {
+      s.ended = true;
+      break;
+    }
+  }
 }
 
 void VoiceMixer::MixPitched(const VoiceParams& p, VoiceState& s, float* out, int frames, float g0, float dg) {

@@ -2,7 +2,10 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/AudioDestroyAfterPlayed.h"
 #include "game/audio/AudioSnapshotTrigger.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/RandomAudioClip.h"
 
 namespace game {
 
@@ -13,6 +16,15 @@ void RegisterAudioTypes(engine::TypeRegistry& registry) {
       .Field("audioMixerSnapshot", &AudioSnapshotTrigger::audioMixerSnapshot)
       .Method("Activate", &AudioSnapshotTrigger::Activate)
       .Method("Deactivate", &AudioSnapshotTrigger::Deactivate);
+  // Run-time state (the found source, the current track) is not authored.
+  registry.Component<MusicPlayer>("MusicPlayer")
+      .Field("audioClips", &MusicPlayer::audioClips)
+      .Field("distanceBetweenClips", &MusicPlayer::distanceBetweenClips);
+  registry.Component<RandomAudioClip>("RandomAudioClip")
+      .Field("audioSource", &RandomAudioClip::audioSource)
+      .Field("audioClips", &RandomAudioClip::audioClips)
+      .Method("UpdateClip", &RandomAudioClip::UpdateClip);
+  registry.Component<AudioDestroyAfterPlayed>("AudioDestroyAfterPlayed");
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 #include "game/camera/CameraBounds.h"
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraCulling.h"
 #include "game/camera/GameCamera.h"
+#include "game/camera/ObjectGroupCulling.h"
 
 namespace game {
 
@@ -21,6 +23,14 @@ void RegisterCameraTypes(engine::TypeRegistry& registry) {
       .Field("transitionDuration", &GameCamera::transitionDuration)
       .Field("transitionColor", &GameCamera::transitionColor)
       .Method("EnterTransition", &GameCamera::EnterTransition);
+  // The visible box and the groups' results are computed, never authored.
+  registry.Struct<engine::Bounds>("Bounds")
+      .Field("center", &engine::Bounds::center)
+      .Field("extents", &engine::Bounds::extents);
+  registry.Component<CameraCulling>("CameraCulling").Method("UpdateFrustumBounds", &CameraCulling::UpdateFrustumBounds);
+  registry.Component<ObjectGroupCulling>("ObjectGroupCulling")
+      .Field("targets", &ObjectGroupCulling::targets)
+      .Field("bounds", &ObjectGroupCulling::bounds);
 }
 
 }  // namespace game
