@@ -18,6 +18,7 @@
 #include "game/camera/CameraBounds.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Waypoint.h"
+#include "tools/lint/LivingChecks.h"
 
 namespace tools {
 
@@ -104,6 +105,7 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
     CheckFlat<game::Waypoint>(*root, "waypoint", file.string(), problems);
     CheckFlat<game::CharacterMovementController>(*root, "character", file.string(), problems);
     CheckFlat<game::CameraBounds>(*root, "camera area", file.string(), problems);
+    LivingChecks::Check(*root, file.string(), problems);
   }
 }
 
