@@ -46,17 +46,33 @@ engine::Routine MusicPlayer::PlayTracks() {
   }
 }
 
-nlohmann::json MusicPlayer::SnapshotJson(engine::World& world) {
+namespace {
+nlohmann::json ClipName(const engine::AudioClip* clip) {
+  return clip ? nlohmann::json(clip->GetName()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json MusicJson(engine::World& world) {
   for (MusicPlayer* player : world.FindObjectsOfType<MusicPlayer>()) {
     if (!player->IsActiveAndEnabled()) continue;
     const engine::AudioSource* source = player->audioSource.Get();
     const engine::AudioClip* clip = source ? source->clip.Get() : nullptr;
-    return {{"clip", clip ? nlohmann::json(clip->GetName()) : nlohmann::json(nullptr)},
+    return {{"clip", ClipName(clip)},
             {"length", clip ? clip->GetLength() : 0.0f},
-            {"track", player->track_},
+            {"track", player->CurrentTrack()},
             {"playing", source && source->IsPlaying()}};
   }
   return nullptr;
+}
+}  // namespace
+
+nlohmann::json MusicPlayer::SnapshotJson(engine::World& world) {
+  nlohmann::json sources = nlohmann::json::array();
+  for (const engine::AudioSource* s : world.FindObjectsOfType<engine::AudioSource>(true))
+    sources.push_back({{"name", s->GetGameObject().GetName()},
+                       {"clip", ClipName(s->clip.Get())},
+                       {"playing", s->IsPlaying()},
+                       {"volume", s->volume}});
+  return {{"music", MusicJson(world)}, {"sources", sources}};
 }
 
 }  // namespace game

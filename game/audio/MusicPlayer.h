@@ -38,7 +38,8 @@ class MusicPlayer : public engine::Component {
   /// Index of the track playing or last played; -1 before the first.
   [[nodiscard]] int CurrentTrack() const { return track_; }
 
-  /// {clip, length, track, playing} of the first live music player; null when there is none.
+  /// The scene's sound: {music: {clip, length, track, playing} of the first live music player or
+  /// null, sources: [{name, clip, playing, volume}] of every audio source}.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
 
  private:

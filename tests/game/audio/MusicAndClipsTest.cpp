@@ -73,9 +73,12 @@ TEST_F(MusicAndClipsTest, TracksPlayInOrderWithTheirPauses) {
   EXPECT_NEAR(starts[2].second - starts[1].second, 130, 2 * dt);
   EXPECT_EQ(player.CurrentTrack(), 0);
   const auto j = MusicPlayer::SnapshotJson(world);
-  EXPECT_EQ(j["clip"], "first");
-  EXPECT_EQ(j["track"], 0);
-  EXPECT_NEAR(j["length"].get<float>(), 30, 1e-4);
+  EXPECT_EQ(j["music"]["clip"], "first");
+  EXPECT_EQ(j["music"]["track"], 0);
+  EXPECT_EQ(j["music"]["playing"], true) << "its third play began at 250 s";
+  EXPECT_NEAR(j["music"]["length"].get<float>(), 30, 1e-4);
+  EXPECT_EQ(j["sources"], nlohmann::json::array({{{"name", "Music"}, {"clip", "first"}, {"playing", true},
+                                                  {"volume", 1.0}}}));
 }
 
 TEST_F(MusicAndClipsTest, MissingSourceOrClipsAreLoggedAndSkipped) {
