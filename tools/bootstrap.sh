@@ -14,8 +14,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the e2e that checks the game opens no network socket
   strace
-  # content pipeline
-  librsvg2-bin sox espeak-ng
+  # content pipeline (sox also encodes Ogg Vorbis; fluidsynth and the General MIDI
+  # soundfont play the music scores)
+  librsvg2-bin sox espeak-ng fluidsynth fluid-soundfont-gm
   # fonts for Latin, Cyrillic and CJK text
   fonts-dejavu-core fonts-noto-cjk
   # the display typeface (Latin and Cyrillic) and the Cyrillic serif of the menus
