@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds SpriteSorter to `registry`.
+/// Adds SpriteSorter, the path movers, the ambient animations (with the leaf asset), the state
+/// actions, the character's bubbles and the intro mouse's player to `registry`.
 void RegisterAnimationTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -33,6 +33,14 @@ void AnimationTrigger::Start() {
   }
 }
 
+void AnimationTrigger::OnDisable() {
+  CursorHover::OnDisable();
+  if (!IsPlaying()) return;
+  StopCoroutine(playing_);
+  playing_ = {};
+  if (audioSourceToPlay) audioSourceToPlay->Stop();
+}
+
 void AnimationTrigger::OnPointerDown(engine::PointerEventData& eventData) {
   if (animators.empty()) {
     // Objects without animations are transparent: the press reaches the background. A scene

@@ -42,6 +42,9 @@ class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler 
 
   /// First-frame checks: missing entries, the press receiver, the own state machine, resets.
   void Start() override;
+  /// Switched off (disabled, deactivated, culled) while playing: the phase ends here, its sound
+  /// stops, and the trigger is idle, so it plays again on the next tap once back.
+  void OnDisable() override;
   /// A pointer press on the object: forwards, plays or swallows it (see AnimationType).
   void OnPointerDown(engine::PointerEventData& eventData) override;
   /// The gamepad's press: as a pointer press, but never forwarded.

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/interaction/AnimationAudioTrigger.h"
 #include "game/interaction/AnimationTrigger.h"
+#include "game/interaction/CollisionTrigger.h"
 
 namespace game {
 
@@ -22,6 +23,20 @@ void RegisterInteractionTypes(engine::TypeRegistry& registry) {
   // Called by animation events with the child's name; the cache is run-time state.
   registry.Component<AnimationAudioTrigger>("AnimationAudioTrigger")
       .Method("PlayAudio", &AnimationAudioTrigger::PlayAudio);
+  // The list of colliders inside is run-time state; the events are authored under their
+  // property names, the field names are accepted too.
+  using C = CollisionTrigger;
+  registry.Component<C>("CollisionTrigger")
+      .Field("disableTriggerOnEnter", &C::disableTriggerOnEnter)
+      .Field("disableTriggerOnExit", &C::disableTriggerOnExit)
+      .Field("approveLayers", &C::approveLayers)
+      .Field("approveTags", &C::approveTags)
+      .Field("onTriggerEnter", &C::onTriggerEnter).Alias("m_onTriggerEnter")
+      .Field("onTriggerExit", &C::onTriggerExit).Alias("m_onTriggerExit")
+      .Field("onBeginBeingOccupied", &C::onBeginBeingOccupied).Alias("m_onBeginBeingOccupied")
+      .Field("onStopBeingOccupied", &C::onStopBeingOccupied).Alias("m_onStopBeingOccupied")
+      .Method("ColliderEnter", &C::ColliderEnter)
+      .Method("ColliderExit", &C::ColliderExit);
 }
 
 }  // namespace game

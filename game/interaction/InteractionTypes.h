@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds AnimationTrigger (and its AnimationType) and AnimationAudioTrigger to `registry`.
+/// Adds AnimationTrigger (and its AnimationType), AnimationAudioTrigger and CollisionTrigger to
+/// `registry`.
 void RegisterInteractionTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#include "game/animation/RotationAnimation.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void RotationAnimation::Update() {
+  if (!activated) return;
+  engine::Transform& t = GetTransform();
+  // About the object's own axis: the turn is applied after its current rotation.
+  t.SetLocalRotation(t.GetLocalRotation() * engine::Quaternion::Euler(0, 0, speed * GetTime().deltaTime));
+}
+
+}  // namespace game

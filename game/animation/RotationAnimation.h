@@ -1,0 +1,18 @@
+#pragma once
+// RotationAnimation: spins its object about its own z axis at a constant
+// speed while activated (wheels, mills; the elevator drives it too).
+#include "engine/core/Component.h"
+
+namespace game {
+
+class RotationAnimation : public engine::Component {
+ public:
+  float speed = 1;         ///< degrees per second; negative turns clockwise
+  bool activated = true;   ///< spins only while set
+
+  /// Sets `activated`.
+  void Activate(bool value) { activated = value; }
+  void Update() override;
+};
+
+}  // namespace game
