@@ -232,6 +232,33 @@ TEST(AnimationTriggerPhase, EndsWithTheObject) {
   EXPECT_TRUE(t.IsPlaying());
 }
 
+TEST(AnimationTriggerPhase, SwitchedOffWhilePlayingStopsItsSoundAndTakesTheNextTap) {
+  // Culling deactivates the object; scene events may disable the component alone.
+  for (const bool wholeObject : {true, false}) {
+    SCOPED_TRACE(wholeObject ? "object deactivated" : "component disabled");
+    TriggerWorld w;
+    engine::Animator& a = w.AnimatorObject("A");
+    AnimationTrigger& t = w.Trigger("Owl", {.listed = {&a}});
+    w.Step();
+    w.Tap(t);
+    w.Step(3);
+    engine::AudioSource& sound = *t.audioSourceToPlay;
+    ASSERT_TRUE(t.IsPlaying());
+    ASSERT_TRUE(sound.IsPlaying());
+    wholeObject ? t.GetGameObject().SetActive(false) : t.SetEnabled(false);
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_FALSE(sound.IsPlaying());
+    w.Step(30);  // long past the phase's end: nothing left to run
+    wholeObject ? t.GetGameObject().SetActive(true) : t.SetEnabled(true);
+    w.Step();
+    a.ResetTrigger("Click");
+    w.Tap(t);
+    EXPECT_TRUE(t.IsPlaying());
+    EXPECT_TRUE(a.GetBool("Click"));
+    EXPECT_TRUE(sound.IsPlaying());
+  }
+}
+
 TEST(AnimationTriggerHover, ChoosesTheCursorByHoverActiveLensAndPlaying) {
   struct Case {
     const char* name;
