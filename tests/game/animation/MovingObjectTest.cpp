@@ -235,16 +235,22 @@ TEST(MovingObjectStart, EachEnablingWaitsTheWholeDelay) {
 }
 
 TEST(MovingObjectTarget, TurnsAlongThePathByTheSignOfItsScale) {
-  // Running toward +x the normal is (-1, 0).
+  // Running toward +x the normal is (-1, 0); the path object turned by 90 degrees (and moved
+  // to (0, 5)) runs toward +y, with the normal (0, -1).
   struct Case {
+    float pathTurn;
     float scaleX;
     float angle;  ///< rotateTrasnformAngle
     float z;
   };
-  const Case cases[] = {{1, 0, 180}, {1, 30, 210}, {-1, 0, 0}, {-1, 30, 30}};
+  const Case cases[] = {{0, 1, 0, 180}, {0, 1, 30, 210}, {0, -1, 0, 0}, {0, -1, 30, 30}, {90, 1, 0, 270}, {90, -1, 0, 90}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << ", angle " << c.angle);
+    SCOPED_TRACE(testing::Message() << "path " << c.pathTurn << ", scale " << c.scaleX << ", angle " << c.angle);
     MoverWorld w;
+    if (c.pathTurn != 0) {
+      w.pathObject.GetTransform().SetPosition({0, 5, 0});
+      w.pathObject.GetTransform().SetEulerAngles({0, 0, c.pathTurn});
+    }
     w.bird.GetTransform().SetLocalScale({c.scaleX, 1, 1});
     w.Mover([&](MovingObject& m) {
       m.moveOnAwake = true;
@@ -254,6 +260,9 @@ TEST(MovingObjectTarget, TurnsAlongThePathByTheSignOfItsScale) {
     w.Step(3);
     const float z = w.bird.GetTransform().GetEulerAngles().z;
     EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), c.z, 1e-3f);
+    const engine::Vector3 want = c.pathTurn != 0 ? engine::Vector3{0, 5 + 3 * kStep, 0} : engine::Vector3{3 * kStep, 0, 0};
+    EXPECT_NEAR(w.BirdAt().x, want.x, 1e-4f);
+    EXPECT_NEAR(w.BirdAt().y, want.y, 1e-4f) << "positions come out in world coordinates";
   }
 }
 
