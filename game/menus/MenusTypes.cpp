@@ -5,12 +5,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/AnchorMultiResolution.h"
+#include "game/menus/AspectLayout.h"
 #include "game/menus/CreditsAutoScroll.h"
 #include "game/menus/DisplayVersion.h"
 #include "game/menus/FPSToggle.h"
@@ -135,6 +138,21 @@ void RegisterLayoutAdapters(engine::TypeRegistry& registry) {
       .Field("anchor", &AnchorMultiResolution::anchor)
       .Field("xTransform", &AnchorMultiResolution::xTransform)
       .Field("yTransform", &AnchorMultiResolution::yTransform);
+  registry.Struct<LayoutPlacement>("LayoutPlacement")
+      .Field("target", &LayoutPlacement::target)
+      .Field("anchorMin", &LayoutPlacement::anchorMin)
+      .Field("anchorMax", &LayoutPlacement::anchorMax)
+      .Field("anchoredPosition", &LayoutPlacement::anchoredPosition)
+      .Field("sizeDelta", &LayoutPlacement::sizeDelta)
+      .Field("scale", &LayoutPlacement::scale);
+  registry.Struct<LayoutMode>("LayoutMode")
+      .Field("belowAspect", &LayoutMode::belowAspect)
+      .Field("referenceResolution", &LayoutMode::referenceResolution)
+      .Field("matchWidthOrHeight", &LayoutMode::matchWidthOrHeight)
+      .Field("placements", &LayoutMode::placements);
+  registry.Component<AspectLayout>("AspectLayout")
+      .Field("canvas", &AspectLayout::canvas)
+      .Field("modes", &AspectLayout::modes);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menus/AspectLayout.h"
 #include "game/menus/AnchorMultiResolution.h"
 #include "game/menus/SafeAreaCanvas.h"
 #include "game/menus/TextBox.h"
@@ -215,6 +217,39 @@ TEST_F(LayoutAdaptersTest, TextBoxLeavesARootOrAFlattenedTextAlone) {
   Frames(2);
   ExpectNear(root.GetTransform().GetPosition(), {5, 5, 5});
   ExpectNear(child.GetTransform().GetLocalScale(), {1, 1, 1});
+}
+
+TEST_F(LayoutAdaptersTest, AspectLayoutPicksTheNarrowestFittingModeAndRestoresTheAuthoredLayout) {
+  auto& canvasGo = world.CreateGameObject("Canvas");
+  canvasGo.ReplaceTransform<engine::RectTransform>();
+  auto& canvas = canvasGo.AddComponent<engine::Canvas>();
+  canvas.referenceResolution = {1920, 1080};
+  canvas.matchWidthOrHeight = 1;
+  auto& cardGo = world.CreateGameObject("Card", &canvasGo);
+  auto& card = cardGo.ReplaceTransform<engine::RectTransform>();
+  card.anchoredPosition = {-556, -10};
+  auto& layout = canvasGo.AddComponent<game::AspectLayout>();
+  layout.canvas = &canvas;
+  game::LayoutMode tall{0.7f, {1080, 1920}, 0, {}};
+  tall.placements.push_back({&card, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 170}, {280, 328}, 0.8f});
+  layout.modes = {game::LayoutMode{1.34f, {1440, 1080}, 0, {}}, tall};
+  struct Case {
+    int width, height;
+    int mode;
+    float cardX, match;
+  };
+  const Case cases[] = {{2560, 1080, -1, -556, 1}, {720, 1280, 1, -300, 0}, {1024, 768, 0, -556, 0},
+                        {1920, 1080, -1, -556, 1}, {540, 1260, 1, -300, 0}};
+  for (const Case& c : cases) {
+    screen.SetResolution(c.width, c.height, false);
+    if (!layout.HasStarted()) Frame();
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(layout.CurrentMode(), c.mode);
+    EXPECT_EQ(card.anchoredPosition.x, c.cardX);
+    EXPECT_EQ(card.sizeDelta.x, c.mode == 1 ? 280.0f : 100.0f) << "the authored size comes back";
+    EXPECT_EQ(card.GetLocalScale().x, c.mode == 1 ? 0.8f : 1.0f);
+    EXPECT_EQ(canvas.matchWidthOrHeight, c.match);
+  }
 }
 
 }  // namespace
