@@ -512,11 +512,15 @@ def back_button(ids):
 
 def safe_area_hud(ids, hud):
     """Puts the HUD canvas's buttons on a panel fitted to the display's safe area, so the back
-    button keeps its corner clear of a notch at any aspect and after a resize."""
+    button keeps its corner clear of a notch at any aspect and after a resize, and keeps the
+    button's size on upright windows."""
     panel = {"id": ids(), "name": "SafeArea", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "SafeAreaCanvas"}], "children": hud["children"]}
     hud["children"] = [panel]
+    # Upright windows: the canvas follows the width, so the button keeps its size beside the view.
+    hud["components"].append({"type": "AspectLayout", "canvas": {"ref": hud["id"]}, "modes": [
+        {"belowAspect": 1.0, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}]})
     return hud
 
 
