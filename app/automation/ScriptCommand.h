@@ -29,6 +29,8 @@ enum class CommandKind {
   Screenshot,  ///< name: PNG file
   Dump,        ///< name: JSON file
   Expect,      ///< name: snapshot path; op, expected, tolerance
+  Resize,      ///< width, height: the new window size
+  SafeArea,    ///< x, y, width, height: safe area in pixels, origin bottom left (0 x 0: the platform's)
 };
 
 enum class ExpectOp { Equal, NotEqual, Less, Greater, Near };
@@ -38,6 +40,7 @@ struct ScriptCommand {
   int line = 0;           ///< 1-based line in the script file
   std::string text;       ///< the command as written, without comment and outer blanks
   float x = 0, y = 0;     ///< pointer, touch or world coordinates
+  float width = 0, height = 0;  ///< Resize, SafeArea
   double seconds = 0;     ///< Wait
   long long count = 0;    ///< Frames
   std::int64_t touchId = 0;

@@ -124,6 +124,23 @@ void ParseAxis(const Args& a, ScriptCommand& c, std::string_view) {
   c.value = static_cast<float>(v);
 }
 
+void ParseResize(const Args& a, ScriptCommand& c, std::string_view) {
+  constexpr long long kMaxSide = 16384;
+  const long long w = ToInteger(a[0], "W");
+  const long long h = ToInteger(a[1], "H");
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+    throw LineError("a window side lies in 1.." + std::to_string(kMaxSide) + ", got " + a[0].text + " x " + a[1].text);
+  c.width = static_cast<float>(w);
+  c.height = static_cast<float>(h);
+}
+
+void ParseSafeArea(const Args& a, ScriptCommand& c, std::string_view) {
+  ParseXY(a, c, {});
+  c.width = static_cast<float>(ToInteger(a[2], "W"));
+  c.height = static_cast<float>(ToInteger(a[3], "H"));
+  if (c.x < 0 || c.y < 0) throw LineError("X and Y must not be negative");
+}
+
 void ParseOrientation(const Args& a, ScriptCommand& c, std::string_view) {
   // "unknown" is what a platform says when it cannot tell; a script turns the device.
   const auto o = engine::DeviceOrientationFromName(a[0].text);
@@ -210,6 +227,8 @@ constexpr CommandSpec kCommands[] = {
     {"language", CommandKind::Language, 1, 1, "language CODE", ParseName},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE", ParseName},
     {"dump", CommandKind::Dump, 1, 1, "dump FILE", ParseName},
+    {"resize", CommandKind::Resize, 2, 2, "resize W H", ParseResize},
+    {"safe-area", CommandKind::SafeArea, 4, 4, "safe-area X Y W H", ParseSafeArea},
     {"expect", CommandKind::Expect, 3, kMany, "expect PATH OP VALUE (with ~: VALUE TOLERANCE)", ParseExpect},
 };
 

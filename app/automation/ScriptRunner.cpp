@@ -8,6 +8,7 @@
 
 #include "app/automation/Expectation.h"
 #include "app/automation/Snapshot.h"
+#include "engine/input/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
@@ -92,6 +93,8 @@ ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
     case CommandKind::Screenshot: return Screenshot(c);
     case CommandKind::Dump: return Dump(c);
     case CommandKind::Expect: return Expect(c);
+    case CommandKind::Resize:
+    case CommandKind::SafeArea: return ScreenChange(c);
   }
   return Fail("unknown command");
 }
@@ -138,6 +141,26 @@ ScriptRunner::Step ScriptRunner::HoldAxis(const ScriptCommand& c) {
 
 ScriptRunner::Step ScriptRunner::Orientation(const ScriptCommand& c) {
   return InjectForOneFrame(PlatformEvent::Orientation(c.orientation));
+}
+
+ScriptRunner::Step ScriptRunner::ScreenChange(const ScriptCommand& c) {
+  if (phase_ > 0) return Step::Done;
+  auto* screen = world_.GetSystem<engine::Screen>();
+  if (!screen) {
+    failReason_ = "the game has no screen";
+    return Step::Failed;
+  }
+  if (c.kind == CommandKind::Resize) {
+    screen->SetResolution(static_cast<int>(c.width), static_cast<int>(c.height), false);
+    if (screen->Width() != static_cast<int>(c.width) || screen->Height() != static_cast<int>(c.height)) {
+      failReason_ = "the window is " + std::to_string(screen->Width()) + " x " + std::to_string(screen->Height()) +
+                    " after the resize";
+      return Step::Failed;
+    }
+  } else {
+    screen->SetSafeAreaOverride({c.x, c.y, c.width, c.height});
+  }
+  return Step::NeedFrame;  // one frame, so the layout settles before the next command
 }
 
 // --- taps and the lens drag ---------------------------------------------------

@@ -67,6 +67,7 @@ class ScriptRunner {
   Step KeyPress(const ScriptCommand& c);
   Step HoldAxis(const ScriptCommand& c);
   Step Orientation(const ScriptCommand& c);
+  Step ScreenChange(const ScriptCommand& c);
   Step TapTarget(const ScriptCommand& c);
   Step DragLens(const ScriptCommand& c);
   Step Language(const ScriptCommand& c);

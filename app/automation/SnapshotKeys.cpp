@@ -85,6 +85,13 @@ json Window(engine::World& world) {
   return {{"width", screen->Width()}, {"height", screen->Height()}};
 }
 
+json SafeAreaKey(engine::World& world) {
+  auto* screen = world.GetSystem<engine::Screen>();
+  if (!screen) return nullptr;
+  const engine::Rect r = screen->SafeArea();
+  return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+}
+
 json DeviceOrientationKey(engine::World& world) {
   auto* screen = world.GetSystem<engine::Screen>();
   if (!screen) return nullptr;
@@ -172,6 +179,7 @@ constexpr SnapshotKey kKeys[] = {
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},
+    {"safeArea", SafeAreaKey},  // {x, y, width, height}: pixels, origin bottom left
     {"deviceOrientation", DeviceOrientationKey},  // how the device is held: "unknown", "portrait", ...
     {"log", LogKey},
 };

@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Screen::Screen(Platform* platform) : platform_(platform) {
@@ -21,11 +23,26 @@ void Screen::ApplySize(int width, int height) {
 }
 
 Rect Screen::SafeArea() const {
+  if (safeAreaOverride_.width > 0 && safeAreaOverride_.height > 0) {
+    // Clipped to the current screen, which may have shrunk since the override was set.
+    const float x0 = std::clamp(safeAreaOverride_.x, 0.0f, static_cast<float>(width_));
+    const float y0 = std::clamp(safeAreaOverride_.y, 0.0f, static_cast<float>(height_));
+    const float x1 = std::clamp(safeAreaOverride_.x + safeAreaOverride_.width, x0, static_cast<float>(width_));
+    const float y1 = std::clamp(safeAreaOverride_.y + safeAreaOverride_.height, y0, static_cast<float>(height_));
+    if (x1 > x0 && y1 > y0) return {x0, y0, x1 - x0, y1 - y0};
+  }
   if (platform_ && !minimised_) {
     Rect r = platform_->SafeArea();
     if (r.width > 0 && r.height > 0) return r;
   }
   return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+}
+
+void Screen::SetSafeAreaOverride(Rect area) {
+  const Rect before = SafeArea();
+  safeAreaOverride_ = area;
+  const Rect after = SafeArea();
+  if (before != after) safeAreaChanged.Invoke();
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {

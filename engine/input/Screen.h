@@ -26,6 +26,9 @@ class Screen : public WorldSystem {
   [[nodiscard]] bool IsMinimised() const { return minimised_; }
   /// Safe area, pixels, origin bottom left (desktop: the whole screen).
   [[nodiscard]] Rect SafeArea() const;
+  /// Replaces the platform's safe area (scripts, tests; a notch on a desktop window); an empty
+  /// rectangle goes back to the platform's. Clipped to the screen. safeAreaChanged fires when it differs.
+  void SetSafeAreaOverride(Rect area);
   [[nodiscard]] bool FullScreen() const { return fullScreen_; }
   /// Windowed at width x height, or full screen at the desktop mode. The new size is
   /// read back at once; screenSizeChanged fires when it differs.
@@ -46,6 +49,8 @@ class Screen : public WorldSystem {
 
   /// Fires with the new width and height (pixels) after a resize or a mode switch.
   Event<int, int> screenSizeChanged;
+  /// Fires after SetSafeAreaOverride changed the safe area.
+  Event<> safeAreaChanged;
 
   /// Applies a window or orientation event (called by Input for the platform's and injected events).
   void HandleEvent(const PlatformEvent& e);
@@ -53,6 +58,7 @@ class Screen : public WorldSystem {
  private:
   void ApplySize(int width, int height);
   Platform* platform_;
+  Rect safeAreaOverride_{};
   int width_ = 1280, height_ = 720;
   bool minimised_ = false;
   bool fullScreen_ = false;

@@ -3,11 +3,17 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/menus/AnchorMultiResolution.h"
+#include "game/menus/AspectLayout.h"
 #include "game/menus/CreditsAutoScroll.h"
 #include "game/menus/DisplayVersion.h"
 #include "game/menus/FPSToggle.h"
@@ -19,9 +25,12 @@
 #include "game/menus/ParentalGateTouch.h"
 #include "game/menus/QualityToggle.h"
 #include "game/menus/RateDialog.h"
+#include "game/menus/SafeAreaCanvas.h"
+#include "game/menus/ScreenAnchor.h"
 #include "game/menus/SettingsLanguages.h"
 #include "game/menus/SettingsLanguagesToggle.h"
 #include "game/menus/Switcher.h"
+#include "game/menus/TextBox.h"
 #include "game/menus/UIController.h"
 
 namespace game {
@@ -110,6 +119,42 @@ void RegisterSwipeRecognizer(engine::TypeBuilder<MultiFingerSwipeRecognizer> bui
       .Method("Activate", &MultiFingerSwipeRecognizer::Activate);
 }
 
+void RegisterLayoutAdapters(engine::TypeRegistry& registry) {
+  registry.Enum<ScreenAnchor>("ScreenAnchor", {{"TopLeft", 0}, {"TopCenter", 1}, {"TopRight", 2}, {"CenterLeft", 3},
+                                              {"Center", 4}, {"CenterRight", 5}, {"BottomLeft", 6},
+                                              {"BottomCenter", 7}, {"BottomRight", 8}});
+  registry.Component<SafeAreaCanvas>("SafeAreaCanvas")
+      .Field("useSafeAreaOverride", &SafeAreaCanvas::useSafeAreaOverride)
+      .Field("safeAreaOverride", &SafeAreaCanvas::safeAreaOverride)
+      .Field("useResolutionOverride", &SafeAreaCanvas::useResolutionOverride)
+      .Field("resolutionOverride", &SafeAreaCanvas::resolutionOverride);
+  registry.Component<AnchorMultiResolution>("AnchorMultiResolution")
+      .Field("orthoSize", &AnchorMultiResolution::orthoSize)
+      .Field("mainCamera", &AnchorMultiResolution::mainCamera)
+      .Field("_camera", &AnchorMultiResolution::_camera)
+      .Field("viewOnUpdate", &AnchorMultiResolution::viewOnUpdate)
+      .Field("pixelInsetX", &AnchorMultiResolution::pixelInsetX)
+      .Field("pixelInsetY", &AnchorMultiResolution::pixelInsetY)
+      .Field("anchor", &AnchorMultiResolution::anchor)
+      .Field("xTransform", &AnchorMultiResolution::xTransform)
+      .Field("yTransform", &AnchorMultiResolution::yTransform);
+  registry.Struct<LayoutPlacement>("LayoutPlacement")
+      .Field("target", &LayoutPlacement::target)
+      .Field("anchorMin", &LayoutPlacement::anchorMin)
+      .Field("anchorMax", &LayoutPlacement::anchorMax)
+      .Field("anchoredPosition", &LayoutPlacement::anchoredPosition)
+      .Field("sizeDelta", &LayoutPlacement::sizeDelta)
+      .Field("scale", &LayoutPlacement::scale);
+  registry.Struct<LayoutMode>("LayoutMode")
+      .Field("belowAspect", &LayoutMode::belowAspect)
+      .Field("referenceResolution", &LayoutMode::referenceResolution)
+      .Field("matchWidthOrHeight", &LayoutMode::matchWidthOrHeight)
+      .Field("placements", &LayoutMode::placements);
+  registry.Component<AspectLayout>("AspectLayout")
+      .Field("canvas", &AspectLayout::canvas)
+      .Field("modes", &AspectLayout::modes);
+}
+
 }  // namespace
 
 void RegisterMenusTypes(engine::TypeRegistry& registry) {
@@ -129,6 +174,10 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Method("Postpone", &RateDialog::Postpone)
       .Method("Reject", &RateDialog::Reject)
       .Method("Hide", &RateDialog::Hide);
+  RegisterLayoutAdapters(registry);
+  registry.Component<TextBox>("TextBox")
+      .Field("textRenderer", &TextBox::textRenderer)
+      .Field("offset", &TextBox::offset);
   registry.Component<DisplayVersion>("DisplayVersion");
   registry.Component<CreditsAutoScroll>("CreditsAutoScroll")
       .Field("scrollRect", &CreditsAutoScroll::scrollRect)

@@ -150,5 +150,23 @@ TEST(ScriptParser, UnreadableFileIsOneError) {
   EXPECT_EQ(errors[0], "/nonexistent/script.txt: cannot read the script");
 }
 
+TEST(ScriptParser, ReadsWindowSizesAndSafeAreas) {
+  Script s = ParseOk("resize 720 1280\nsafe-area 0 0 1280 660\nsafe-area 0 0 0 0\n");
+  ASSERT_EQ(s.commands.size(), 3u);
+  EXPECT_EQ(s.commands[0].kind, CommandKind::Resize);
+  EXPECT_EQ(s.commands[0].width, 720);
+  EXPECT_EQ(s.commands[0].height, 1280);
+  EXPECT_EQ(s.commands[1].kind, CommandKind::SafeArea);
+  EXPECT_EQ(s.commands[1].height, 660);
+  const std::pair<const char*, const char*> cases[] = {
+      {"resize 0 600", "t.txt:1: a window side lies in 1..16384, got 0 x 600"},
+      {"resize 800 99999", "t.txt:1: a window side lies in 1..16384, got 800 x 99999"},
+      {"resize 800.5 600", "t.txt:1: W must be a whole number >= 0, got \"800.5\""},
+      {"safe-area 0 0 100", "t.txt:1: safe-area takes 4 arguments (safe-area X Y W H), got 3"},
+      {"safe-area -5 0 100 100", "t.txt:1: X and Y must not be negative"},
+  };
+  for (auto& [line, message] : cases) EXPECT_EQ(FirstError(line), message) << line;
+}
+
 }  // namespace
 }  // namespace nibblet

@@ -82,6 +82,14 @@ TEST_F(ScriptRunnerTest, OrientationTurnsTheDeviceThroughInputInOneFrame) {
   EXPECT_EQ(world.GetSystem<engine::Screen>()->GetDeviceOrientation(), engine::DeviceOrientation::LandscapeRight);
 }
 
+TEST_F(ScriptRunnerTest, ResizeAndSafeAreaChangeTheScreenInOneFrameEach) {
+  auto runner = Run(
+      "resize 720 1280\nexpect window == {\"width\": 720, \"height\": 1280}\nexpect frame == 1\n"
+      "safe-area 0 40 720 1200\nexpect safeArea == {\"x\": 0, \"y\": 40, \"width\": 720, \"height\": 1200}\n"
+      "safe-area 0 0 0 0\nexpect safeArea.height == 1280\nexpect frame == 3\n");
+  EXPECT_EQ(runner->ExitCode(), 0) << runner->Failures().front();
+}
+
 TEST_F(ScriptRunnerTest, FailedExpectIsReportedAndTheScriptGoesOn) {
   std::vector<std::string> seen;
   std::vector<std::string> errors;

@@ -510,6 +510,20 @@ def back_button(ids):
                 {"type": "Image", "sprite": {"asset": "art/menu/icon_back"}, "raycastTarget": False}]}]}]}
 
 
+def safe_area_hud(ids, hud):
+    """Puts the HUD canvas's buttons on a panel fitted to the display's safe area, so the back
+    button keeps its corner clear of a notch at any aspect and after a resize, and keeps the
+    button's size on upright windows."""
+    panel = {"id": ids(), "name": "SafeArea", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "SafeAreaCanvas"}], "children": hud["children"]}
+    hud["children"] = [panel]
+    # Upright windows: the canvas follows the width, so the button keeps its size beside the view.
+    hud["components"].append({"type": "AspectLayout", "canvas": {"ref": hud["id"]}, "modes": [
+        {"belowAspect": 1.0, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}]})
+    return hud
+
+
 # --- tap creatures -----------------------------------------------------------------------------
 
 sys.path.insert(0, os.path.join(HERE, "creatures"))
@@ -597,7 +611,7 @@ def scene():
         {"id": ids(), "name": "GameController", "components": [{"type": "GameController"}]},
         {"id": ids(), "name": "AudioController", "components": [
             {"type": "AudioController", "audioMixer": {"asset": "AudioMixer"}}]},
-        back_button(ids),
+        safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,
              "volume": 0.35}]},

@@ -1,0 +1,31 @@
+#pragma once
+// TextBox: fits a background box behind a scene text. Once the text has been
+// laid out (the end of the first frame) the box moves to the text's centre,
+// just behind it, and scales to the text's size plus a margin. The size is
+// measured in the text's own units (the world size over its x scale), so the
+// box sprite is a unit square drawn in the same units.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Renderer;
+}  // namespace engine
+
+namespace game {
+
+class TextBox : public engine::Component {
+ public:
+  void Awake() override;
+  void UpdateBox();
+
+  /// The renderer of the text to frame (scene-configured).
+  engine::Ref<engine::Renderer> textRenderer;
+  /// Margin added to both box dimensions, the box's local units.
+  float offset = 0.0f;
+
+ private:
+  engine::Routine FitAfterLayout();
+};
+
+}  // namespace game
