@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ void RegisterIndexView(engine::TypeRegistry& registry) {
       .Field("buttonsRoot", &IndexView::buttonsRoot)
       .Field("tabRoot", &IndexView::tabRoot)
       .Field("sceneButton", &IndexView::sceneButton)
+      .Field("sceneButtonImage", &IndexView::sceneButtonImage)
       .Field("sceneButtonIndex", &IndexView::sceneButtonIndex)
       .Field("sceneButtonLabel", &IndexView::sceneButtonLabel)
       .Field("closeButton", &IndexView::closeButton)

@@ -255,7 +255,7 @@ engine::Routine IndexView::CardRoutine(std::string tabLink, int request) {
   auto* card = load ? dynamic_cast<engine::Template*>(load->asset.Get()) : nullptr;
   Tab* tab = card && tabRoot ? resources->Instantiate<Tab>(*card, &tabRoot->GetTransform()) : nullptr;
   if (!tab) {
-    GetLog().Error("Cannot load resource " + path, this);
+    GetLog().Error("Cannot load resource " + path + (load && !load->error.empty() ? ": " + load->error : ""), this);
     co_return;
   }
   openedTab = tab;
@@ -273,8 +273,9 @@ void IndexView::ShowScene(Tab& tab) {
     GetLog().Warning("Card " + openedTabLink + " has no scene settings or scene picture: no scene button", this);
     return;
   }
-  if (sceneButton)
-    if (auto* image = sceneButton->GetGameObject().GetComponent<engine::Image>()) image->sprite = icon;
+  engine::Image* image = sceneButtonImage.Get();
+  if (!image && sceneButton) image = sceneButton->GetGameObject().GetComponent<engine::Image>();
+  if (image) image->sprite = icon;
   if (sceneButtonLabel) sceneButtonLabel->SetTerm(setting->sceneLocalizationKey);
   if (sceneButtonIndex) sceneButtonIndex->SetText(std::to_string(setting->sceneIndex));
 }

@@ -63,7 +63,9 @@ class IndexView : public engine::Component {
   engine::Ref<engine::Template> indexButtonTemplate;
   engine::Ref<engine::GameObject> buttonsRoot;  ///< parent of the entries and headings
   engine::Ref<engine::GameObject> tabRoot;      ///< parent of the shown card
-  engine::Ref<engine::Button> sceneButton;     ///< with an Image showing the scene's picture
+  engine::Ref<engine::Button> sceneButton;     ///< shown while the card names its scene
+  /// Shows the scene's picture; absent: the image on the scene button's own object.
+  engine::Ref<engine::Image> sceneButtonImage;
   engine::Ref<engine::Text> sceneButtonIndex;
   engine::Ref<engine::LocalizedText> sceneButtonLabel;
   engine::Ref<engine::Button> closeButton;
