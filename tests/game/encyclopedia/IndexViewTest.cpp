@@ -14,10 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/encyclopedia/IndexButton.h"
 #include "game/encyclopedia/IndexLetter.h"
+#include "game/encyclopedia/OpenIndexButton.h"
 #include "game/encyclopedia/Tab.h"
 #include "game/flow/AutoFade.h"
 #include "tests/game/encyclopedia/IndexFixture.h"
@@ -280,6 +282,27 @@ TEST_F(IndexViewTest, AnEmptyListOpensWithoutACard) {
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(Cards().empty());
   EXPECT_TRUE(Snapshot()["rows"].empty());
+}
+
+TEST_F(IndexViewTest, TheBookButtonSoundsAndOpensTheIndexUnderTheCameraItWasPlacedUnder) {
+  Write("Test/Book.json", R"({"object": {"id": 1, "layer": 5, "components": [{"type": "RectTransform"},
+    {"type": "Canvas", "renderMode": "ScreenSpaceCamera"}],
+    "children": [{"id": 2, "layer": 5, "components": [{"type": "RectTransform"}, {"type": "Image", "raycastTarget": true},
+      {"type": "AudioSource", "playOnAwake": false},
+      {"type": "OpenIndexButton", "indexManager": {"asset": "Index/IndexManager"}}]}]}})");
+  Open();
+  auto* gui = world.FindGameObject("GUI Camera");
+  auto* book = resources.Instantiate("Test/Book", &gui->GetTransform());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->GetComponent<engine::Canvas>()->worldCamera.Get(), gui->GetComponent<engine::Camera>());
+  auto* button = book->GetComponentInChildren<game::OpenIndexButton>();
+  button->audioSource->clip = click.get();
+  engine::PointerEventData press;
+  button->OnPointerDown(press);
+  EXPECT_TRUE(button->audioSource->IsPlaying());
+  EXPECT_TRUE(view->fader->GetGameObject().IsActiveSelf()) << "the index starts to show";
+  Frames(12, kDt);
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(IndexViewTest, TheListHeightFollowsTheScreenShapeAndTheSafeArea) {
