@@ -4,6 +4,8 @@ entry and letter heading (Prefabs/Game/Index/IndexButton, .../IndexLetter) and t
 book button that opens it (Prefabs/Game/OpenIndexButton).
 
 The view is a paper panel over the whole screen drawn by the interface camera
+on "GUI" 10 (over the resting lens and the card holder's backdrop, under the cards
+from 20; the fader at 900 covers the cards and leaves the cursor, 1000, on top)
 (canvas units: 1080 high, 90 per world unit at orthographic size 6): the chosen
 card on the left at scale 0.68 (its 14 x 9 box fits beside the list on a 4:3
 screen), the alphabetical list in a scrolling column on the right, the card's
@@ -150,13 +152,13 @@ def view_template():
                  active=False)
     canvas = {"type": "Canvas", "id": ids(), "renderMode": "ScreenSpaceCamera", "planeDistance": 10,
               "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
-              "sortingLayerName": "GUI", "sortingOrder": 0}
+              "sortingLayerName": "GUI", "sortingOrder": 10}
     canvas_obj = ui(ids, "IndexCanvas", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1920, 1080)), [canvas],
                     [panel, blocker])
     tab_root = {"id": ids(), "name": "TabRoot", "layer": UI_LAYER, "scale": [CARD_SCALE, CARD_SCALE, 1],
                 "active": False}
     fader = {"type": "SpriteRenderer", "id": ids(), "sprite": {"asset": "art/index/fader"},
-             "color": PAPER[:3] + [0], "sortingLayerName": "GUI", "sortingOrder": 1000}
+             "color": PAPER[:3] + [0], "sortingLayerName": "GUI", "sortingOrder": 900}
     fader_obj = {"id": ids(), "name": "IndexFader", "layer": UI_LAYER, "components": [fader], "active": False}
     view = {"type": "IndexView", "indexManager": {"asset": "Index/IndexManager"},
             "indexButtonTemplate": {"template": "Prefabs/Game/Index/IndexButton"},
