@@ -183,9 +183,10 @@ std::vector<Asset*> Resources::LoadAll(const std::string& folder, std::type_inde
     std::error_code ec;
     fs::path dir = fs::path(root) / folder;
     if (!fs::is_directory(dir, ec)) continue;
-    for (auto& entry : fs::directory_iterator(dir, ec)) {
+    for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
       if (!entry.is_regular_file()) continue;
-      std::string rel = (folder.empty() ? "" : folder + "/") + entry.path().stem().string();
+      fs::path inside = entry.path().lexically_relative(dir).parent_path() / entry.path().stem();
+      std::string rel = (folder.empty() ? "" : folder + "/") + inside.generic_string();
       if (std::find(paths.begin(), paths.end(), rel) == paths.end()) paths.push_back(rel);
     }
   }

@@ -59,7 +59,8 @@ class Resources : public WorldSystem {
   ResourceRequestPtr LoadAsync(const std::string& path, std::type_index type);
   template <class T>
   ResourceRequestPtr LoadAsync(const std::string& path) { return LoadAsync(path, typeid(T)); }
-  /// Every asset of the type directly inside `folder`, sorted by path.
+  /// Every asset of the type inside `folder` and its subfolders, sorted by path ("Tabs/a",
+  /// "Tabs/b", "Tabs/layouts/c"); files of other types are skipped.
   std::vector<Asset*> LoadAll(const std::string& folder, std::type_index type);
   /// First existing file "<root>/<path>.<ext>" for one of the extensions; empty when none.
   [[nodiscard]] std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -136,6 +137,12 @@ void RegisterControls(TypeRegistry& r) {
       .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
       .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
       .Method("StopMovement", &ScrollRect::StopMovement);
+  r.Component<VerticalLayoutGroup>("VerticalLayoutGroup")
+      .Field("paddingTop", &VerticalLayoutGroup::paddingTop)
+      .Field("paddingBottom", &VerticalLayoutGroup::paddingBottom)
+      .Field("spacing", &VerticalLayoutGroup::spacing)
+      .Field("fitHeight", &VerticalLayoutGroup::fitHeight)
+      .Method("Rebuild", &VerticalLayoutGroup::Rebuild);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace game {
 
-/// Adds IndexManager (with IndexTabLink) and IndexCharacterPlacement to `registry`.
+/// Adds IndexManager (with IndexTabLink), IndexCharacterPlacement, the index view and its
+/// entries, headings and open button to `registry`.
 void RegisterIndexTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -582,6 +582,15 @@ def lens_and_tab_holder(ids, gui_camera):
     ])
 
 
+def index_view(ids, objects):
+    """The index (a scene root that survives loads) and its book button in the top-right corner of the
+    interface camera's view (the back button holds the top-left one)."""
+    objects.append({"id": ids(), "template": "Prefabs/Game/IndexView", "position": [0, 0, 0]})
+    gui = next(o for o in objects if o.get("name") == "GUI Camera")
+    gui.setdefault("children", []).append(
+        {"id": ids(), "template": "Prefabs/Game/OpenIndexButton", "position": [0, 0, 10]})
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -631,6 +640,7 @@ def scene():
     objects.append(scenery(ids, placed))
     objects.append(creatures(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
+    index_view(ids, objects)
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
         f.write(dump(doc) + "\n")

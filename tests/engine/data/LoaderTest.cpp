@@ -160,6 +160,19 @@ TEST_F(DataTest, CloneKeepsEventBindingsPointingIntoTheCopy) {
   EXPECT_EQ(original->GetComponent<Node>()->pressed, 0);
 }
 
+TEST_F(DataTest, LoadAllReadsSubfoldersInPathOrderAndSkipsOtherTypes) {
+  Write("Resources/Deck/b.json", R"({"type": "Settings", "title": "b"})");
+  Write("Resources/Deck/a.json", R"({"type": "Settings", "title": "a"})");
+  Write("Resources/Deck/layouts/c.json", R"({"type": "Settings", "title": "layouts/c"})");
+  Write("Resources/Deck/layouts/deep/d.json", R"({"type": "Settings", "title": "layouts/deep/d"})");
+  Write("Resources/Deck/node.json", R"({"object": {"id": 1, "components": [{"type": "Node"}]}})");
+  std::vector<std::string> titles;
+  for (engine::Asset* a : resources->LoadAll("Deck", typeid(Settings))) titles.push_back(static_cast<Settings*>(a)->title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"a", "b", "layouts/c", "layouts/deep/d"}));
+  EXPECT_EQ(resources->Load<Settings>("Deck/layouts/c"), resources->LoadAll("Deck", typeid(Settings))[2])
+      << "the shared instance of its path";
+}
+
 TEST_F(DataTest, AsyncLoadCompletesOnALaterFrame) {
   Write("Resources/Settings/a.json", R"({"type": "Settings", "title": "A"})");
   auto req = resources->LoadAsync<Settings>("Settings/a");

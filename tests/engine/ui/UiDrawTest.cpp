@@ -129,6 +129,40 @@ TEST_F(UiDraw, ACameraCanvasSortsAmongTheSpritesOfItsCamera) {
   EXPECT_EQ(Pixel(kW / 2, kH / 2), (Rgb{0, 255, 0}));
 }
 
+TEST_F(UiDraw, OnOneSortingLayerTheCanvasOrderPlacesItAmongTheSprites) {
+  if (!platform) GTEST_SKIP();
+  Camera& cam = AddCamera();
+  GameObject& canvas = AddCanvas(&cam);
+  auto& c = *canvas.GetComponent<Canvas>();
+  c.sortingLayerName = "GUI";  // a panel under the card, the card under the cover
+  AddRect(canvas, {0, 0, 1000, 1000}, {0, 1, 0, 1});
+  std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+  auto tex = Texture::FromPixels(*platform->GetRenderDevice(), 4, 4, px.data());
+  white = Sprite::Create(tex, {}, {0.5f, 0.5f}, 4);
+  auto sprite = [&](const char* name, Color color, int order, Vector3 at) -> SpriteRenderer& {
+    auto& go = world.CreateGameObject(name);
+    go.GetTransform().SetPosition(at);
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    sr.sprite = white.get();
+    sr.color = color;
+    sr.sortingLayerName = "GUI";
+    sr.sortingOrder = order;
+    return sr;
+  };
+  sprite("Card", {1, 0, 0, 1}, 20, {0, 0, 0});
+  SpriteRenderer& cover = sprite("Cover", {0, 0, 1, 1}, 1000, {1.5f, 0, 0});
+  Frame();
+  EXPECT_EQ(Pixel(kW / 2, kH / 2), (Rgb{255, 0, 0})) << "the card over the panel";
+  EXPECT_EQ(Pixel(2, 2), (Rgb{0, 255, 0}));
+  EXPECT_EQ(Pixel(kW / 2 + 18, kH / 2), (Rgb{0, 0, 255})) << "the cover over the card";
+  c.sortingOrder = 1001;
+  Frame();
+  EXPECT_EQ(Pixel(kW / 2, kH / 2), (Rgb{0, 255, 0}));
+  cover.sortingOrder = 1002;
+  Frame();
+  EXPECT_EQ(Pixel(kW / 2 + 18, kH / 2), (Rgb{0, 0, 255}));
+}
+
 TEST_F(UiDraw, TextLeavesInkInsideItsRectangle) {
   if (!platform || !render.Text().HasFont("Default")) GTEST_SKIP() << "no Default font in the table";
   AddCamera();

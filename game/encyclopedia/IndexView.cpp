@@ -1,0 +1,315 @@
+#include "game/encyclopedia/IndexView.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/loc/Localization.h"
+#include "engine/loc/LocalizedText.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCamera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/encyclopedia/IndexButton.h"
+#include "game/encyclopedia/IndexLetter.h"
+#include "game/encyclopedia/IndexLetters.h"
+#include "game/encyclopedia/Tab.h"
+#include "game/flow/AutoFade.h"
+
+namespace game::Index {
+
+using engine::Vector3;
+
+IndexView* IndexView::Instance(engine::World& world) { return engine::SingleInstance<IndexView>::Get(world); }
+
+float IndexView::Remap(float value, float from1, float to1, float from2, float to2) {
+  return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+// --- creation -------------------------------------------------------------------
+
+void IndexView::Awake() {
+  if (!engine::SingleInstance<IndexView>::Adopt(*this)) {
+    // The run's index came with an earlier scene; this copy takes no part.
+    Destroy(GetGameObject());
+    return;
+  }
+  kept_ = true;
+  if (!GetTransform().GetParent()) GetWorld().DontDestroyOnLoad(GetGameObject());
+  Subscribe();
+  if (indexManager) tabLinks = &indexManager->GetSortedTabs();
+  BuildButtons();
+  GroupLetters();
+  StartSwitch(false, true);
+  SetFaderActive(false);
+}
+
+void IndexView::Subscribe() {
+  if (auto* loc = GetWorld().GetSystem<engine::Localization>())
+    languageChanged_ = loc->languageChanged.AddListener([this] { GroupLetters(); });
+  if (indexManager) indexOpened_ = indexManager->IndexOpened.AddListener([this](bool value) { StartSwitch(value, false); });
+  fadeOutCompleted_ = AutoFade::FadeOutCompleted(GetWorld()).AddListener([this] { HideNow(); });
+  if (sceneButton) sceneButtonClick_ = sceneButton->onClick.AddListener([this] { PressSceneButton(); });
+  if (closeButton) closeButtonClick_ = closeButton->onClick.AddListener([this] { StartSwitch(false, false); });
+}
+
+void IndexView::OnDestroy() {
+  languageChanged_.Disconnect();
+  indexOpened_.Disconnect();
+  fadeOutCompleted_.Disconnect();
+}
+
+void IndexView::BuildButtons() {
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  if (!tabLinks || !indexButtonTemplate || !buttonsRoot || !resources) return;
+  for (const IndexTabLink& link : *tabLinks) {
+    auto* button = resources->Instantiate<IndexButton>(*indexButtonTemplate, &buttonsRoot->GetTransform());
+    if (!button) continue;
+    button->Init(link.tabName, link.tabLink, *this);
+    indexButtons.emplace_back(button);
+  }
+  built_ = true;
+}
+
+// --- letter grouping ------------------------------------------------------------
+
+void IndexView::GroupLetters() {
+  if (!built_) return;
+  for (auto it = letters.rbegin(); it != letters.rend(); ++it)
+    if (*it) Destroy((*it)->GetGameObject());
+  letters.clear();
+  if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1.0f);
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  if (!loc || !indexManager || KeepsOrder(loc->GetCurrentLanguageCode())) {
+    LayoutList();
+    return;
+  }
+  const std::string code = loc->GetCurrentLanguageCode();
+  const engine::CultureRules& culture = loc->GetCurrentCulture();
+  tabLinks = &indexManager->GetSortedTabs();
+  std::string previous;
+  int headings = 0;
+  for (std::size_t i = 0; i < tabLinks->size(); ++i) {
+    const std::string& link = (*tabLinks)[i].tabLink;
+    auto found = std::find_if(indexButtons.begin(), indexButtons.end(),
+                              [&link](const engine::Ref<IndexButton>& b) { return b && b->tabLink == link; });
+    if (found == indexButtons.end()) continue;
+    IndexButton& button = **found;
+    std::string letter = HeadingLetter(code, culture, button.LocalizedName());
+    int position = static_cast<int>(i) + headings;
+    if (!letter.empty() && letter != previous) {
+      AddHeading(culture.ToUpper(letter), position);
+      previous = letter;
+      ++headings;
+      ++position;
+    }
+    button.GetGameObject().SetSiblingIndex(position);
+  }
+  LayoutList();
+}
+
+void IndexView::AddHeading(const std::string& letter, int siblingIndex) {
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  if (!resources || !letterTemplate || !buttonsRoot) return;
+  auto* heading = resources->Instantiate<IndexLetter>(*letterTemplate, &buttonsRoot->GetTransform());
+  if (!heading) return;
+  heading->GetGameObject().SetSiblingIndex(siblingIndex);
+  heading->Init(letter);
+  letters.emplace_back(heading);
+}
+
+void IndexView::LayoutList() {
+  if (!buttonsRoot) return;
+  if (auto* layout = buttonsRoot->GetComponent<engine::VerticalLayoutGroup>()) layout->Rebuild();
+}
+
+// --- switching ------------------------------------------------------------------
+
+void IndexView::StartSwitch(bool show, bool skipFading) {
+  if (!kept_) return;
+  std::erase_if(switches_, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
+  switches_.push_back(StartCoroutine(Switching(show, skipFading)));
+}
+
+void IndexView::HideNow() {
+  for (auto& handle : switches_) StopCoroutine(handle);
+  switches_.clear();
+  SetFaderActive(false);
+  StartSwitch(false, true);
+}
+
+engine::Routine IndexView::Switching(bool show, bool skipFading) {
+  if (show) PrepareShow();
+  if (!skipFading) {
+    SetFaderActive(true);
+    SetAlpha(0.0f);
+    if (canvasGroup) canvasGroup->interactable = false;
+    float elapsed = 0.0f;
+    while (elapsed < fadeDuration) {
+      co_await engine::WaitForEndOfFrame();
+      elapsed = std::clamp(elapsed + GetWorld().GetTime().deltaTime, 0.0f, fadeDuration);
+      SetAlpha(elapsed / fadeDuration);
+    }
+    SetAlpha(1.0f);
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForEndOfFrame();
+  }
+  SwitchObjects(show);
+  if (skipFading) co_return;
+  float elapsed = 0.0f;
+  while (elapsed < fadeDuration) {
+    co_await engine::WaitForEndOfFrame();
+    elapsed = std::clamp(elapsed + GetWorld().GetTime().deltaTime, 0.0f, fadeDuration);
+    SetAlpha(1.0f - elapsed / fadeDuration);
+  }
+  SetFaderActive(false);
+}
+
+engine::Camera* IndexView::ChooseCamera() const {
+  for (engine::Camera* camera : GetWorld().FindObjectsOfType<engine::Camera>())
+    if (camera->GetGameObject().layer == kUiLayer) return camera;
+  return engine::Camera::Main(GetWorld());
+}
+
+void IndexView::PrepareShow() {
+  engine::Camera* camera = ChooseCamera();
+  if (canvas && camera) {
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    // Placed now rather than before the next render: the card is placed from it.
+    if (auto* root = dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()))
+      engine::CanvasCamera::PlaceCanvas(*camera, *canvas, *root);
+  }
+  if (tabRoot && canvas) tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset);
+  if (fader && camera) {
+    engine::Rect view = camera->WorldViewRect();
+    Vector3 at = canvas ? canvas->GetTransform().GetPosition() : camera->GetTransform().GetPosition();
+    fader->GetTransform().SetPosition({view.Center().x, view.Center().y, at.z});
+    // The fader's picture is one world unit square; a little margin hides its edges.
+    fader->GetTransform().SetLocalScale({view.width * 1.05f, view.height * 1.05f, 1.0f});
+  }
+  if (viewportRect && camera) {
+    GetLog().Info("Index list size offset: " + std::to_string(viewportRect->sizeDelta.x) + ", " +
+                  std::to_string(viewportRect->sizeDelta.y));
+    float unsafe = 0.0f;
+    if (auto* screen = GetWorld().GetSystem<engine::Screen>())
+      unsafe = static_cast<float>(screen->Height()) - screen->SafeArea().height;
+    viewportRect->sizeDelta.y = Remap(camera->GetAspect(), 4.0f / 3.0f, 16.0f / 9.0f, -153.0f, -130.0f) + unsafe;
+  }
+}
+
+void IndexView::SwitchObjects(bool show) {
+  if (show) {
+    if (!openedTab && cardSettled_ == cardRequest_ && tabLinks && !tabLinks->empty())
+      OpenTab(tabLinks->front().tabLink, true);
+    if (canvasGroup) canvasGroup->interactable = true;
+  }
+  for (auto& object : indexObjects)
+    if (object) object->SetActive(show);
+  if (openedTab) openedTab->GetGameObject().SetActive(show);
+  shown_ = show;
+}
+
+void IndexView::SetFaderActive(bool active) {
+  if (fader) fader->GetGameObject().SetActive(active);
+  if (faderBlocker) faderBlocker->SetActive(active);
+}
+
+void IndexView::SetAlpha(float alpha) {
+  if (fader) fader->color.a = alpha;
+}
+
+// --- cards ----------------------------------------------------------------------
+
+void IndexView::OpenTab(const std::string& tabLink, bool skipSound) {
+  if (!skipSound && tabOpenSource) tabOpenSource->Play();
+  if (openedTab) Destroy(openedTab->GetGameObject());
+  openedTab.Reset();
+  openedTabLink = tabLink;
+  // Loads may finish out of order: only the latest request's card is shown.
+  StartCoroutine(CardRoutine(tabLink, ++cardRequest_));
+}
+
+engine::Routine IndexView::CardRoutine(std::string tabLink, int request) {
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  const std::string path = std::string("Tabs/") + tabLink;
+  engine::ResourceRequestPtr load = resources ? resources->LoadAsync(path, typeid(engine::Template)) : nullptr;
+  if (load) co_await engine::WaitFor(load);
+  if (request != cardRequest_) co_return;
+  cardSettled_ = request;
+  auto* card = load ? dynamic_cast<engine::Template*>(load->asset.Get()) : nullptr;
+  Tab* tab = card && tabRoot ? resources->Instantiate<Tab>(*card, &tabRoot->GetTransform()) : nullptr;
+  if (!tab) {
+    GetLog().Error("Cannot load resource " + path + (load && !load->error.empty() ? ": " + load->error : ""), this);
+    co_return;
+  }
+  openedTab = tab;
+  TabOpened.Invoke(*tab, openedTabLink);
+  tab->GetTransform().SetLocalPosition(Vector3::Zero());
+  tab->GetTransform().SetLocalScale(Vector3::One());
+  ShowScene(*tab);
+}
+
+void IndexView::ShowScene(Tab& tab) {
+  SceneSettingAsset* setting = tab.SettingAsset();
+  engine::Sprite* icon = tab.SceneIcon();
+  if (sceneButton) sceneButton->GetGameObject().SetActive(setting && icon);
+  if (!setting || !icon) {
+    GetLog().Warning("Card " + openedTabLink + " has no scene settings or scene picture: no scene button", this);
+    return;
+  }
+  engine::Image* image = sceneButtonImage.Get();
+  if (!image && sceneButton) image = sceneButton->GetGameObject().GetComponent<engine::Image>();
+  if (image) image->sprite = icon;
+  if (sceneButtonLabel) sceneButtonLabel->SetTerm(setting->sceneLocalizationKey);
+  if (sceneButtonIndex) sceneButtonIndex->SetText(std::to_string(setting->sceneIndex));
+}
+
+void IndexView::PressSceneButton() {
+  if (openedTab && indexManager) indexManager->OpenTabPlaceInScene(*openedTab, openedTabLink);
+}
+
+// --- snapshot -------------------------------------------------------------------
+
+nlohmann::json IndexView::SnapshotJson(engine::World& world) {
+  IndexView* view = Instance(world);
+  if (!view) return nullptr;
+  nlohmann::json headings = nlohmann::json::array(), entries = nlohmann::json::array(),
+                 rows = nlohmann::json::array();
+  for (auto& letter : view->letters)
+    if (letter && !letter->IsDestroyRequested() && !letter->GetGameObject().IsDestroyRequested())
+      headings.push_back(letter->Letter());
+  if (view->buttonsRoot) {
+    for (auto& child : view->buttonsRoot->Children()) {
+      if (child->IsDestroyRequested()) continue;
+      if (auto* button = child->GetComponent<IndexButton>()) {
+        entries.push_back(child->GetName());
+        rows.push_back(button->LocalizedName());
+      } else if (auto* letter = child->GetComponent<IndexLetter>()) {
+        rows.push_back(letter->Letter());
+      }
+    }
+  }
+  return {{"shown", view->shown_},
+          {"openedTabLink", view->openedTabLink.empty() ? nlohmann::json(nullptr) : nlohmann::json(view->openedTabLink)},
+          {"headings", headings},
+          {"entries", entries},
+          {"rows", rows}};
+}
+
+}  // namespace game::Index
