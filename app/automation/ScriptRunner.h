@@ -24,6 +24,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
+class GameObject;
 class Input;
 class Platform;
 struct PlatformEvent;
@@ -74,6 +76,14 @@ class ScriptRunner {
   Step Screenshot(const ScriptCommand& c);
   Step Dump(const ScriptCommand& c);
   Step Expect(const ScriptCommand& c);
+  /// The lens's object, the child that selects (`center`, else the lens itself) and the camera
+  /// that draws it (null: the one that draws its layer). `lens` is null without a lens.
+  struct LensParts {
+    engine::GameObject* lens = nullptr;
+    engine::GameObject* center = nullptr;
+    engine::Camera* cam = nullptr;
+  };
+  [[nodiscard]] LensParts FindLens() const;
   /// The target of tap-object / tap-world now, in screen pixels (bottom-left origin).
   bool TargetPoint(const ScriptCommand& c, engine::Vector2& screen);
 
@@ -96,6 +106,7 @@ class ScriptRunner {
   long long waitFrames_ = 0;
   engine::Vector2 point_;   ///< last screen point of a tap or drag (bottom-left origin)
   bool released_ = false;   ///< drag-lens-to has released the lens
+  bool holding_ = false;    ///< drag-lens-to holds the lens still over its target for a frame
   std::string failReason_;
   bool finished_ = false;
   int expectsChecked_ = 0;
