@@ -51,9 +51,8 @@ std::string TabScreenshotsTool::ProjectFolder() const {
 }
 
 void TabScreenshotsTool::TakeScreenshots() {
-  if (running_) return;
-  running_ = true;
-  StartCoroutine(Photograph());
+  if (IsRunning()) return;
+  routine_ = StartCoroutine(Photograph());
 }
 
 std::vector<engine::Template*> TabScreenshotsTool::LoadCards(const std::string& sourceFolder) const {
@@ -183,7 +182,6 @@ void TabScreenshotsTool::RemoveCard() {
 
 void TabScreenshotsTool::Finish(const std::string& reason) {
   RemoveCard();
-  running_ = false;
   if (!reason.empty()) GetLog().Error("Screenshots stopped: " + reason, this);
   finished.Invoke(reason);
 }

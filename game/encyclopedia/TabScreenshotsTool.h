@@ -47,7 +47,8 @@ class TabScreenshotsTool : public engine::Component {
 
   /// Starts the photographing routine; ignored while it runs.
   void TakeScreenshots();
-  [[nodiscard]] bool IsRunning() const { return running_; }
+  /// True while the routine runs (it also ends when the tool's object is deactivated or destroyed).
+  [[nodiscard]] bool IsRunning() const { return routine_.IsRunning(); }
 
   /// After each picture is written: (pictures so far, pictures in all, language, card name).
   engine::Event<int, int, const std::string&, const std::string&> pictureTaken;
@@ -72,7 +73,7 @@ class TabScreenshotsTool : public engine::Component {
   void RemoveCard();
 
   std::string projectFolder_;
-  bool running_ = false;
+  engine::RoutineHandle routine_;
   engine::Ref<engine::GameObject> card_;     ///< the card on screen now
   std::vector<std::string> written_;         ///< files written by this run
   std::chrono::steady_clock::time_point start_;
