@@ -6,8 +6,9 @@
 // Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
 // N; down, move, up, touch-*, axis, orientation: one frame (the events are seen in it);
 // screenshot: one (the frame it captures); tap, tap-object, tap-world, key: two
-// (press, release); drag-lens-to: as many as the drag takes; language, dump,
-// expect: none.
+// (press, release); drag-lens-to: as many as the drag takes (at most 600: the
+// press, a move per frame until the lens's `center` shows over the target, one
+// frame held still, the release); language, dump, expect: none.
 //
 // Input goes through InputInjector as platform events, so the event system
 // sees a real pointer. Script points are window pixels (origin top left);
