@@ -18,6 +18,7 @@
 #include "game/settings/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
+#include "game/interaction/AnimationTrigger.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -175,7 +176,7 @@ constexpr SnapshotKey kKeys[] = {
     {"linksOpened", LinksOpened},
     {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}
     {"graph", Graph},
-    {"triggers", Null},        // [{name, tab, screen position}]
+    {"triggers", game::AnimationTrigger::SnapshotJson},  // [{name, tab, screen, playing}]
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},
