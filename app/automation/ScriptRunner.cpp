@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "game/encyclopedia/Lens.h"
 
 namespace nibblet {
 
@@ -234,10 +236,17 @@ ScriptRunner::Step ScriptRunner::DragLens(const ScriptCommand& c) {
 
 ScriptRunner::LensParts ScriptRunner::FindLens() const {
   LensParts parts;
-  std::string unused;
-  parts.lens = locator_.FindObject(kLensName, unused);
+  if (game::Lens* lens = game::Lens::Instance(world_); lens && lens->GetGameObject().IsActiveInHierarchy()) {
+    parts.lens = &lens->GetGameObject();
+    parts.center = lens->center.Get();
+    // A lens without its own camera moves in the view of the nearest camera above it.
+    parts.cam = lens->cam ? lens->cam.Get() : lens->GetComponentInParent<engine::Camera>();
+  } else {
+    std::string unused;
+    parts.lens = locator_.FindObject(kLensName, unused);  // a test scene's stand-in
+  }
   if (!parts.lens) return parts;
-  parts.center = FindChild(*parts.lens, kLensCenterName);
+  if (!parts.center) parts.center = FindChild(*parts.lens, kLensCenterName);
   if (!parts.center) parts.center = parts.lens;
   return parts;
 }

@@ -77,8 +77,9 @@ class ScriptRunner {
   Step Screenshot(const ScriptCommand& c);
   Step Dump(const ScriptCommand& c);
   Step Expect(const ScriptCommand& c);
-  /// The lens's object, the child that selects (`center`, else the lens itself) and the camera
-  /// that draws it (null: the one that draws its layer). `lens` is null without a lens.
+  /// The scene's lens (else an active object named Lens), the child that selects (its
+  /// `center`, else a child named so, else the lens itself) and the camera it moves in
+  /// (null: the one that draws its layer). `lens` is null without a lens.
   struct LensParts {
     engine::GameObject* lens = nullptr;
     engine::GameObject* center = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
 #include "game/camera/CameraBoundsController.h"
+#include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
@@ -166,7 +167,7 @@ constexpr SnapshotKey kKeys[] = {
     {"character", game::CharacterMovementController::SnapshotJson},  // {position, moving, movementType, scale, speed, inputDisabled}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera
     {"cursor", game::CursorPointer::SnapshotJson},  // {state, defaultState, lensMarker}
-    {"lens", Null},            // {dragging}
+    {"lens", game::Lens::SnapshotJson},  // {dragging, markersShown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", Null},           // {shown, openedTabLink, headings, entries}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
