@@ -22,6 +22,7 @@ struct AppOptions {
   std::string logFile;
   std::optional<long long> monkeyFrames;  ///< play at random for this many frames
   std::string dumpFile;           ///< write the state snapshot here when the run ends
+  std::string tabScreenshotsDir;  ///< photograph every card into this folder, then exit
 };
 
 }  // namespace nibblet

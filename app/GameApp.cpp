@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/GameSystems.h"
+#include "app/TabScreenshotsRun.h"
 #include "app/automation/Monkey.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -65,6 +66,13 @@ bool GameApp::LoadFirstScene(std::string& error) {
   return true;
 }
 
+bool GameApp::StartTabScreenshots(std::string& error) {
+  shots_ = std::make_unique<TabScreenshotsRun>(*world_, options_.tabScreenshotsDir);
+  if (shots_->Start(error)) return true;
+  error = "tab screenshots: " + error;
+  return false;
+}
+
 bool GameApp::ParseScript(Script& script, std::string& error) {
   if (options_.script.empty()) return true;
   std::vector<std::string> errors;
@@ -106,6 +114,8 @@ bool GameApp::Boot(std::string& error) {
       return false;
     }
   }
+  // The tool scene is loaded by name, outside the build list, and cards load no scenes.
+  if (!options_.tabScreenshotsDir.empty()) return StartTabScreenshots(error);
   if (!LoadBuildList(error)) return false;
   if (!LoadFirstScene(error)) {
     // A player who started the game from the desktop sees no terminal: the window says why.
@@ -136,19 +146,23 @@ void GameApp::EndScript(const std::string& reason) {
 bool GameApp::RunFrame() {
   if (runner_ && !runner_->BeforeFrame()) return false;
   if (monkey_ && !monkey_->BeforeFrame()) return false;
+  if (shots_ && !shots_->Running()) return false;
   if (options_.frames && frames_ >= *options_.frames) {
     EndScript("stopped by --frames " + std::to_string(*options_.frames) + " before the script ended");
+    if (shots_) shots_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before every card was photographed");
     return false;
   }
   world_->Step(NextFrameTime());
   ++frames_;
   if (monkey_) monkey_->AfterFrame();
+  if (shots_ && !shots_->Running()) return false;
   auto* app = world_->GetSystem<engine::Application>();
   if (app && app->IsQuitRequested()) {
     if (monkey_) monkey_->GameQuit();
     // The game may quit as a script's last step; a script still running fails at its current line.
     if (runner_ && !runner_->BeforeFrame()) return false;
     EndScript("the game quit before this line ran");
+    if (shots_) shots_->Abandon("the game quit before every card was photographed");
     return false;
   }
   if (app) pacedFrameTime_ = app->WaitForNextFrame();
@@ -158,6 +172,7 @@ bool GameApp::RunFrame() {
 int GameApp::ExitCode() const {
   if (bootFailed_ || dumpFailed_) return 2;
   if (monkey_) return monkey_->ExitCode();
+  if (shots_) return shots_->ExitCode();
   return runner_ ? runner_->ExitCode() : 0;
 }
 
@@ -174,13 +189,15 @@ int GameApp::Run() {
   std::string error;
   if (!Boot(error)) {
     std::fprintf(stderr, "nibblet: %s\n", error.c_str());
-    return 2;
+    // The game started but the card screenshots could not: the tool's failure, not a start-up one.
+    return shots_ ? 1 : 2;
   }
   while (RunFrame()) {
   }
   dumpFailed_ = !FinishRun();
   if (runner_ && runner_->ExitCode() == 0)
     std::printf("%s: script ended, every expect held (%d checked)\n", options_.script.c_str(), runner_->ExpectsChecked());
+  if (shots_ && !shots_->Failure().empty()) std::fprintf(stderr, "nibblet: tab screenshots: %s\n", shots_->Failure().c_str());
   return ExitCode();
 }
 

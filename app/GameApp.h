@@ -21,13 +21,14 @@ namespace nibblet {
 
 class Monkey;
 class ScriptRunner;
+class TabScreenshotsRun;
 
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
   ~GameApp();
-  /// Runs the game; returns the process exit code (0 ok, 1 a script or the monkey met a
-  /// fault, 2 cannot start or the final dump could not be written).
+  /// Runs the game; returns the process exit code (0 ok, 1 a script, the monkey or the card
+  /// screenshots met a fault, 2 cannot start or the final dump could not be written).
   int Run();
   /// Starts the platform, creates the world and its systems, loads the first scene and
   /// reads the script. False with `error` (and `exitCode` 2) on failure.
@@ -48,6 +49,8 @@ class GameApp {
   void AddSystems();
   bool LoadBuildList(std::string& error);
   bool LoadFirstScene(std::string& error);
+  /// `--tab-screenshots`: the tool scene instead of the first scene. False with `error`.
+  bool StartTabScreenshots(std::string& error);
   bool ParseScript(Script& script, std::string& error);
   void StartScript(Script script);
   /// Game time of the next frame: the fixed frame time, or the paced time of a window.
@@ -55,7 +58,8 @@ class GameApp {
   void EndScript(const std::string& reason);
   [[nodiscard]] std::string PreferenceFolder() const;
   [[nodiscard]] bool FixedTime() const {
-    return options_.headless || !options_.script.empty() || options_.monkeyFrames.has_value();
+    return options_.headless || !options_.script.empty() || options_.monkeyFrames.has_value() ||
+           !options_.tabScreenshotsDir.empty();
   }
   /// A player at a window, not a headless, scripted or monkey run.
   [[nodiscard]] bool Interactive() const { return !FixedTime(); }
@@ -68,6 +72,7 @@ class GameApp {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Monkey> monkey_;
+  std::unique_ptr<TabScreenshotsRun> shots_;
   bool dumpFailed_ = false;
   long long frames_ = 0;
   bool bootFailed_ = false;  ///< the first scene failed: the error screen runs, the exit code is 2

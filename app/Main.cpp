@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
                            ->check(CLI::PositiveNumber);
   monkeyOption->excludes("--script");
   cli.add_option("--dump", opt.dumpFile, "write the state snapshot as JSON to FILE when the run ends");
+  cli.add_option("--tab-screenshots", opt.tabScreenshotsDir,
+                 "photograph every encyclopedia card in every language into DIR/Tabs/<language>/, then exit")
+      ->type_name("DIR")
+      ->excludes("--script")
+      ->excludes(monkeyOption)
+      ->excludes("--scene");
   cli.set_version_flag("--version", nibblet::kVersionText);
   try {
     cli.parse(argc, argv);

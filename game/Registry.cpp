@@ -13,6 +13,7 @@
 #include "game/camera/CameraTypes.h"
 #include "game/encyclopedia/EncyclopediaTypes.h"
 #include "game/encyclopedia/IndexTypes.h"
+#include "game/encyclopedia/ScreenshotTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/input/InputTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
   RegisterLocalizationTypes(registry);
   RegisterEncyclopediaTypes(registry);
   RegisterIndexTypes(registry);
+  RegisterScreenshotTypes(registry);
 }
 
 }  // namespace game

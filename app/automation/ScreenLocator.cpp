@@ -72,6 +72,19 @@ bool ScreenLocator::ObjectPoint(engine::GameObject& go, engine::Vector2& screen,
   return OnScreen(screen, what, error);
 }
 
+bool ScreenLocator::PivotPoint(engine::GameObject& go, engine::Camera* cam, engine::Vector2& screen,
+                               std::string& error) const {
+  if (!cam) cam = CameraFor(go.layer);
+  const std::string what = "\"" + go.GetName() + "\"";
+  if (!cam) {
+    error = "no camera draws " + what + " (layer " + std::to_string(go.layer) + ")";
+    return false;
+  }
+  const engine::Vector3 p = cam->WorldToScreenPoint(go.GetTransform().GetPosition());
+  screen = {p.x, p.y};
+  return OnScreen(screen, what, error);
+}
+
 bool ScreenLocator::WorldPoint(engine::Vector2 world, engine::Vector2& screen, std::string& error) const {
   engine::Camera* cam = engine::Camera::Main(world_);
   if (!cam) {

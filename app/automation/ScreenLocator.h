@@ -29,10 +29,14 @@ class ScreenLocator {
   bool ObjectPoint(engine::GameObject& go, engine::Vector2& screen, std::string& error) const;
   /// The screen point that shows world point `world` through the main camera.
   bool WorldPoint(engine::Vector2 world, engine::Vector2& screen, std::string& error) const;
+  /// The screen point over the object's own position (its pivot, not its collider), seen
+  /// through `cam`, or when that is null through the camera that draws the object's layer.
+  bool PivotPoint(engine::GameObject& go, engine::Camera* cam, engine::Vector2& screen, std::string& error) const;
 
- private:
   /// The main camera when it draws `layer`, else the front-most camera that does.
   [[nodiscard]] engine::Camera* CameraFor(int layer) const;
+
+ private:
   bool OnScreen(engine::Vector2 screen, const std::string& what, std::string& error) const;
 
   engine::World& world_;

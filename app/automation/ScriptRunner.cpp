@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "game/encyclopedia/Lens.h"
 
 namespace nibblet {
 
@@ -26,6 +28,16 @@ constexpr const char* kLensName = "Lens";
 constexpr float kDragStepPixels = 24;    ///< most the pointer moves per frame while dragging the lens
 constexpr float kDragReachedPixels = 2;  ///< the lens is over its target this close
 constexpr long long kDragMaxFrames = 600;
+constexpr const char* kLensCenterName = "center";
+
+/// The first object named `name` below `go`, depth-first; nullptr when there is none.
+engine::GameObject* FindChild(engine::GameObject& go, std::string_view name) {
+  for (auto& child : go.Children()) {
+    if (child->GetName() == name) return child.get();
+    if (engine::GameObject* found = FindChild(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 /// Makes the folder of an output file, so `dump out/state.json` works in a fresh folder.
 void MakeParentFolder(const std::string& file) {
@@ -188,29 +200,55 @@ ScriptRunner::Step ScriptRunner::TapTarget(const ScriptCommand& c) {
 
 ScriptRunner::Step ScriptRunner::DragLens(const ScriptCommand& c) {
   if (phase_ > 0 && released_) return Step::Done;
-  engine::GameObject* lens = locator_.FindObject(kLensName, failReason_);
-  if (!lens) return Fail(phase_ == 0 ? "the scene has no lens (an active object named Lens)" : "the lens went away during the drag");
-  engine::GameObject* target = locator_.FindObject(c.name, failReason_);
-  Vector2 lensPoint, targetPoint;
-  if (!target || !locator_.ObjectPoint(*lens, lensPoint, failReason_) ||
-      !locator_.ObjectPoint(*target, targetPoint, failReason_))
-    return Step::Failed;
+  const LensParts lens = FindLens();
+  if (!lens.lens)
+    return Fail(phase_ == 0 ? "the scene has no lens (an active object named Lens)" : "the lens went away during the drag");
   if (phase_ == 0) {
-    released_ = false;
-    point_ = lensPoint;
+    released_ = holding_ = false;
+    if (!locator_.ObjectPoint(*lens.lens, point_, failReason_)) return Step::Failed;
     return PressAt(point_, true) ? Step::NeedFrame : Step::Failed;
   }
-  const Vector2 gap = targetPoint - lensPoint;
+  // The lens selects with its centre, seen through the lens's camera; the target is where the
+  // scene's camera shows it. Each frame the pointer closes the gap between the two on screen.
+  engine::GameObject* target = locator_.FindObject(c.name, failReason_);
+  Vector2 centerPoint, targetPoint;
+  if (!target || !locator_.PivotPoint(*lens.center, lens.cam, centerPoint, failReason_) ||
+      !locator_.ObjectPoint(*target, targetPoint, failReason_))
+    return Step::Failed;
+  const Vector2 gap = targetPoint - centerPoint;
   if (gap.Magnitude() <= kDragReachedPixels) {
+    // Held still over the target for one frame, then released there.
+    if (!holding_) {
+      holding_ = true;
+      return Step::NeedFrame;
+    }
     released_ = true;
     return PressAt(point_, false) ? Step::NeedFrame : Step::Failed;
   }
+  holding_ = false;
   if (phase_ > kDragMaxFrames)
     return Fail("the lens did not reach \"" + c.name + "\" in " + std::to_string(kDragMaxFrames) + " frames (" +
                 std::to_string(static_cast<int>(gap.Magnitude())) + " pixels away)");
   const float step = std::min(gap.Magnitude(), kDragStepPixels);
   point_ = point_ + gap.Normalized() * step;
   return injector_.MoveTo(point_) ? Step::NeedFrame : Fail("this run has no input system");
+}
+
+ScriptRunner::LensParts ScriptRunner::FindLens() const {
+  LensParts parts;
+  if (game::Lens* lens = game::Lens::Instance(world_); lens && lens->GetGameObject().IsActiveInHierarchy()) {
+    parts.lens = &lens->GetGameObject();
+    parts.center = lens->center.Get();
+    // A lens without its own camera moves in the view of the nearest camera above it.
+    parts.cam = lens->cam ? lens->cam.Get() : lens->GetComponentInParent<engine::Camera>();
+  } else {
+    std::string unused;
+    parts.lens = locator_.FindObject(kLensName, unused);  // a test scene's stand-in
+  }
+  if (!parts.lens) return parts;
+  if (!parts.center) parts.center = FindChild(*parts.lens, kLensCenterName);
+  if (!parts.center) parts.center = parts.lens;
+  return parts;
 }
 
 // --- language, screenshot, dump and expect -------------------------------------

@@ -6,8 +6,9 @@
 // Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
 // N; down, move, up, touch-*, axis, orientation: one frame (the events are seen in it);
 // screenshot: one (the frame it captures); tap, tap-object, tap-world, key: two
-// (press, release); drag-lens-to: as many as the drag takes; language, dump,
-// expect: none.
+// (press, release); drag-lens-to: as many as the drag takes (at most 600: the
+// press, a move per frame until the lens's `center` shows over the target, one
+// frame held still, the release); language, dump, expect: none.
 //
 // Input goes through InputInjector as platform events, so the event system
 // sees a real pointer. Script points are window pixels (origin top left);
@@ -24,6 +25,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
+class GameObject;
 class Input;
 class Platform;
 struct PlatformEvent;
@@ -74,6 +77,15 @@ class ScriptRunner {
   Step Screenshot(const ScriptCommand& c);
   Step Dump(const ScriptCommand& c);
   Step Expect(const ScriptCommand& c);
+  /// The scene's lens (else an active object named Lens), the child that selects (its
+  /// `center`, else a child named so, else the lens itself) and the camera it moves in
+  /// (null: the one that draws its layer). `lens` is null without a lens.
+  struct LensParts {
+    engine::GameObject* lens = nullptr;
+    engine::GameObject* center = nullptr;
+    engine::Camera* cam = nullptr;
+  };
+  [[nodiscard]] LensParts FindLens() const;
   /// The target of tap-object / tap-world now, in screen pixels (bottom-left origin).
   bool TargetPoint(const ScriptCommand& c, engine::Vector2& screen);
 
@@ -96,6 +108,7 @@ class ScriptRunner {
   long long waitFrames_ = 0;
   engine::Vector2 point_;   ///< last screen point of a tap or drag (bottom-left origin)
   bool released_ = false;   ///< drag-lens-to has released the lens
+  bool holding_ = false;    ///< drag-lens-to holds the lens still over its target for a frame
   std::string failReason_;
   bool finished_ = false;
   int expectsChecked_ = 0;

@@ -14,10 +14,12 @@
 #include "engine/render/Camera.h"
 #include "game/audio/AudioController.h"
 #include "game/camera/CameraBoundsController.h"
+#include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
+#include "game/interaction/AnimationTrigger.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -165,7 +167,7 @@ constexpr SnapshotKey kKeys[] = {
     {"character", game::CharacterMovementController::SnapshotJson},  // {position, moving, movementType, scale, speed, inputDisabled}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera
     {"cursor", game::CursorPointer::SnapshotJson},  // {state, defaultState, lensMarker}
-    {"lens", Null},            // {dragging}
+    {"lens", game::Lens::SnapshotJson},  // {dragging, markersShown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", Null},           // {shown, openedTabLink, headings, entries}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
@@ -175,7 +177,7 @@ constexpr SnapshotKey kKeys[] = {
     {"linksOpened", LinksOpened},
     {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}
     {"graph", Graph},
-    {"triggers", Null},        // [{name, tab, screen position}]
+    {"triggers", game::AnimationTrigger::SnapshotJson},  // [{name, tab, screen, playing}]
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},

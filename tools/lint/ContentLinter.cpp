@@ -18,6 +18,7 @@
 #include "game/camera/CameraBounds.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Waypoint.h"
+#include "tools/lint/CardRules.h"
 #include "tools/lint/LivingChecks.h"
 
 namespace tools {
@@ -71,6 +72,7 @@ bool ContentLinter::Boot(std::vector<std::string>& problems) {
                                                     .language = {},
                                                     .openAudioDevice = false});
   TakeLoggedErrors(problems);
+  cards_ = std::make_unique<CardRules>(*world_);
   if (!platform_->GetRenderDevice())
     problems.push_back("cannot decode pictures or open fonts: the off-screen renderer did not start");
   return true;
@@ -98,7 +100,9 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
   } catch (const engine::LoadError&) {
     return;  // already reported by the strict load
   }
+  std::vector<const engine::GameObject*> roots;
   for (const auto& root : scratch.GetActiveScene()->Roots()) {
+    roots.push_back(root.get());
     CheckSoft<engine::SpriteRenderer>(*root, &engine::SpriteRenderer::sprite, problems);
     CheckSoft<engine::Image>(*root, &engine::Image::sprite, problems);
     CheckSoft<engine::AudioSource>(*root, &engine::AudioSource::clip, problems);
@@ -107,6 +111,7 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
     CheckFlat<game::CameraBounds>(*root, "camera area", file.string(), problems);
     LivingChecks::Check(*root, file.string(), problems);
   }
+  if (!isTemplate) cards_->AddScene(file.stem().string(), file.string(), roots);
 }
 
 void ContentLinter::CheckScenes(std::vector<std::string>& problems) {
@@ -177,6 +182,7 @@ std::vector<std::string> ContentLinter::Run() {
   CheckBuildList(problems);
   CheckScenes(problems);
   CheckResources(problems);
+  cards_->Check(contentDir_ + "/Resources", problems);
   CheckMedia(problems);
   CheckFonts(problems);
   TakeLoggedErrors(problems);

@@ -4,7 +4,8 @@
 // list) — and lists every problem with its file, object id and field: scenes,
 // templates and data assets (strictly), pictures and sounds referenced or
 // present (each decoded), the translation tables, the font table and every
-// font file. Whatever the game would log as an error while loading is a problem.
+// font file, and the encyclopedia's cards against the index and the scenes
+// (CardRules). Whatever the game would log as an error while loading is a problem.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class World;
 }
 
 namespace tools {
+
+class CardRules;
 
 class ContentLinter {
  public:
@@ -46,6 +49,7 @@ class ContentLinter {
   // Declared before the world so it is destroyed after it: systems hold the platform.
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<CardRules> cards_;
 };
 
 }  // namespace tools
