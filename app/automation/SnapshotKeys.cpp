@@ -12,14 +12,20 @@
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "game/animation/AdvancedLeafAnimation.h"
+#include "game/animation/MovingAbstract.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/MusicPlayer.h"
 #include "game/camera/CameraBoundsController.h"
+#include "game/camera/ObjectGroupCulling.h"
+#include "game/encyclopedia/IndexView.h"
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
 #include "game/interaction/AnimationTrigger.h"
+#include "game/interaction/CollisionTrigger.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -62,8 +68,6 @@ std::string UniqueName(std::unordered_map<std::string, int>& seen, const std::st
   const int n = ++seen[name];
   return n == 1 ? name : name + "#" + std::to_string(n);
 }
-
-json Null(engine::World&) { return nullptr; }
 
 // --- engine keys ---------------------------------------------------------
 
@@ -154,7 +158,6 @@ json LogKey(engine::World& world) {
 }
 
 // --- the table -----------------------------------------------------------
-// Game keys read Null until their subsystem exists; its engineer replaces the reader.
 
 constexpr SnapshotKey kKeys[] = {
     {"scene", Scene},
@@ -169,7 +172,7 @@ constexpr SnapshotKey kKeys[] = {
     {"cursor", game::CursorPointer::SnapshotJson},  // {state, defaultState, lensMarker}
     {"lens", game::Lens::SnapshotJson},  // {dragging, markersShown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
-    {"index", Null},           // {shown, openedTabLink, headings, entries}
+    {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen}
@@ -178,6 +181,11 @@ constexpr SnapshotKey kKeys[] = {
     {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}
     {"graph", Graph},
     {"triggers", game::AnimationTrigger::SnapshotJson},  // [{name, tab, screen, playing}]
+    {"collisionTriggers", game::CollisionTrigger::SnapshotJson},  // [{name, enabled, occupied, colliders}]
+    {"movers", game::MovingAbstract::SnapshotJson},  // [{name, activated, waiting, percent}]
+    {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
+    {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
+    {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},
