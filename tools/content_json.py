@@ -14,3 +14,14 @@ def dump(value, indent=0):
         return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
     items = [pad + dump(v, indent + 1) for v in value]
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+class Ids:
+    """Hands out the object and component ids of one generated file: 1, 2, 3, ..."""
+
+    def __init__(self):
+        self.n = 0
+
+    def __call__(self):
+        self.n += 1
+        return self.n

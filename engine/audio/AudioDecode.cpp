@@ -162,8 +162,7 @@ bool DecodeWavFile(const std::string& file, DecodedAudio& out, std::string& erro
   return DecodeWavBytes(bytes, out, error);
 }
 
-bool DecodeOggFile(const std::string& file, DecodedAudio& out, std::string& error) {
-  OggVorbis_File vf;
+bool OpenOggFile(const std::string& file, OggVorbis_File& vf, std::string& error) {
   if (ov_fopen(file.c_str(), &vf) != 0) {
     error = "not a readable Ogg Vorbis file: " + file;
     return false;
@@ -174,6 +173,13 @@ bool DecodeOggFile(const std::string& file, DecodedAudio& out, std::string& erro
     error = "Ogg Vorbis file has no audio stream: " + file;
     return false;
   }
+  return true;
+}
+
+bool DecodeOggFile(const std::string& file, DecodedAudio& out, std::string& error) {
+  OggVorbis_File vf;
+  if (!OpenOggFile(file, vf, error)) return false;
+  const vorbis_info* info = ov_info(&vf, -1);
   if (!RateOk(info->rate, "Ogg Vorbis", error)) {
     ov_clear(&vf);
     error += ": " + file;

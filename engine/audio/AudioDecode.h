@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct OggVorbis_File;
+
 namespace engine {
 
 struct DecodedAudio {
@@ -18,6 +20,9 @@ struct DecodedAudio {
 bool DecodeWavFile(const std::string& file, DecodedAudio& out, std::string& error);
 /// Parses RIFF/WAVE bytes already in memory (the file reader's core).
 bool DecodeWavBytes(const std::vector<unsigned char>& bytes, DecodedAudio& out, std::string& error);
+/// Opens an Ogg Vorbis file that holds an audio stream; false with `error` (and nothing left
+/// open) when it is unreadable or has no stream. The caller clears `vf` with ov_clear.
+bool OpenOggFile(const std::string& file, OggVorbis_File& vf, std::string& error);
 /// Reads an Ogg Vorbis file; false with `error` when it cannot be opened or decoded.
 bool DecodeOggFile(const std::string& file, DecodedAudio& out, std::string& error);
 

@@ -2,6 +2,8 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include "engine/audio/AudioDecode.h"
+
 namespace engine {
 
 struct AudioStream::File {
@@ -12,16 +14,8 @@ struct AudioStream::File {
 
 namespace {
 bool OpenFile(const std::string& file, OggVorbis_File& vf, int& channels, long& rate, std::string& error) {
-  if (ov_fopen(file.c_str(), &vf) != 0) {
-    error = "not a readable Ogg Vorbis file: " + file;
-    return false;
-  }
+  if (!OpenOggFile(file, vf, error)) return false;
   const vorbis_info* info = ov_info(&vf, -1);
-  if (!info || info->channels < 1 || info->rate < 1) {
-    ov_clear(&vf);
-    error = "Ogg Vorbis file has no audio stream: " + file;
-    return false;
-  }
   channels = info->channels;
   rate = info->rate;
   return true;

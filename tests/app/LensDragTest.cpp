@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "RunToEnd.h"
 #include "app/automation/PressCounter.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -101,14 +102,7 @@ class LensDragTest : public testing::Test {
     return cam;
   }
 
-  std::unique_ptr<ScriptRunner> Run(const std::string& text) {
-    std::vector<std::string> errors;
-    Script script = ScriptParser::Parse(text, "t.txt", errors);
-    EXPECT_TRUE(errors.empty());
-    auto runner = std::make_unique<ScriptRunner>(world, std::move(script));
-    while (runner->BeforeFrame()) world.Step(1.0f / 60);
-    return runner;
-  }
+  std::unique_ptr<ScriptRunner> Run(const std::string& text) { return test::RunToEnd(world, text); }
 
   engine::World world{{.logToStderr = false}};
   engine::Camera* main = nullptr;

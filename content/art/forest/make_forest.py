@@ -19,7 +19,7 @@ import random
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
-from content_json import dump  # noqa: E402
+from content_json import Ids, dump  # noqa: E402
 
 WIDTH = 120.0           # the drawing spans x 0..WIDTH
 BOTTOM, TOP = -5.0, 22.0
@@ -315,15 +315,6 @@ def tiles():
 
 
 # --- the scene ------------------------------------------------------------------------------
-
-class Ids:
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
-
 
 def sprite_obj(ids, name, sprite, pos, layer, order, scale=None, flip=False, color=None):
     comp = {"type": "SpriteRenderer", "sprite": {"asset": sprite}, "sortingLayerName": layer, "sortingOrder": order}

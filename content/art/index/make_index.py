@@ -20,7 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
-from content_json import dump  # noqa: E402
+from content_json import Ids, dump  # noqa: E402
 
 UI_LAYER = 5
 CARD_SCALE = 0.68
@@ -28,15 +28,6 @@ PAPER = [1.0, 0.969, 0.894, 1.0]
 INK = [0.3, 0.2, 0.14, 1]
 GREEN = [0.31, 0.55, 0.27, 1]
 BOLD = "LexonGothicBold SDF"
-
-
-class Ids:
-    def __init__(self):
-        self.n = 0
-
-    def __call__(self):
-        self.n += 1
-        return self.n
 
 
 def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
