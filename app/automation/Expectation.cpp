@@ -40,6 +40,20 @@ const char* OpText(ExpectOp op) {
   return "?";
 }
 
+/// What a failure quotes of the value found is cut to this many bytes: a failed expect on
+/// the log quotes the log, which holds the earlier failures, so whole quotes would double
+/// with each one.
+constexpr std::size_t kMaxQuoted = 1000;
+
+std::string Clipped(std::string text) {
+  if (text.size() <= kMaxQuoted) return text;
+  std::size_t cut = kMaxQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 sequences
+  const std::size_t rest = text.size() - cut;
+  text.resize(cut);
+  return text + "... (" + std::to_string(rest) + " more bytes)";
+}
+
 }  // namespace
 
 bool Expectation::Holds(const json& actual, ExpectOp op, const json& expected, double tolerance) {
@@ -58,7 +72,7 @@ bool Expectation::Check(const ScriptCommand& expect, const json& snapshot, std::
   auto actual = Snapshot::Find(snapshot, expect.name, missing);
   // A path that is not there fails every operator, != included: a mistyped path must not pass.
   if (actual && Holds(*actual, expect.op, expect.expected, expect.tolerance)) return true;
-  std::string got = actual ? Snapshot::Text(*actual) : "nothing (" + missing + ")";
+  std::string got = Clipped(actual ? Snapshot::Text(*actual) : "nothing (" + missing + ")");
   message = "expect " + expect.name + " " + OpText(expect.op) + " " + expect.expectedText;
   if (expect.op == ExpectOp::Near) message += " (within " + Snapshot::Text(expect.tolerance) + ")";
   message += ", got " + got;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Event.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -58,21 +59,34 @@ bool Monkey::BeforeFrame() {
 
 void Monkey::AfterFrame() {
   watch_.AfterFrame();
-  if (watch_.Figures().frames != std::max(1LL, def_.frames / 10)) return;
-  warmUp_ = ProcessMemory::Read();
-  warmUpCounts_ = ReadCounts();
+  const long long frames = watch_.Figures().frames;
+  const long long tenth = std::max(1LL, def_.frames / 10);
+  if (frames % tenth != 0 || frames >= def_.frames) return;
+  // Each tenth of the run says where memory stands, so a long run shows its trend (and how
+  // far it got) before it ends; the first is the warm-up the end is compared with.
+  const ProcessMemory now = ProcessMemory::Read();
+  const LiveCounts counts = ReadCounts();
+  if (frames == tenth) {
+    warmUp_ = now;
+    warmUpCounts_ = counts;
+  }
+  std::printf("monkey: frame %lld of %lld: resident %s%s; live: %s\n", frames, def_.frames,
+              Megabytes(now.residentKb).c_str(), Heap(now.heapInUseKb).c_str(), Describe(counts).c_str());
+  std::fflush(stdout);
 }
 
 Monkey::LiveCounts Monkey::ReadCounts() const {
   LiveCounts c;
   c.components = world_.LiveComponentCount();
   c.routines = world_.Routines().Count();
+  c.listeners = engine::LiveListenerCount();
   if (auto* render = world_.GetSystem<engine::RenderSystem>()) {
     c.texts = render->Text().CacheSize();
     c.fonts = render->Text().OpenFontCount();
     if (const engine::RenderDevice* device = render->Device()) {
       c.textures = device->TextureCount();
       c.scaledBytes = device->ScaledCopyBytes();
+      c.faces = device->FontFaceCount();
     }
   }
   if (auto* audio = world_.GetSystem<engine::AudioSystem>()) c.voices = audio->GetVoiceCount();
@@ -81,8 +95,9 @@ Monkey::LiveCounts Monkey::ReadCounts() const {
 
 std::string Monkey::Describe(const LiveCounts& c) {
   return std::to_string(c.components) + " components, " + std::to_string(c.routines) + " routines, " +
-         std::to_string(c.textures) + " textures, " + std::to_string(c.texts) + " cached texts, " +
-         std::to_string(c.fonts) + " open font sizes, " + Megabytes(static_cast<long>(c.scaledBytes / 1024)) +
+         std::to_string(c.listeners) + " event listeners, " + std::to_string(c.textures) + " textures, " +
+         std::to_string(c.texts) + " cached texts, " + std::to_string(c.fonts) + " open font sizes on " +
+         std::to_string(c.faces) + " faces, " + Megabytes(static_cast<long>(c.scaledBytes / 1024)) +
          " of scaled copies, " + std::to_string(c.voices) + " voices";
 }
 

@@ -64,7 +64,8 @@ class Monkey {
   MonkeyWatch watch_;
   /// What a long run must not pile up: live engine objects, read after warm-up and at the end.
   struct LiveCounts {
-    std::size_t components = 0, routines = 0, textures = 0, texts = 0, fonts = 0, scaledBytes = 0;
+    std::size_t components = 0, routines = 0, textures = 0, texts = 0, fonts = 0, faces = 0, scaledBytes = 0;
+    std::int64_t listeners = 0;
     int voices = 0;
   };
   [[nodiscard]] LiveCounts ReadCounts() const;

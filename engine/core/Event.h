@@ -5,7 +5,12 @@
 // never by method name. Adding or removing listeners while invoking is safe:
 // an invocation calls the listeners that were present when it began and
 // skips those removed meanwhile.
+//
+// LiveListenerCount() tells how many runtime listeners all events hold now:
+// a listener that is never disconnected from a long-lived event (a system's,
+// a single instance's) shows as growth over a long run.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +59,21 @@ class ScopedConnection {
   Connection c_;
 };
 
+namespace detail {
+/// The one process-wide counter: events are plain members and do not know their world.
+/// A statistic only; nothing reads it to decide anything.
+inline std::atomic<std::int64_t>& ListenerTally() {
+  static std::atomic<std::int64_t> tally{0};
+  return tally;
+}
+inline void CountListeners(std::int64_t delta) {
+  if (delta != 0) ListenerTally().fetch_add(delta, std::memory_order_relaxed);
+}
+}  // namespace detail
+
+/// Runtime listeners held by every event of the process now.
+inline std::int64_t LiveListenerCount() { return detail::ListenerTally().load(std::memory_order_relaxed); }
+
 template <class... Args>
 class Event {
  public:
@@ -70,11 +90,14 @@ class Event {
   Connection AddListener(Fn fn) {
     auto id = ++state_->nextId;
     state_->runtime.push_back({id, std::move(fn)});
+    detail::CountListeners(1);
     std::weak_ptr<State> weak = state_;
     return Connection(state_, [weak, id] {
       if (auto s = weak.lock()) {
         auto& v = s->runtime;
-        v.erase(std::remove_if(v.begin(), v.end(), [id](const Entry& e) { return e.id == id; }), v.end());
+        const auto kept = std::remove_if(v.begin(), v.end(), [id](const Entry& e) { return e.id == id; });
+        detail::CountListeners(-static_cast<std::int64_t>(v.end() - kept));
+        v.erase(kept, v.end());
       }
     });
   }
@@ -86,7 +109,10 @@ class Event {
   }
 
   /// Removes every runtime listener (data-bound ones stay, as authored).
-  void RemoveAllListeners() { state_->runtime.clear(); }
+  void RemoveAllListeners() {
+    detail::CountListeners(-static_cast<std::int64_t>(state_->runtime.size()));
+    state_->runtime.clear();
+  }
 
   [[nodiscard]] std::size_t GetPersistentEventCount() const { return state_->persistent.size(); }
   [[nodiscard]] const std::string& GetPersistentMethodName(std::size_t i) const { return state_->persistent[i].method; }
@@ -123,6 +149,10 @@ class Event {
     std::string argument;
   };
   struct State {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { detail::CountListeners(-static_cast<std::int64_t>(runtime.size())); }
     std::vector<Persistent> persistent;
     std::vector<Entry> runtime;
     std::uint64_t nextId = 0;

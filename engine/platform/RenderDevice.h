@@ -61,6 +61,8 @@ class RenderDevice {
   /// Textures alive now, and bytes of pixels held by stretched copies (0 where none are kept); for stats.
   [[nodiscard]] virtual std::size_t TextureCount() const { return 0; }
   [[nodiscard]] virtual std::size_t ScaledCopyBytes() const { return 0; }
+  /// Font file faces held open now (several sizes may share one); for stats.
+  [[nodiscard]] virtual std::size_t FontFaceCount() const { return 0; }
 
   /// Restricts drawing to a rectangle; nullptr draws everywhere.
   virtual void SetClip(const IntRect* rect) = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // Font: a font face from the font table (content/fonts.json), opened by the
-// render device once per pixel size it is drawn at. Each open size holds a
-// FreeType face, and window resizes and canvas scales keep bringing new sizes,
-// so only the few most recently used sizes stay open: opening one more closes
-// the size used longest ago (and reports it, so texts drawn with it are let go).
+// render device once per pixel size it is drawn at. Window resizes and canvas
+// scales keep bringing new sizes, so only the few most recently used sizes stay
+// open: opening one more closes the size used longest ago (and reports it, so
+// texts drawn with it are let go). The device may share one file face between
+// the sizes, so an open size costs little beyond its id.
 // Owned by TextRenderService.
 #include <cstdint>
 #include <functional>

@@ -107,6 +107,27 @@ TEST(Expectation, FailureMessagesShowWhatWasFound) {
             "expect tabHolder.open != true, got nothing (no key \"open\" in tabHolder)");
 }
 
+// A failure quotes a long value only in part: failed expects on the log, each logged (as the
+// runner does) and so quoted by the next, must not double the message every time.
+TEST(Expectation, FailuresOnTheLogStayShortAsTheyFeedBack) {
+  json snapshot = kSnapshot;
+  std::string longText = "a";
+  for (int i = 0; i < 3000; ++i) longText += "\xc3\xa9";  // two-byte letters: a cut may fall inside one
+  snapshot["log"] = json::array({longText});
+  std::vector<std::string> errors;
+  const Script s = ScriptParser::Parse("expect log == []\nexpect log.0.x == 1", "t.txt", errors);
+  ASSERT_TRUE(errors.empty());
+  std::string message;
+  for (int round = 0; round < 40; ++round) {
+    const ScriptCommand& c = s.commands.at(static_cast<std::size_t>(round % 2));
+    ASSERT_FALSE(Expectation::Check(c, snapshot, message));
+    ASSERT_LT(message.size(), 1200u) << "round " << round;
+    snapshot["log"].push_back(message);
+  }
+  EXPECT_NE(message.find("more bytes)"), std::string::npos) << message;
+  EXPECT_NO_THROW((void)json(message).dump()) << "the cut keeps whole UTF-8 sequences";
+}
+
 // Text that is not UTF-8 (a raw byte in a script, or quoted from a damaged file into the log)
 // fails an expect or reaches a dump with U+FFFD in its place, and never aborts the run.
 TEST(Expectation, TextThatIsNotUtf8IsReplacedInMessagesAndDumps) {

@@ -62,7 +62,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   scaled_.reset();
   for (auto& [id, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
-  for (auto& [id, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, face] : faces_) TTF_CloseFont(face.font);
   SDL_DestroyRenderer(renderer_);
 }
 
@@ -384,34 +384,69 @@ bool SdlRenderDevice::SavePng(const std::string& file, std::string& error) {
 }
 
 FontId SdlRenderDevice::OpenFont(const std::string& file, int faceIndex, int pixelSize, std::string& error) {
-  TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
-  if (!f) {
-    error = "cannot open font " + file + ": " + TTF_GetError();
+  if (pixelSize <= 0) {
+    error = "cannot open font " + file + " at size " + std::to_string(pixelSize);
     return 0;
   }
+  const std::string key = std::to_string(faceIndex) + "\x1f" + file;
+  auto face = faces_.find(key);
+  if (face == faces_.end()) {
+    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
+    if (!f) {
+      error = "cannot open font " + file + ": " + TTF_GetError();
+      return 0;
+    }
+    Face opened;
+    opened.font = f;
+    opened.size = pixelSize;
+    face = faces_.emplace(key, std::move(opened)).first;
+  }
+  ++face->second.users;
   FontId id = nextFont_++;
-  fonts_.emplace(id, f);
+  SizedFont sized;
+  sized.face = key;
+  sized.pixelSize = pixelSize;
+  fonts_.emplace(id, std::move(sized));
   return id;
 }
 
 void SdlRenderDevice::CloseFont(FontId id) {
   auto it = fonts_.find(id);
   if (it == fonts_.end()) return;
-  TTF_CloseFont(it->second);
+  auto face = faces_.find(it->second.face);
+  if (face != faces_.end() && --face->second.users <= 0) {
+    TTF_CloseFont(face->second.font);
+    faces_.erase(face);
+  }
   fonts_.erase(it);
 }
 
 TTF_Font* SdlRenderDevice::FindFont(FontId id) const {
   auto it = fonts_.find(id);
-  return it == fonts_.end() ? nullptr : it->second;
+  if (it == fonts_.end()) return nullptr;
+  auto found = faces_.find(it->second.face);
+  if (found == faces_.end()) return nullptr;
+  Face& face = found->second;
+  const SizedFont& sized = it->second;
+  if (face.size != sized.pixelSize) {
+    if (TTF_SetFontSize(face.font, sized.pixelSize) != 0) return nullptr;
+    face.size = sized.pixelSize;
+  }
+  if (face.script != sized.script || face.rightToLeft != sized.rightToLeft) {
+    // Both fail harmlessly (-1) when SDL_ttf was built without HarfBuzz.
+    if (sized.script.size() == 4) TTF_SetFontScriptName(face.font, sized.script.c_str());
+    TTF_SetFontDirection(face.font, sized.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    face.script = sized.script;
+    face.rightToLeft = sized.rightToLeft;
+  }
+  return face.font;
 }
 
 void SdlRenderDevice::SetFontScript(FontId id, std::string_view script, bool rightToLeft) {
-  TTF_Font* f = FindFont(id);
-  if (!f) return;
-  // Both fail harmlessly (-1) when SDL_ttf was built without HarfBuzz.
-  if (script.size() == 4) TTF_SetFontScriptName(f, std::string(script).c_str());
-  TTF_SetFontDirection(f, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  auto it = fonts_.find(id);
+  if (it == fonts_.end()) return;
+  it->second.script = std::string(script);
+  it->second.rightToLeft = rightToLeft;
 }
 
 int SdlRenderDevice::FontLineHeight(FontId id) const {

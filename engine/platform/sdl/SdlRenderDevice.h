@@ -7,6 +7,11 @@
 // SDL_RenderGeometry batches, present, read-back and PNG capture, fonts with
 // script / direction for shaping, text measuring and rendering.
 //
+// Fonts: each font file face is opened once, however many pixel sizes are in
+// use; a FontId is a face at a size, and the face is set to that size before
+// it measures or draws. An open face holds its tables and shaping data (a few
+// megabytes for a CJK face), so one per size would cost that many times over.
+//
 // On the software renderer (headless runs, machines without a GPU) batches
 // take a faster route with the same picture: unrotated rectangles become
 // unscaled blits of cached stretched copies (SdlScaledCache), untinted
@@ -45,6 +50,7 @@ class SdlRenderDevice : public RenderDevice {
   [[nodiscard]] IntSize TextureSize(TextureId id) const override;
   [[nodiscard]] std::size_t TextureCount() const override { return textures_.size(); }
   [[nodiscard]] std::size_t ScaledCopyBytes() const override;
+  [[nodiscard]] std::size_t FontFaceCount() const override { return faces_.size(); }
   void SetClip(const IntRect* rect) override;
   void Clear(Color color) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -108,12 +114,30 @@ class SdlRenderDevice : public RenderDevice {
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
+  /// One file face, shared by every size open on it; `size`, `script` and `rightToLeft` are
+  /// what it is set to now.
+  struct Face {
+    TTF_Font* font = nullptr;
+    int users = 0;
+    int size = 0;
+    std::string script;
+    bool rightToLeft = false;
+  };
+  struct SizedFont {
+    std::string face;  ///< key in faces_
+    int pixelSize = 0;
+    std::string script;
+    bool rightToLeft = false;
+  };
+  /// The face of a font id, set to the id's size and script; null when unknown or the size cannot be set.
   [[nodiscard]] TTF_Font* FindFont(FontId id) const;
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unordered_map<TextureId, Tex> textures_;
-  std::unordered_map<FontId, TTF_Font*> fonts_;
+  std::unordered_map<FontId, SizedFont> fonts_;
+  /// Measuring (const) sets a face's size too, so the faces' current settings are mutable.
+  mutable std::unordered_map<std::string, Face> faces_;
   bool software_ = false;
   bool rectCopies_ = false;
   std::unique_ptr<SdlScaledCache> scaled_;  ///< software renderer only

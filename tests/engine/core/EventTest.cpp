@@ -33,6 +33,29 @@ TEST(EventTest, ConnectionOutlivingItsEventIsHarmless) {
   EXPECT_FALSE(c.Connected());
 }
 
+TEST(EventTest, LiveListenerCountFollowsAddsRemovalsAndTheEventsEnd) {
+  const std::int64_t base = LiveListenerCount();
+  Connection kept;
+  {
+    Event<int> ev;
+    ScopedConnection a = ev.AddListener([](int) {});
+    kept = ev.AddListener([](int) {});
+    ev.AddListener([](int) {});
+    EXPECT_EQ(LiveListenerCount(), base + 3);
+    a.Disconnect();
+    a.Disconnect();
+    EXPECT_EQ(LiveListenerCount(), base + 2) << "a second disconnect removes nothing";
+    ev.RemoveAllListeners();
+    EXPECT_EQ(LiveListenerCount(), base);
+    ev.AddListener([](int) {});
+    Event<int> copy = ev;  // copies carry data-bound listeners only
+    EXPECT_EQ(LiveListenerCount(), base + 1);
+  }
+  EXPECT_EQ(LiveListenerCount(), base) << "an event's end takes its listeners";
+  kept.Disconnect();
+  EXPECT_EQ(LiveListenerCount(), base);
+}
+
 TEST(RandomTest, SeededSequencesRepeatAndRangesHold) {
   Random a(7), b(7);
   for (int i = 0; i < 1000; ++i) {

@@ -129,5 +129,31 @@ TEST_F(FontSizeBoundSdl, ManySizesKeepFewFacesOpenAndDrawTheSameAfterReopening) 
   EXPECT_EQ(text.Measure(TextStyle{.size = 18}, "Hello"), before) << "a reopened size measures the same";
 }
 
+TEST_F(FontSizeBoundSdl, EverySizeOfAFaceSharesOneOpenFaceAndDrawsAtItsOwnSize) {
+  RenderDevice& device = *render.Device();
+  const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const std::size_t before = device.FontFaceCount();
+  std::string error;
+  std::vector<FontId> ids;
+  for (int s = 8; s < 8 + 40; ++s) ids.push_back(device.OpenFont(file, 0, s, error));
+  ASSERT_NE(ids.front(), 0u) << error;
+  EXPECT_EQ(device.FontFaceCount(), before + 1) << "forty sizes of one face hold one face open";
+  // Switching between sizes sets the shared face to each id's own size.
+  const IntSize small = device.MeasureText(ids.front(), "Hello", 0);
+  const IntSize large = device.MeasureText(ids.back(), "Hello", 0);
+  EXPECT_GT(large.width, 3 * small.width);
+  EXPECT_EQ(device.MeasureText(ids.front(), "Hello", 0), small);
+  EXPECT_GT(device.FontLineHeight(ids.back()), device.FontLineHeight(ids.front()));
+  const TextureId text = device.RenderText(ids.front(), "Hello", 0, TextLineAlign::Left);
+  EXPECT_EQ(device.TextureSize(text).width, small.width);
+  device.DestroyTexture(text);
+  for (std::size_t i = 1; i < ids.size(); ++i) device.CloseFont(ids[i]);
+  EXPECT_EQ(device.FontFaceCount(), before + 1) << "the face stays while one size is open";
+  EXPECT_EQ(device.MeasureText(ids.front(), "Hello", 0), small);
+  device.CloseFont(ids.front());
+  EXPECT_EQ(device.FontFaceCount(), before);
+  EXPECT_EQ(device.MeasureText(ids.front(), "Hello", 0), IntSize{}) << "a closed id draws nothing";
+}
+
 }  // namespace
 }  // namespace engine::test
