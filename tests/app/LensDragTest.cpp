@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "RunToEnd.h"
+#include "ScriptTestWorld.h"
 #include "app/automation/PressCounter.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -61,11 +61,7 @@ class LensStandIn : public engine::Component, public engine::IPointerDownHandler
 class LensDragTest : public testing::Test {
  protected:
   void SetUp() override {
-    world.AddSystem<engine::Screen>(nullptr);  // 1280 x 720
-    world.AddSystem<engine::Application>(world, nullptr);
-    auto& input = world.AddSystem<engine::Input>(nullptr);
-    world.AddSystem<engine::EventSystem>(world).SetInput(std::make_unique<engine::InputEventSource>(input));
-    world.AddSystem<engine::PhysicsWorld>();
+    test::AddScriptSystems(world);  // 1280 x 720
     world.AddSystem<engine::UiSystem>(world).SetScreenSizeSource([] { return engine::Vector2{1280, 720}; });
     main = &MakeCamera("Main Camera", {0, 0, -10}, 5, ~(1u << kUiLayer), 0);
     main->GetGameObject().tag = "MainCamera";

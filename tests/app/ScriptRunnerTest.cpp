@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "RunToEnd.h"
+#include "ScriptTestWorld.h"
 #include "app/automation/PressCounter.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -26,11 +26,7 @@ namespace {
 class ScriptRunnerTest : public testing::Test {
  protected:
   void SetUp() override {
-    world.AddSystem<engine::Screen>(nullptr);  // 1280 x 720
-    world.AddSystem<engine::Application>(world, nullptr);
-    auto& input = world.AddSystem<engine::Input>(nullptr);
-    world.AddSystem<engine::EventSystem>(world).SetInput(std::make_unique<engine::InputEventSource>(input));
-    world.AddSystem<engine::PhysicsWorld>();
+    test::AddScriptSystems(world);  // 1280 x 720
     auto& cam = world.CreateGameObject("Main Camera");
     cam.tag = "MainCamera";
     cam.GetTransform().SetPosition({0, 0, -10});
