@@ -49,7 +49,7 @@ Monkey::Monkey(engine::World& world, MonkeyDef def)
 
 bool Monkey::BeforeFrame() {
   if (watch_.Figures().frames >= def_.frames) return false;
-  if (plan_.Empty() || random_.Value() < kOverlap) PlanNext();
+  if (plan_.Empty() || (!plan_.IsExclusive() && random_.Value() < kOverlap)) PlanNext();
   MonkeyStep step = plan_.Next();
   if (!step.language.empty())
     if (auto* loc = world_.GetSystem<engine::Localization>()) loc->SetCurrentLanguageCode(step.language, false);

@@ -17,6 +17,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Selectable.h"
+#include "game/encyclopedia/Lens.h"
+#include "game/interaction/AnimationTrigger.h"
 #include "game/menus/RateDialog.h"
 #include "game/menus/UIController.h"
 
@@ -149,6 +151,33 @@ std::vector<Vector2> NamedPoints(MonkeyContext& ctx) {
   return out;
 }
 
+/// The screen point of each tap object that names a card: a lens released there opens it.
+std::vector<Vector2> CardPoints(MonkeyContext& ctx) {
+  std::vector<Vector2> out;
+  std::string ignored;
+  for (auto* trigger : ctx.world.FindObjectsOfType<game::AnimationTrigger>()) {
+    Vector2 p;
+    if (!trigger->tab.empty() && trigger->IsActiveAndEnabled() &&
+        ctx.locator.ObjectPoint(trigger->GetGameObject(), p, ignored))
+      out.push_back(p);
+  }
+  return out;
+}
+
+/// Where the pointer must be let go for the lens's selecting centre to lie over `target`: the
+/// lens's pivot follows the pointer, and the centre keeps its distance from the pivot on screen.
+Vector2 LensReleasePoint(MonkeyContext& ctx, Vector2 target) {
+  game::Lens* lens = game::Lens::Instance(ctx.world);
+  if (!lens || !lens->center) return target;
+  engine::Camera* cam = lens->cam ? lens->cam.Get() : lens->GetComponentInParent<engine::Camera>();
+  Vector2 pivot, centre;
+  std::string ignored;
+  if (!ctx.locator.PivotPoint(lens->GetGameObject(), cam, pivot, ignored) ||
+      !ctx.locator.PivotPoint(*lens->center, cam, centre, ignored))
+    return target;
+  return target + (pivot - centre);
+}
+
 bool Pick(MonkeyContext& ctx, const std::vector<Vector2>& points, Vector2& out) {
   if (points.empty()) return false;
   out = points[static_cast<std::size_t>(ctx.Int(0, static_cast<int>(points.size()) - 1))];
@@ -219,8 +248,11 @@ bool DragLens(MonkeyContext& ctx, MonkeyPlan& plan) {
   engine::GameObject* lens = ctx.world.FindGameObject(kLensName);
   Vector2 from, to = ctx.RandomPoint();
   if (!lens || !ctx.locator.ObjectPoint(*lens, from, ignored)) return false;
-  Pick(ctx, ColliderPoints(ctx), to);
+  // Mostly onto creatures with a card, so cards open and close as a child would make them.
+  if (ctx.Chance(0.7f) && Pick(ctx, CardPoints(ctx), to)) to = LensReleasePoint(ctx, to);
+  else Pick(ctx, ColliderPoints(ctx), to);
   Drag(ctx, plan, from, to, static_cast<Frame>(ctx.Int(5, 60)));
+  plan.MakeExclusive();
   return true;
 }
 
@@ -358,7 +390,7 @@ constexpr MonkeyAction kActions[] = {
     {"tap a named object", 10, TapNamed},
     {"drag", 8, DragAnywhere},
     {"long press", 4, LongPress},
-    {"drag the lens", 4, DragLens},
+    {"drag the lens", 8, DragLens},
     {"multi-touch", 6, MultiTouch},
     {"three-finger swipe", 3, ThreeFingerSwipe},
     {"key", 10, Key},

@@ -11,6 +11,7 @@ MonkeyStep MonkeyPlan::Next() {
   if (steps_.empty()) return {};
   MonkeyStep step = std::move(steps_.front());
   steps_.pop_front();
+  if (steps_.empty()) exclusive_ = false;
   return step;
 }
 

@@ -24,6 +24,10 @@ class MonkeyPlan {
   /// Keeps the plan going for at least `frames` frames (a pause, a held press).
   void Reserve(std::size_t frames) { if (frames > 0) At(frames - 1); }
 
+  /// Keeps other actions out until the plan has run out: a gesture that only works whole
+  /// (the lens carried to a creature) must not have its pointer taken over half-way.
+  void MakeExclusive() { exclusive_ = true; }
+  [[nodiscard]] bool IsExclusive() const { return exclusive_ && !steps_.empty(); }
   [[nodiscard]] bool Empty() const { return steps_.empty(); }
   [[nodiscard]] std::size_t Frames() const { return steps_.size(); }
   /// Removes and returns the step of the next frame (an empty step when the plan is empty).
@@ -32,6 +36,7 @@ class MonkeyPlan {
  private:
   MonkeyStep& At(std::size_t frame);
   std::deque<MonkeyStep> steps_;
+  bool exclusive_ = false;
 };
 
 }  // namespace nibblet

@@ -131,6 +131,20 @@ struct WatchCase {
   int refused;
 };
 
+TEST(MonkeyPlan, AnExclusiveGestureKeepsOthersOutUntilItHasRunOut) {
+  MonkeyPlan plan;
+  plan.Reserve(3);
+  EXPECT_FALSE(plan.IsExclusive());
+  plan.MakeExclusive();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(plan.IsExclusive()) << frame;
+    plan.Next();
+  }
+  EXPECT_FALSE(plan.IsExclusive());
+  plan.Reserve(2);  // the next gesture overlaps again unless it asks otherwise
+  EXPECT_FALSE(plan.IsExclusive());
+}
+
 TEST(MonkeyWatch, TellsFaultsFromExpectedLines) {
   const WatchCase cases[] = {
       {"an unexpected error line", engine::LogLevel::Error, "Cannot load resource Tabs/fox", "", 1, 0},
