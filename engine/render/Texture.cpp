@@ -13,20 +13,23 @@ std::uint32_t BigEndian(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
 }
 
-/// True when every chunk's stated length lies inside the file. A damaged length (a
-/// chunk claiming a gigabyte in a small file) kept the decoder busy for seconds.
+/// True when every chunk's stated length lies inside the file and image data comes before
+/// the end chunk. A damaged length (a chunk claiming a gigabyte in a small file) kept the
+/// decoder busy for seconds, and a file without image data or end chunk hung it.
 bool ChunksFit(std::ifstream& in, std::uint64_t size) {
   std::uint64_t at = 8;
   unsigned char head[8];
+  bool imageData = false;
   while (at + 8 <= size) {
     in.seekg(static_cast<std::streamoff>(at));
     if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
     const std::uint64_t length = BigEndian(head);
     if (length + 12 > size - at) return false;
-    if (std::memcmp(head + 4, "IEND", 4) == 0) return true;
+    if (std::memcmp(head + 4, "IDAT", 4) == 0) imageData = true;
+    if (std::memcmp(head + 4, "IEND", 4) == 0) return imageData;
     at += length + 12;
   }
-  return at == size;
+  return false;
 }
 
 /// Reads the signature, the header's size and the chunk lengths before any decoding: a
