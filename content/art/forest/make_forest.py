@@ -551,9 +551,9 @@ def creatures(ids):
     ]
     out = []
     for build, pos, order, px in places:
-        spec = build()
-        creature_kit.write_creature(spec)
-        out.append(creature_kit.tap_creature(ids, spec, pos, bg, order, path_point(px)))
+        design = build()
+        creature_kit.write_creature(design)
+        out.append(creature_kit.tap_creature(ids, design, pos, bg, order, path_point(px)))
     for extra in (creature_drawings.lens_mark(), creature_drawings.fallen_leaf()):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()

@@ -71,7 +71,7 @@ struct TriggerWorld : playtest::PlayWorld {
     a.controller = controller ? controller : clickController.get();
     return a;
   }
-  struct Spec {
+  struct Setup {
     Type type = Type::Sequence;
     std::vector<engine::Animator*> listed = {};  ///< nullptr entries stay missing
     bool ownAnimator = false;
@@ -79,21 +79,21 @@ struct TriggerWorld : playtest::PlayWorld {
     std::string tab = {};
   };
   /// A tap object at `p`, fields set before its creation step; its Start runs in the next frame.
-  game::AnimationTrigger& Trigger(const std::string& name, const Spec& spec, engine::Vector2 p = {}) {
+  game::AnimationTrigger& Trigger(const std::string& name, const Setup& setup, engine::Vector2 p = {}) {
     auto& go = world.CreateGameObject(name);
     go.SetActive(false);
     go.GetTransform().SetPosition(p);
-    if (spec.ownAnimator) go.AddComponent<engine::Animator>().controller = clickController.get();
+    if (setup.ownAnimator) go.AddComponent<engine::Animator>().controller = clickController.get();
     auto& t = go.AddComponent<game::AnimationTrigger>();
-    t.animationType = spec.type;
-    for (auto* a : spec.listed) t.animators.emplace_back(a);
-    if (spec.withSound) {
+    t.animationType = setup.type;
+    for (auto* a : setup.listed) t.animators.emplace_back(a);
+    if (setup.withSound) {
       auto& s = go.AddComponent<engine::AudioSource>();
       s.playOnAwake = false;
       s.clip = sound.get();
       t.audioSourceToPlay = &s;
     }
-    t.tab = spec.tab;
+    t.tab = setup.tab;
     go.SetActive(true);
     return t;
   }

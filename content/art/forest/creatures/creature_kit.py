@@ -168,30 +168,30 @@ def audio_source(ids, clip_name, volume=0.8):
             "playOnAwake": False, "loop": False, "volume": volume, "outputAudioMixerGroup": ANIMATIONS_GROUP}
 
 
-def tap_creature(ids, spec, pos, layer, order, placement):
+def tap_creature(ids, design, pos, layer, order, placement):
     """The scene object of one creature: its art, state machine, sound, the collider the event
     system and the lens find it by, its trigger (naming its card), its lens mark and the place
     where the index puts the character. `placement` is a world point on the walking network."""
-    c = spec["creature"]
+    c = design["creature"]
     k = c.art_scale  # collider and mark are given in the drawing's own units
-    (w, h), (ox, oy) = [[round(v * k, 3) for v in pair] for pair in spec["collider"]]
+    (w, h), (ox, oy) = [[round(v * k, 3) for v in pair] for pair in design["collider"]]
     animator = {"type": "Animator", "id": ids(), "controller": {"asset": f"Animations/Forest/{c.name}/{c.name}"}}
     components = [animator]
     trigger = {"type": "AnimationTrigger", "id": ids(), "hoverLens": True,
-               "animationType": "SequenceWithReset" if spec.get("reset") else "Sequence",
-               "animators": [{"ref": animator["id"]}], "tab": spec["tab"]}
+               "animationType": "SequenceWithReset" if design.get("reset") else "Sequence",
+               "animators": [{"ref": animator["id"]}], "tab": design["tab"]}
     children = [c.art_entry(ids, layer, order)]
-    if spec.get("sound"):
-        source = audio_source(ids, spec["sound"])
+    if design.get("sound"):
+        source = audio_source(ids, design["sound"])
         components.append(source)
         trigger["audioSourceToPlay"] = {"ref": source["id"]}
-    for voice, clip_name in spec.get("voices", []):
+    for voice, clip_name in design.get("voices", []):
         children.append({"id": ids(), "name": voice, "components": [audio_source(ids, clip_name)]})
-    if spec.get("voices"):  # child sources that the clip's events play by name
+    if design.get("voices"):  # child sources that the clip's events play by name
         components.append({"type": "AnimationAudioTrigger", "id": ids()})
     components += [{"type": "BoxCollider2D", "id": ids(), "size": [w, h], "offset": [ox, oy], "isTrigger": True},
                    trigger]
-    mx, my = [round(v * k, 3) for v in spec["marker"]]
+    mx, my = [round(v * k, 3) for v in design["marker"]]
     children.append({"id": ids(), "name": f"{c.name}LensMarker", "position": [mx, my, 0], "components": [
         {"type": "SpriteRenderer", "sprite": {"asset": "art/forest/creatures/lens_mark/lensmark"},
          "sortingLayerName": "Foreground", "sortingOrder": 20, "enabled": False},
@@ -211,10 +211,10 @@ def pass_through(ids, creature, pos, layer, order, size, offset):
         "children": [creature.art_entry(ids, layer, order)]}
 
 
-def write_creature(spec):
+def write_creature(design):
     """Pictures, clips and state machine of one creature."""
-    c = spec["creature"]
+    c = design["creature"]
     c.write_art()
-    for name, doc in spec["clips"].items():
+    for name, doc in design["clips"].items():
         write_asset(f"Animations/Forest/{c.name}/{name}", doc)
-    write_asset(f"Animations/Forest/{c.name}/{c.name}", spec["controller"])
+    write_asset(f"Animations/Forest/{c.name}/{c.name}", design["controller"])
