@@ -23,6 +23,11 @@ from content_json import Ids, dump  # noqa: E402
 
 WIDTH = 120.0           # the drawing spans x 0..WIDTH
 BOTTOM, TOP = -5.0, 22.0
+SKY_HIGH = 52.0         # above the meadow the sky goes on up to here, for the intro's tall tree
+# The layout below is authored with the path near y 2; the scene lies lower, so that the
+# path passes through (6.75, -5) where the intro puts the mouse down. Every world object
+# is moved by this much when the scene is written (see shift_world).
+FOREST_DY = -7.225
 UI_LAYER = 5            # the cursor and the interface camera
 MOUSE_LAYER = 8         # "Character": the only layer camera areas meet; not hit by presses
 CAMERA_AREA_LAYER = 9   # "CameraArea": the scene background, pressed to walk
@@ -44,7 +49,7 @@ CAMERA_OFFSET_Y = 3.5
 # mouse can only be sent to what that area shows. Neighbours overlap by 2 units: a walk toward
 # the edge of the view crosses into the next area (which becomes current) and goes on into its
 # view, while the camera glides over.
-AREAS = [("CameraArea_Meadow", 0.0, 46.0, -3.0, 16.0),
+AREAS = [("CameraArea_Meadow", 0.0, 46.0, -3.0, SKY_HIGH - 2.0),
          ("CameraArea_Woods", 44.0, 86.0, -4.0, 15.0),
          ("CameraArea_Hilltop", 84.0, WIDTH, -1.0, 21.0)]
 BRIDGE = (47.1, 52.9)
@@ -375,6 +380,9 @@ def scenery(ids, placed):
     for k in range(6):  # the sky picture is 0.8 x 27 units, stretched over 20-unit strips
         sky.append(sprite_obj(ids, f"Sky_{k}", "art/forest/sky", (k * 20 + 10, (BOTTOM + TOP) / 2), bg, 0))
         sky[-1]["scale"] = [20.2 / 0.8, (TOP - BOTTOM) / 27.0, 1]
+    for k in range(3):  # the deeper sky over the meadow, seen while the intro looks up the tall tree
+        sky.append(sprite_obj(ids, f"SkyHigh_{k}", "art/forest/sky_high", (k * 20 + 10, (TOP + SKY_HIGH) / 2), bg, 0))
+        sky[-1]["scale"] = [20.2 / 0.8, (SKY_HIGH - TOP + 0.1) / 30.0, 1]
     sky.append(sprite_obj(ids, "Sun", "art/forest/sun", (14, 17.5), bg, 1))
     for k, (x, y, s) in enumerate([(6, 15.5, 1.0), (27, 18.0, 0.8), (44, 15.0, 1.2), (63, 18.5, 0.9),
                                    (82, 16.0, 1.1), (98, 19.5, 0.8), (112, 16.5, 1.0)]):
@@ -582,6 +590,25 @@ def index_view(ids, objects):
         {"id": ids(), "template": "Prefabs/Game/OpenIndexButton", "position": [0, 0, 10]})
 
 
+def is_interface(entry):
+    """The interface camera and what hangs under it, the HUD canvas and the index keep their places."""
+    return (entry.get("layer") == UI_LAYER or entry.get("template") == "Prefabs/Game/IndexView"
+            or any(c["type"] == "RectTransform" for c in entry.get("components", [])))
+
+
+def shift_world(entries):
+    """Moves the world down by FOREST_DY: an entry with a position moves (its children with it);
+    a group at the origin passes the move on to its children, so groups stay at the origin and
+    a child's position is its place in the world."""
+    for e in entries:
+        if is_interface(e):
+            continue
+        if "position" in e:
+            e["position"] = [e["position"][0], round(e["position"][1] + FOREST_DY, 4)] + e["position"][2:]
+        else:
+            shift_world(e.get("children", []))
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -632,6 +659,7 @@ def scene():
     objects.append(creatures(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
+    shift_world(objects)
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
         f.write(dump(doc) + "\n")
