@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/CameraController.h"
@@ -50,6 +51,11 @@ void CharacterMovementController::ReadSceneSettings() {
   if (audioMovement) audioMovement->clip = settings->movementAudioClip;
   if (settings->movementEndAudioClip && audioMovementEnd) audioMovementEnd->clip = settings->movementEndAudioClip;
   currentMovementType_ = settings->movementType;
+  if (currentMovementType_ == MovementType::Swimming) FindSwimmingBounds();
+}
+
+void CharacterMovementController::FindSwimmingBounds() {
+  swimmingBounds = GetWorld().FindObjectOfType<SwimmingBounds>();
 }
 
 void CharacterMovementController::MakeClickPointer() {
@@ -81,7 +87,7 @@ void CharacterMovementController::Update() {
   moving = false;
   velocity = Vector2::Zero();
   if (!inputDisabled_) GetInput();
-  // Swimming moves nothing yet: the water area and its steering are not part of this build.
+  if (currentMovementType_ == MovementType::Swimming) SwimStep();
   if (currentMovementType_ == MovementType::Waypoints && movementSequence) AdvanceWalk();
   UpdateAnimation();
   UpdateFacing();
@@ -120,13 +126,14 @@ void CharacterMovementController::GetInput() {
   if (GamepadInput()) return;
   if (!pressed) return;
   // Without a main camera the pointer cannot be placed in the world: keep the press for later.
-  if (currentMovementType_ == MovementType::Waypoints && !CameraManager::MAIN_CAMERA(GetWorld())) return;
+  if (!CameraManager::MAIN_CAMERA(GetWorld())) return;
   pressed = false;
   FindPath();
 }
 
 void CharacterMovementController::FindPath() {
   if (currentMovementType_ == MovementType::Swimming) {
+    SwimToClick();
     UpdateClickPointer();
     return;
   }
@@ -161,6 +168,84 @@ void CharacterMovementController::UpdateClickPointer() {
   if (!clickPointer) return;
   clickPointer->GetTransform().SetPosition(targetPosition);
   clickPointer->SetTrigger(Press);
+}
+
+// --- swimming and the gamepad ---------------------------------------------------------
+
+const SwimmingBounds* CharacterMovementController::Water() {
+  if (swimmingBounds) return swimmingBounds.Get();
+  if (noWaterLogged_) return nullptr;
+  // Made after this controller, or the scene switched to swimming: one more look.
+  FindSwimmingBounds();
+  if (swimmingBounds) return swimmingBounds.Get();
+  noWaterLogged_ = true;
+  GetLog().Warning("No SwimmingBounds in a swimming scene: the character cannot swim", this);
+  return nullptr;
+}
+
+void CharacterMovementController::SwimStep() {
+  const SwimmingBounds* water = Water();
+  if (!water) return;
+  engine::Transform& t = GetTransform();
+  const Vector2 c = t.GetPosition().XY();
+  const Vector2 n = Vector2::MoveTowards(c, targetPosition.XY(), speed * GetTime().deltaTime);
+  // A step that would leave the water is refused whole: the character does not slide along the edge.
+  if (!water->CanMoveToPosition(n) || !(Vector2::Distance(c, n) > kSwimRestDistance)) return;
+  velocity = n - c;
+  t.SetPosition({n.x, n.y, 0});
+  targetCameraPosition = t.GetPosition() + Vector3{swimmingCameraOffset.x, swimmingCameraOffset.y, 0};
+  moving = true;
+}
+
+void CharacterMovementController::SwimToClick() {
+  auto* input = GetWorld().GetSystem<engine::Input>();
+  engine::Camera* camera = CameraManager::MAIN_CAMERA(GetWorld());
+  if (!input || !camera) return;
+  const Vector2 p = camera->ScreenToWorldPoint(input->MousePosition()).XY();
+  targetPosition = {p.x, p.y, 0};
+  const SwimmingBounds* water = Water();
+  if (!water || water->CanMoveToPosition(p)) return;
+  // A dry press aims at the water's edge on the line toward the character.
+  const Vector2 toCharacter = GetTransform().GetPosition().XY() - p;
+  const engine::RaycastHit2D hit =
+      engine::Physics2D::Raycast(GetWorld(), p, toCharacter, kWaterEdgeRay, water->EdgeLayerMask());
+  if (hit) targetPosition = {hit.point.x, hit.point.y, 0};
+}
+
+void CharacterMovementController::SwimToTarget(Vector2 position) {
+  targetPosition = {position.x, position.y, 0};
+  moving = true;
+}
+
+void CharacterMovementController::SwimInDirection(Vector2 direction) {
+  const float dt = GetTime().deltaTime;
+  velocity = direction * (speed * dt);
+  // The step grows with speed twice over; taken per second as at 60 frames a second, so a
+  // slow frame rate neither doubles it nor carries the character out of the water.
+  const Vector2 step = velocity * (speed * 5 * kGamepadSwimFrameTime);
+  engine::Transform& t = GetTransform();
+  const Vector2 next = t.GetPosition().XY() + step;
+  if (const SwimmingBounds* water = Water(); water && water->CanMoveToPosition(next)) {
+    t.SetPosition({next.x, next.y, t.GetPosition().z});
+    targetPosition = t.GetPosition();
+    moving = true;
+  }
+  targetCameraPosition = t.GetPosition() + Vector3{swimmingCameraOffset.x, swimmingCameraOffset.y, 0};
+}
+
+bool CharacterMovementController::GamepadInput() {
+  auto* input = GetWorld().GetSystem<engine::Input>();
+  if (!input) return false;
+  const Vector2 d{input->GetAxis("Horizontal"), input->GetAxis("Vertical")};
+  if (std::fabs(d.x) < kSteeringThreshold && std::fabs(d.y) < kSteeringThreshold) return false;
+  if (currentMovementType_ == MovementType::Swimming) {
+    SwimInDirection(d);
+  } else {
+    movementSequence.reset();
+    if (waypointManager) waypointManager->MoveInDirection(GetTransform(), d, speed, velocity, targetCameraPosition);
+  }
+  moving = true;  // even when the water's edge refused the step
+  return true;
 }
 
 // --- facing, animation and sound ----------------------------------------------------

@@ -28,6 +28,7 @@
 #include "engine/core/Event.h"
 #include "engine/data/Template.h"
 #include "game/camera/ICameraTarget.h"
+#include "game/navigation/SwimmingBounds.h"
 #include "game/navigation/WaypointManager.h"
 #include "game/navigation/WaypointSequence.h"
 #include "game/settings/MovementType.h"
@@ -63,6 +64,7 @@ class CharacterMovementController : public engine::Component, public ICameraTarg
 
   // --- fields, in declared order (scene-configured unless marked run time) ----
   engine::Ref<WaypointManager> waypointManager;          ///< run time: the world's WaypointManager
+  engine::Ref<SwimmingBounds> swimmingBounds;            ///< run time: the water, when the scene starts swimming
   engine::Ref<engine::Template> clickPointerTemplate;    ///< the click pointer to instantiate
   engine::Ref<engine::Animator> clickPointer;            ///< run time: made at creation from the template
   float speed = 1;                                       ///< walking speed, world units per second
@@ -125,6 +127,17 @@ class CharacterMovementController : public engine::Component, public ICameraTarg
   void ForceUpdateCameraPosition(engine::Vector3 position);
   /// Sets the camera offset used while swimming.
   void SetSwimmingCameraOffset(engine::Vector2 offset) { swimmingCameraOffset = offset; }
+  /// Swims toward `position` from the next frame on (the boat calls it).
+  void SwimToTarget(engine::Vector2 position);
+
+  /// Steering: "Horizontal" and "Vertical" count from this deflection on (either axis).
+  static constexpr float kSteeringThreshold = 0.5f;
+  /// A swimming step shorter than this is not taken: the character rests at its goal.
+  static constexpr float kSwimRestDistance = 0.001f;
+  /// Length of the ray that puts a press outside the water on its edge.
+  static constexpr float kWaterEdgeRay = 200;
+  /// Gamepad swimming covers, per second, what it covers at this frame time.
+  static constexpr float kGamepadSwimFrameTime = 1.0f / 60.0f;
 
   /// {"position", "moving", "movementType", "scale", "speed", "inputDisabled"} of the live
   /// controller, null when there is none.
@@ -134,8 +147,18 @@ class CharacterMovementController : public engine::Component, public ICameraTarg
   void ReadSceneSettings();
   void MakeClickPointer();
   void GetInput();
-  /// Steering by gamepad; false while gamepad steering does not exist in this build.
-  bool GamepadInput() { return false; }
+  /// Steering by the gamepad's "Horizontal" and "Vertical": true when it moved the character.
+  bool GamepadInput();
+  /// One frame of gamepad swimming in `direction` (not normalised).
+  void SwimInDirection(engine::Vector2 direction);
+  /// The goal of a press while swimming: the pointer's world point, or the water's edge
+  /// toward the character when that point is dry.
+  void SwimToClick();
+  /// The frame's swimming step toward targetPosition.
+  void SwimStep();
+  /// The water, or nullptr after logging once that the scene has none.
+  [[nodiscard]] const SwimmingBounds* Water();
+  void FindSwimmingBounds();
   void FindPath();
   bool MoveToPosition(engine::Vector3 position);
   void UpdateClickPointer();
@@ -152,6 +175,7 @@ class CharacterMovementController : public engine::Component, public ICameraTarg
   bool inputDisabled_ = false;
   bool flippingDisabled_ = false;
   bool wasMoving_ = false;  ///< moving in the previous frame: its end plays the stop sound once
+  bool noWaterLogged_ = false;
   engine::RoutineHandle teleport_;
   engine::ScopedConnection backgroundPress_;
 };
