@@ -22,7 +22,10 @@ namespace game {
 
 Lens* Lens::Instance(engine::World& world) { return engine::SingleInstance<Lens>::Get(world); }
 
-void Lens::Awake() { engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens"); }
+void Lens::Awake() {
+  // The gamepad marker reaches the lens through its interface.
+  if (engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens")) IMarkerLens::Register(*this);
+}
 
 void Lens::Start() {
   startPosition = GetTransform().GetLocalPosition();

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "game/encyclopedia/LensMarker.h"
 #include "game/input/CursorHover.h"
+#include "game/input/IMarkerLens.h"
 
 namespace engine {
 class World;
@@ -23,7 +24,10 @@ class World;
 
 namespace game {
 
-class Lens : public CursorHover, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class Lens : public CursorHover,
+             public engine::IPointerDownHandler,
+             public engine::IPointerUpHandler,
+             public IMarkerLens {
  public:
   /// Distance in front of the lens camera at which the dragged lens is placed (world units).
   static constexpr float kDragDepth = 10;
@@ -59,11 +63,11 @@ class Lens : public CursorHover, public engine::IPointerDownHandler, public engi
   void Pressed();
   /// Lets it go: opens the card under `center` (when no card is open) and returns to rest.
   void UnPressed();
-  void ShowLensMarkers();
-  void HideLensMarkers();
+  void ShowLensMarkers() override;
+  void HideLensMarkers() override;
   /// Activates or deactivates the lens's object.
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
 
   /// {"dragging", "markersShown"} of the registered lens, null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);

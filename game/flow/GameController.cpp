@@ -21,7 +21,12 @@ void GameController::Start() {
 
 void GameController::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
-  if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
+  if (!input) return;
+  // The gamepad's Back and Start leave the scene as Escape does.
+  const bool back = input->GetKeyDown(engine::KeyCode::Escape) ||
+                    input->GetGamepadButtonDown(engine::GamepadButton::Back) ||
+                    input->GetGamepadButtonDown(engine::GamepadButton::Start);
+  if (!back) return;
   if (ICardHost::IsCardOpen(GetWorld())) return;
   AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
 }

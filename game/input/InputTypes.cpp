@@ -4,6 +4,8 @@
 #include "game/input/CameraManager.h"
 #include "game/input/CursorHover.h"
 #include "game/input/CursorPointer.h"
+#include "game/input/GamepadController.h"
+#include "game/input/GamepadMarker.h"
 
 namespace game {
 
@@ -30,6 +32,19 @@ void RegisterInputTypes(engine::TypeRegistry& registry) {
       .Field("moveSwimCursor", &CursorPointer::moveSwimCursor)
       .Field("lensMarker", &CursorPointer::lensMarker);
   registry.Component<CursorHover>("CursorHover").Field("hoverActive", &CursorHover::hoverActive);
+  RegisterGamepadTypes(registry);
+}
+
+void RegisterGamepadTypes(engine::TypeRegistry& registry) {
+  registry.Component<GamepadController>("GamepadController")
+      .Field("guiCamera", &GamepadController::guiCamera)
+      .Field("markerSpeed", &GamepadController::markerSpeed);
+  registry.Enum<GamepadMarker::state>("state", {{"basic", 0}, {"lens", 1}});
+  registry.Component<GamepadMarker>("GamepadMarker")
+      .Field("curState", &GamepadMarker::curState)
+      .Field("center", &GamepadMarker::center)
+      .Field("gamepadMarker", &GamepadMarker::gamepadMarker)
+      .Field("lens", &GamepadMarker::lens);
 }
 
 }  // namespace game

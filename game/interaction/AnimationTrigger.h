@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/input/CursorHover.h"
+#include "game/input/IGamepadPressable.h"
 
 namespace engine {
 class World;
@@ -24,7 +25,7 @@ class World;
 
 namespace game {
 
-class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler {
+class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler, public IGamepadPressable {
  public:
   enum class AnimationType : std::int32_t {
     None = 0,               ///< taps play nothing (still consumed when there are state machines)
@@ -53,6 +54,11 @@ class AnimationTrigger : public CursorHover, public engine::IPointerDownHandler 
   void NextClip();
   /// Opens the object's card through the scene's card host; nothing when `tab` is empty.
   void TabulkaOpen();
+  /// The gamepad marker's trigger: the card under the lens, else the animation.
+  void GamepadPressed(bool asLens) override {
+    if (asLens) TabulkaOpen();
+    else Pressed();
+  }
   /// True while a clip's playing phase runs.
   [[nodiscard]] bool IsPlaying() const;
 

@@ -6,6 +6,8 @@
 // encyclopedia's own classes.
 #include <string>
 
+#include "game/input/ICardState.h"
+
 namespace engine {
 class Component;
 class World;
@@ -13,19 +15,15 @@ class World;
 
 namespace game {
 
-class ICardHost {
+class ICardHost : public ICardState {
  public:
-  /// True from the first step of opening a card until the end of the frame in which it closed.
-  [[nodiscard]] virtual bool IsOpened() const = 0;
   /// Shows the card whose template is "Tabs/" + `tab`.
   virtual void Open(const std::string& tab) = 0;
-  /// Closes the card on screen; nothing when none is shown.
-  virtual void Close() = 0;
 
   /// The registered host of `world`; nullptr when there is none or it has been destroyed.
   /// Valid until the end of the call.
   [[nodiscard]] static ICardHost* Of(engine::World& world);
-  /// Makes `host` (a component implementing this interface) its world's host.
+  /// Makes `host` (a component implementing this interface) its world's host, and its card state.
   static void Register(engine::Component& host);
   /// True when a registered host has a card open; false when there is no host.
   [[nodiscard]] static bool IsCardOpen(engine::World& world);

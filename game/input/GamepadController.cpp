@@ -1,0 +1,60 @@
+#include "game/input/GamepadController.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "game/input/CameraManager.h"
+#include "game/input/GamepadMarker.h"
+#include "game/input/ICardState.h"
+#include "game/input/IGamepadPressable.h"
+
+namespace game {
+
+void GamepadController::Update() {
+  auto* input = GetWorld().GetSystem<engine::Input>();
+  if (!input) return;
+  ICardState* cards = ICardState::Of(GetWorld());
+  const bool cardOpen = cards && cards->IsOpened();
+  if (!cardOpen) {
+    const float x = input->GetAxis("Cursor X");
+    const float y = input->GetAxis("Cursor Y");
+    // Per frame, not per second: the marker's travel is authored that way.
+    if (std::fabs(y) > kThreshold || std::fabs(x) > kThreshold)
+      GamepadMarker::Move(GetWorld(), engine::Vector3{x, y, 0} * markerSpeed);
+    const bool lens = input->GetAxis("Trigger Left") > kThreshold;
+    GamepadMarker::SetState(GetWorld(), lens ? GamepadMarker::state::lens : GamepadMarker::state::basic);
+  }
+  if (!(input->GetAxis("Trigger Right") > kThreshold)) {
+    rightTriggerPressed = false;
+    return;
+  }
+  if (rightTriggerPressed) return;  // a held trigger acts once
+  if (cardOpen) cards->Close();
+  else PressUnderMarker();
+  rightTriggerPressed = true;
+}
+
+void GamepadController::PressUnderMarker() {
+  const GamepadMarker* marker = GamepadMarker::Existing(GetWorld());
+  if (!marker || !guiCamera) return;
+  // What a tap at the marker's screen point would reach (a creature before the camera area
+  // behind it), not merely the first collider there.
+  const engine::Vector3 screen = guiCamera->WorldToScreenPoint(marker->CenterPosition());
+  engine::RaycastHit2D hit;
+  if (!CameraManager::Raycast(GetWorld(), screen.XY(), hit) || !hit.collider) return;
+  auto* pressable = hit.collider->GetGameObject().GetComponent<IGamepadPressable>();
+  if (pressable) pressable->GamepadPressed(marker->curState == GamepadMarker::state::lens);
+}
+
+nlohmann::json GamepadController::SnapshotJson(engine::World& world) {
+  const GamepadController* c = world.FindObjectOfType<GamepadController>();
+  if (!c) return nullptr;
+  return {{"marker", GamepadMarker::SnapshotJson(world)}, {"rightTriggerPressed", c->rightTriggerPressed}};
+}
+
+}  // namespace game

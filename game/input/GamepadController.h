@@ -1,0 +1,40 @@
+#pragma once
+// GamepadController: the gamepad's hand in a game scene. The right stick
+// ("Cursor X", "Cursor Y") moves the marker that stands in for the pointer;
+// the left trigger makes the marker the lens; the right trigger presses what a
+// tap at the marker would reach — playing a creature, or opening its card
+// under the lens — and closes a card that is open. A held trigger acts once.
+// (The left stick steers the character: CharacterMovementController.)
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class GamepadController : public engine::Component {
+ public:
+  /// The marker moves and the triggers act only above this deflection.
+  static constexpr float kThreshold = 0.5f;
+
+  engine::Ref<engine::Camera> guiCamera;  ///< the camera that draws the marker
+  float markerSpeed = 0;                  ///< marker travel per frame at full deflection
+  bool rightTriggerPressed = false;       ///< run time: the right trigger was held last frame
+
+  void Update() override;
+
+  /// {"marker" (see GamepadMarker, or null), "rightTriggerPressed"} of the first controller of
+  /// the loaded scenes; null when there is none.
+  [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
+
+ private:
+  /// The right trigger's press at the marker.
+  void PressUnderMarker();
+};
+
+}  // namespace game
