@@ -24,6 +24,8 @@ enum class CommandKind {
   TouchDown, TouchMove, TouchUp,  ///< touchId, x, y
   Key,         ///< key
   Axis,        ///< name: axis; value
+  Button,      ///< button: a gamepad button pressed for one frame
+  SteerMarkerTo,  ///< name: object the gamepad marker is steered over with the cursor axes
   Orientation, ///< orientation: how the device is now held
   Language,    ///< name: language code
   Screenshot,  ///< name: PNG file
@@ -46,6 +48,7 @@ struct ScriptCommand {
   std::int64_t touchId = 0;
   float value = 0;        ///< Axis
   engine::KeyCode key = engine::KeyCode::None;
+  engine::GamepadButton button = engine::GamepadButton::A;  ///< Button
   engine::DeviceOrientation orientation = engine::DeviceOrientation::Unknown;
   std::string name;       ///< object, axis, language code, file or snapshot path
   ExpectOp op = ExpectOp::Equal;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace nibblet {
 
@@ -117,11 +118,29 @@ void ParseKey(const Args& a, ScriptCommand& c, std::string_view) {
   if (c.key == engine::KeyCode::None) throw LineError("unknown key \"" + a[0].text + "\"");
   c.name = a[0].text;
 }
+/// The axis name may hold spaces ("axis Cursor X 0.8"): every word but the last, joined by one space.
 void ParseAxis(const Args& a, ScriptCommand& c, std::string_view) {
-  ParseName(a, c, {});
-  const double v = ToNumber(a[1], "VALUE");
-  if (v < -1 || v > 1) throw LineError("an axis VALUE lies in -1..1, got " + a[1].text);
+  std::string name = a[0].text;
+  for (std::size_t i = 1; i + 1 < a.size(); ++i) name += " " + a[i].text;
+  if (name.empty()) throw LineError("the name is empty");
+  c.name = std::move(name);
+  const Token& value = a.back();
+  const double v = ToNumber(value, "VALUE");
+  if (v < -1 || v > 1) throw LineError("an axis VALUE lies in -1..1, got " + value.text);
   c.value = static_cast<float>(v);
+}
+
+void ParseButton(const Args& a, ScriptCommand& c, std::string_view) {
+  using B = engine::GamepadButton;
+  static constexpr std::pair<std::string_view, B> kButtons[] = {
+      {"a", B::A}, {"b", B::B}, {"back", B::Back}, {"start", B::Start}};
+  for (const auto& [name, button] : kButtons)
+    if (!a[0].quoted && a[0].text == name) {
+      c.button = button;
+      c.name = a[0].text;
+      return;
+    }
+  throw LineError("unknown button \"" + a[0].text + "\" (a, b, back or start)");
 }
 
 void ParseResize(const Args& a, ScriptCommand& c, std::string_view) {
@@ -222,7 +241,9 @@ constexpr CommandSpec kCommands[] = {
     {"touch-move", CommandKind::TouchMove, 3, 3, "touch-move ID X Y", ParseTouch},
     {"touch-up", CommandKind::TouchUp, 3, 3, "touch-up ID X Y", ParseTouch},
     {"key", CommandKind::Key, 1, 1, "key NAME", ParseKey},
-    {"axis", CommandKind::Axis, 2, 2, "axis NAME VALUE", ParseAxis},
+    {"axis", CommandKind::Axis, 2, kMany, "axis NAME VALUE", ParseAxis},
+    {"button", CommandKind::Button, 1, 1, "button a|b|back|start", ParseButton},
+    {"steer-marker-to", CommandKind::SteerMarkerTo, 1, 1, "steer-marker-to NAME", ParseName},
     {"orientation", CommandKind::Orientation, 1, 1, "orientation NAME", ParseOrientation},
     {"language", CommandKind::Language, 1, 1, "language CODE", ParseName},
     {"screenshot", CommandKind::Screenshot, 1, 1, "screenshot FILE", ParseName},

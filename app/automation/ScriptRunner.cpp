@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/encyclopedia/Lens.h"
+#include "game/input/GamepadController.h"
+#include "game/input/GamepadMarker.h"
 
 namespace nibblet {
 
@@ -29,6 +31,9 @@ constexpr float kDragStepPixels = 24;    ///< most the pointer moves per frame w
 constexpr float kDragReachedPixels = 2;  ///< the lens is over its target this close
 constexpr long long kDragMaxFrames = 600;
 constexpr const char* kLensCenterName = "center";
+constexpr std::int64_t kScriptPad = -7;        ///< the pad id of scripted gamepad buttons
+constexpr double kSteerSeconds = 10;           ///< steer-marker-to gives up after this much game time
+constexpr float kMinDeflection = 0.51f;        ///< just past the marker's threshold
 
 /// The first object named `name` below `go`, depth-first; nullptr when there is none.
 engine::GameObject* FindChild(engine::GameObject& go, std::string_view name) {
@@ -100,6 +105,8 @@ ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
     case CommandKind::TouchUp: return Touch(c);
     case CommandKind::Key: return KeyPress(c);
     case CommandKind::Axis: return HoldAxis(c);
+    case CommandKind::Button: return ButtonPress(c);
+    case CommandKind::SteerMarkerTo: return SteerMarker(c);
     case CommandKind::Orientation: return Orientation(c);
     case CommandKind::Language: return Language(c);
     case CommandKind::Screenshot: return Screenshot(c);
@@ -149,6 +156,46 @@ ScriptRunner::Step ScriptRunner::HoldAxis(const ScriptCommand& c) {
   if (std::none_of(axes.begin(), axes.end(), [&](const engine::InputAxis& a) { return a.name == c.name; }))
     return Fail("no input axis named \"" + c.name + "\"");
   return Inject(PlatformEvent::Axis(c.name, c.value)) ? Step::NeedFrame : Step::Failed;
+}
+
+ScriptRunner::Step ScriptRunner::ButtonPress(const ScriptCommand& c) {
+  if (phase_ >= 2) return Step::Done;
+  PlatformEvent e;
+  e.type = phase_ == 0 ? PlatformEventType::GamepadButtonDown : PlatformEventType::GamepadButtonUp;
+  e.id = kScriptPad;
+  e.button = static_cast<int>(c.button);
+  return Inject(std::move(e)) ? Step::NeedFrame : Step::Failed;
+}
+
+// Steers through the real input path: the cursor axes are held, the game's gamepad controller
+// moves the marker, and each frame the deflection is set again from the remaining gap.
+ScriptRunner::Step ScriptRunner::SteerMarker(const ScriptCommand& c) {
+  auto hold = [&](Vector2 v) {
+    return Inject(PlatformEvent::Axis("Cursor X", v.x)) && Inject(PlatformEvent::Axis("Cursor Y", v.y));
+  };
+  const game::GamepadController* pad = world_.FindObjectOfType<game::GamepadController>();
+  if (!pad || !pad->guiCamera || !(pad->markerSpeed > 0))
+    return Fail("the scene has no gamepad controller with an interface camera and a marker speed");
+  engine::GameObject* target = locator_.FindObject(c.name, failReason_);
+  Vector2 targetPoint;
+  if (!target || !locator_.ObjectPoint(*target, targetPoint, failReason_)) return Step::Failed;
+  const game::GamepadMarker* marker = game::GamepadMarker::Existing(world_);
+  if (!marker) {  // made by the controller's first frame
+    if (phase_ * static_cast<double>(def_.frameTime) > kSteerSeconds) return Fail("the scene made no gamepad marker");
+    return hold({}) ? Step::NeedFrame : Step::Failed;
+  }
+  const engine::Camera& gui = *pad->guiCamera;
+  const float fullStep = pad->markerSpeed * static_cast<float>(gui.PixelHeight()) / (2 * gui.orthographicSize);
+  const Vector2 here = gui.WorldToScreenPoint(marker->CenterPosition()).XY();
+  // The gap in frames of full deflection; within the smallest step the marker is there.
+  const Vector2 a = (targetPoint - here) / fullStep;
+  const float big = std::max(std::fabs(a.x), std::fabs(a.y));
+  if (big <= kMinDeflection) return hold({}) ? Step::Done : Step::Failed;
+  if (phase_ * static_cast<double>(def_.frameTime) > kSteerSeconds)
+    return Fail("the marker did not reach \"" + c.name + "\" in 10 s (" +
+                std::to_string(static_cast<int>((targetPoint - here).Magnitude())) + " pixels away)");
+  // Past one frame of full deflection the marker goes at full speed; nearer, the exact gap.
+  return hold(big >= 1 ? a / big : a) ? Step::NeedFrame : Step::Failed;
 }
 
 ScriptRunner::Step ScriptRunner::Orientation(const ScriptCommand& c) {

@@ -69,6 +69,8 @@ class ScriptRunner {
   Step Touch(const ScriptCommand& c);
   Step KeyPress(const ScriptCommand& c);
   Step HoldAxis(const ScriptCommand& c);
+  Step ButtonPress(const ScriptCommand& c);
+  Step SteerMarker(const ScriptCommand& c);
   Step Orientation(const ScriptCommand& c);
   Step ScreenChange(const ScriptCommand& c);
   Step TapTarget(const ScriptCommand& c);

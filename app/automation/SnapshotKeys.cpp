@@ -29,7 +29,13 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/BoatTrigger.h"
+#include "game/navigation/Elevator.h"
+#include "game/navigation/StanceChanger.h"
+#include "game/navigation/SwimmingBounds.h"
 #include "game/navigation/WaypointManager.h"
+#include "game/input/GamepadController.h"
+#include "game/navigation/CharacterIdle.h"
 
 namespace nibblet {
 
@@ -157,6 +163,56 @@ json LogKey(engine::World& world) {
   return out;
 }
 
+// --- swimming, stances, the boat, the lift and the gamepad ----------------
+
+/// Rotation about z in degrees, -180..180.
+double ZDegrees(const engine::Transform& t) {
+  float z = t.GetRotation().EulerAngles().z;
+  if (z > 180) z -= 360;
+  return Rounded(z);
+}
+
+json CharacterKey(engine::World& world) {
+  json out = game::CharacterMovementController::SnapshotJson(world);
+  const game::CharacterMovementController* c = game::CharacterMovementController::Instance(world);
+  if (!c) return out;
+  out["targetPosition"] = Position(c->targetPosition);
+  out["rotation"] = ZDegrees(c->GetTransform());
+  out["enabled"] = c->IsEnabled();
+  out["flippingDisabled"] = c->FlippingDisabled();
+  const engine::Animator* a = c->GetAnimator();
+  out["animator"] = a ? json{{"stance", a->GetInteger(game::StanceChanger::Stance)},
+                             {"idleVar", Rounded(a->GetFloat(game::CharacterIdle::IdleVar))},
+                             {"speed", Rounded(a->GetFloat(game::CharacterMovementController::Speed))},
+                             {"xSpeed", Rounded(a->GetFloat(game::CharacterMovementController::XSpeed))}}
+                      : json();
+  return out;
+}
+
+json SwimmingKey(engine::World& world) {
+  const game::SwimmingBounds* water = world.FindObjectOfType<game::SwimmingBounds>();
+  const game::CharacterMovementController* c = game::CharacterMovementController::Instance(world);
+  if (!water || !c) return nullptr;
+  const engine::Vector2 offset = c->swimmingCameraOffset;
+  return {{"inside", water->CanMoveToPosition(c->GetTransform().GetPosition().XY())},
+          {"cameraOffset", json::array({Rounded(offset.x), Rounded(offset.y)})}};
+}
+
+json LensKey(engine::World& world) {
+  json out = game::Lens::SnapshotJson(world);
+  if (const game::Lens* lens = game::Lens::Instance(world)) out["shown"] = lens->GetGameObject().IsActiveInHierarchy();
+  return out;
+}
+
+json CursorKey(engine::World& world) {
+  json out = game::CursorPointer::SnapshotJson(world);
+  const game::CursorPointer* cursor = game::CursorPointer::Instance(world);
+  if (!cursor) return out;
+  // The swim cursor is the one image that turns (toward where the mouse would swim).
+  out["rotation"] = cursor->moveSwimCursor ? json(ZDegrees(cursor->moveSwimCursor->GetTransform())) : json();
+  return out;
+}
+
 // --- the table -----------------------------------------------------------
 
 constexpr SnapshotKey kKeys[] = {
@@ -167,10 +223,11 @@ constexpr SnapshotKey kKeys[] = {
     {"fadeAlpha", game::TransitionSnapshot::FadeAlpha},  // 0..1
     {"language", Language},
     {"targetFrameRate", TargetFrameRate},
-    {"character", game::CharacterMovementController::SnapshotJson},  // {position, moving, movementType, scale, speed, inputDisabled}
+    {"character", CharacterKey},  // {position, moving, movementType, scale, speed, inputDisabled, targetPosition,
+                                  //  rotation, enabled, flippingDisabled, animator {stance, idleVar, speed, xSpeed}}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera
-    {"cursor", game::CursorPointer::SnapshotJson},  // {state, defaultState, lensMarker}
-    {"lens", game::Lens::SnapshotJson},  // {dragging, markersShown}
+    {"cursor", CursorKey},  // {state, defaultState, lensMarker, rotation (of the swim cursor)}
+    {"lens", LensKey},  // {dragging, markersShown, shown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
@@ -183,6 +240,10 @@ constexpr SnapshotKey kKeys[] = {
     {"triggers", game::AnimationTrigger::SnapshotJson},  // [{name, tab, screen, playing}]
     {"collisionTriggers", game::CollisionTrigger::SnapshotJson},  // [{name, enabled, occupied, colliders}]
     {"movers", game::MovingAbstract::SnapshotJson},  // [{name, activated, waiting, percent}]
+    {"swimming", SwimmingKey},  // {inside, cameraOffset}
+    {"boat", game::BoatTrigger::SnapshotJson},  // {isIn, routine none/in/out, position, boatShown, foregroundLayer}
+    {"elevators", game::Elevator::SnapshotJson},  // [{name, movementActivated, realSpeed, percent, wheelSpeeds}]
+    {"gamepad", game::GamepadController::SnapshotJson},  // {marker {state, visible, screen} or null, rightTriggerPressed}
     {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}

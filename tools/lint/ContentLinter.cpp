@@ -20,6 +20,7 @@
 #include "game/navigation/Waypoint.h"
 #include "tools/lint/CardRules.h"
 #include "tools/lint/LivingChecks.h"
+#include "tools/lint/WaterChecks.h"
 
 namespace tools {
 
@@ -111,6 +112,7 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
     CheckFlat<game::CameraBounds>(*root, "camera area", file.string(), problems);
     LivingChecks::Check(*root, file.string(), problems);
   }
+  WaterChecks::Check(roots, !isTemplate, file.string(), problems);
   if (!isTemplate) cards_->AddScene(file.stem().string(), file.string(), roots);
 }
 
