@@ -27,11 +27,15 @@ inline std::unique_ptr<engine::AnimatorController> MouseController() {
 struct WaterWorld : PlayWorld {
   game::SwimmingBounds* water = nullptr;
 
-  /// `withWater` false: a swimming scene that lacks its water area.
-  explicit WaterWorld(Vector3 mouse = {-2, 0, 0}, float speed = 3, bool withWater = true) {
+  /// `withWater` false: a swimming scene that lacks its water area. `start` false: the mouse
+  /// and the first frame wait for Start, so a derived world can add nodes and props first.
+  explicit WaterWorld(Vector3 mouse = {-2, 0, 0}, float speed = 3, bool withWater = true, bool start = true) {
     settings->movementType = game::MovementType::Swimming;
     mouseController = MouseController();
     if (withWater) MakeWater();
+    if (start) Start(mouse, speed);
+  }
+  void Start(Vector3 mouse, float speed) {
     Mouse(mouse, speed);
     Frame();
   }
