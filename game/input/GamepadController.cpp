@@ -1,6 +1,7 @@
 #include "game/input/GamepadController.h"
 
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastResult.h"
 #include "game/input/CameraManager.h"
 #include "game/input/GamepadMarker.h"
 #include "game/input/ICardState.h"
@@ -42,13 +46,25 @@ void GamepadController::Update() {
 void GamepadController::PressUnderMarker() {
   const GamepadMarker* marker = GamepadMarker::Existing(GetWorld());
   if (!marker || !guiCamera) return;
-  // What a tap at the marker's screen point would reach (a creature before the camera area
-  // behind it), not merely the first collider there.
   const engine::Vector3 screen = guiCamera->WorldToScreenPoint(marker->CenterPosition());
-  engine::RaycastHit2D hit;
-  if (!CameraManager::Raycast(GetWorld(), screen.XY(), hit) || !hit.collider) return;
-  auto* pressable = hit.collider->GetGameObject().GetComponent<IGamepadPressable>();
+  engine::GameObject* under = ObjectUnder(screen.XY());
+  IGamepadPressable* pressable = under ? under->GetComponentInParent<IGamepadPressable>() : nullptr;
   if (pressable) pressable->GamepadPressed(marker->curState == GamepadMarker::state::lens);
+}
+
+engine::GameObject* GamepadController::ObjectUnder(engine::Vector2 screen) const {
+  // What a tap there would reach: the front-most object the event system sees (a creature
+  // before the camera area behind it), not merely the first collider at the point.
+  if (auto* events = GetWorld().GetSystem<engine::EventSystem>()) {
+    engine::PointerEventData probe;
+    probe.position = screen;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  }
+  engine::RaycastHit2D hit;
+  if (!CameraManager::Raycast(GetWorld(), screen, hit) || !hit.collider) return nullptr;
+  return &hit.collider->GetGameObject();
 }
 
 nlohmann::json GamepadController::SnapshotJson(engine::World& world) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 
@@ -35,6 +37,8 @@ class GamepadController : public engine::Component {
  private:
   /// The right trigger's press at the marker.
   void PressUnderMarker();
+  /// The object a tap at `screen` (pixels, origin bottom left) would reach; nullptr when none.
+  [[nodiscard]] engine::GameObject* ObjectUnder(engine::Vector2 screen) const;
 };
 
 }  // namespace game
