@@ -51,6 +51,25 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(c[18].orientation, engine::DeviceOrientation::LandscapeLeft);
 }
 
+TEST(ScriptParser, ReadsGamepadAxesButtonsAndMarkerSteering) {
+  Script s = ParseOk("axis Cursor X 0.8\naxis Trigger   Right -0.5\nbutton back\nbutton a\nsteer-marker-to \"Big Owl\"\n");
+  ASSERT_EQ(s.commands.size(), 5u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].name, "Cursor X");
+  EXPECT_FLOAT_EQ(c[0].value, 0.8f);
+  EXPECT_EQ(c[1].name, "Trigger Right");  // words joined by one blank
+  EXPECT_FLOAT_EQ(c[1].value, -0.5f);
+  EXPECT_EQ(c[2].kind, CommandKind::Button);
+  EXPECT_EQ(c[2].button, engine::GamepadButton::Back);
+  EXPECT_EQ(c[3].button, engine::GamepadButton::A);
+  EXPECT_EQ(c[4].kind, CommandKind::SteerMarkerTo);
+  EXPECT_EQ(c[4].name, "Big Owl");
+  EXPECT_EQ(FirstError("axis Cursor X"), "t.txt:1: VALUE must be a number, got \"X\"");
+  EXPECT_EQ(FirstError("button select"), "t.txt:1: unknown button \"select\" (a, b, back or start)");
+  EXPECT_EQ(FirstError("button"), "t.txt:1: button takes 1 argument (button a|b|back|start), got 0");
+  EXPECT_EQ(FirstError("steer-marker-to"), "t.txt:1: steer-marker-to takes 1 argument (steer-marker-to NAME), got 0");
+}
+
 TEST(ScriptParser, ReadsEveryDeviceOrientation) {
   const std::pair<const char*, engine::DeviceOrientation> cases[] = {
       {"portrait", engine::DeviceOrientation::Portrait},

@@ -10,6 +10,8 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/core/World.h"
+#include "game/input/GamepadController.h"
+#include "game/input/GamepadMarker.h"
 #include "engine/input/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -52,6 +54,37 @@ TEST_F(ScriptRunnerTest, ScriptedPointerReachesTheCollider) {
   EXPECT_EQ(counter->downs, 4);
   EXPECT_EQ(counter->ups, 4);
   EXPECT_EQ(counter->clicks, 3);  // the last press was released away from the box
+}
+
+/// Remembers the frames in which the gamepad's Back went down.
+struct BackProbe : engine::Component {
+  std::vector<std::int64_t> frames;
+  void Update() override {
+    auto* input = GetWorld().GetSystem<engine::Input>();
+    if (input && input->GetGamepadButtonDown(engine::GamepadButton::Back)) frames.push_back(GetTime().frameCount);
+  }
+};
+
+TEST_F(ScriptRunnerTest, GamepadButtonsAndMarkerSteeringGoThroughInput) {
+  engine::Camera* camera = world.FindObjectOfType<engine::Camera>();
+  auto& markerObject = world.CreateGameObject("GamepadMarker", &camera->GetGameObject());
+  markerObject.GetTransform().SetLocalPosition({0, 0, 10});
+  markerObject.AddComponent<game::GamepadMarker>();
+  auto& pad = world.CreateGameObject("Gamepad").AddComponent<game::GamepadController>();
+  pad.guiCamera = camera;
+  pad.markerSpeed = 0.1f;
+  auto& probe = world.CreateGameObject("Probe").AddComponent<BackProbe>();
+  auto runner = Run("steer-marker-to Box\nexpect gamepad.marker.visible == true\nbutton back\nframes 3\n");
+  ASSERT_EQ(runner->ExitCode(), 0) << runner->Failures().front();
+  const engine::Vector3 at = markerObject.GetTransform().GetPosition();
+  EXPECT_NEAR(at.x, 2, 0.06f);  // within the smallest step of the box's centre
+  EXPECT_NEAR(at.y, 1, 0.06f);
+  EXPECT_EQ(probe.frames.size(), 1u);
+  // Without a marker speed there is nothing to steer with: the line fails at once.
+  pad.markerSpeed = 0;
+  auto stuck = Run("steer-marker-to Box\n");
+  ASSERT_EQ(stuck->ExitCode(), 1);
+  EXPECT_NE(stuck->Failures().front().find("no gamepad controller"), std::string::npos) << stuck->Failures().front();
 }
 
 TEST_F(ScriptRunnerTest, CommandsTakeTheFramesTheySay) {
