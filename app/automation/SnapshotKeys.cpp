@@ -181,11 +181,17 @@ json CharacterKey(engine::World& world) {
   out["enabled"] = c->IsEnabled();
   out["flippingDisabled"] = c->FlippingDisabled();
   const engine::Animator* a = c->GetAnimator();
-  out["animator"] = a ? json{{"stance", a->GetInteger(game::StanceChanger::Stance)},
-                             {"idleVar", Rounded(a->GetFloat(game::CharacterIdle::IdleVar))},
-                             {"speed", Rounded(a->GetFloat(game::CharacterMovementController::Speed))},
-                             {"xSpeed", Rounded(a->GetFloat(game::CharacterMovementController::XSpeed))}}
-                      : json();
+  if (!a) {
+    out["animator"] = nullptr;
+    return out;
+  }
+  // Read only what the state machine has: asking for a missing parameter writes a warning.
+  auto param = [a](int id, auto read) { return a->HasParameter(id) ? json(read(id)) : json(); };
+  auto number = [a](int id) { return Rounded(a->GetFloat(id)); };
+  out["animator"] = {{"stance", param(game::StanceChanger::Stance, [a](int id) { return a->GetInteger(id); })},
+                     {"idleVar", param(game::CharacterIdle::IdleVar, number)},
+                     {"speed", param(game::CharacterMovementController::Speed, number)},
+                     {"xSpeed", param(game::CharacterMovementController::XSpeed, number)}};
   return out;
 }
 

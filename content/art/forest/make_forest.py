@@ -590,6 +590,13 @@ def index_view(ids, objects):
         {"id": ids(), "template": "Prefabs/Game/OpenIndexButton", "position": [0, 0, 10]})
 
 
+def gamepad(ids, gui_cam_comp):
+    """The gamepad's hand: its marker is drawn by the interface camera (21.3 units wide at 16:9), and
+    full deflection carries it across the view in about two seconds (0.18 a frame at 60 frames a second)."""
+    return {"id": ids(), "name": "GamepadController", "components": [
+        {"type": "GamepadController", "guiCamera": {"ref": gui_cam_comp}, "markerSpeed": 0.18}]}
+
+
 def is_interface(entry):
     """The interface camera and what hangs under it, the HUD canvas and the index keep their places."""
     return (entry.get("layer") == UI_LAYER or entry.get("template") == "Prefabs/Game/IndexView"
@@ -659,6 +666,7 @@ def scene():
     objects.append(creatures(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
+    objects.append(gamepad(ids, gui_cam_comp))
     shift_world(objects)
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
