@@ -5,10 +5,13 @@
 //
 // Frames per command: `wait S` runs ceil(S / frame time) frames and `frames N`
 // N; down, move, up, touch-*, axis, orientation: one frame (the events are seen in it);
-// screenshot: one (the frame it captures); tap, tap-object, tap-world, key: two
+// screenshot: one (the frame it captures); tap, tap-object, tap-world, key, button: two
 // (press, release); drag-lens-to: as many as the drag takes (at most 600: the
 // press, a move per frame until the lens's `center` shows over the target, one
-// frame held still, the release); language, dump, expect: none.
+// frame held still, the release); steer-marker-to: a frame per step of the
+// gamepad marker, the cursor axes held each frame from the remaining gap and let
+// go when the marker's hot spot is within its smallest step of the target (at
+// most 10 s of game time); language, dump, expect: none.
 //
 // Input goes through InputInjector as platform events, so the event system
 // sees a real pointer. Script points are window pixels (origin top left);

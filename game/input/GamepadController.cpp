@@ -24,7 +24,9 @@ void GamepadController::Update() {
   if (!input) return;
   ICardState* cards = ICardState::Of(GetWorld());
   const bool cardOpen = cards && cards->IsOpened();
-  if (!cardOpen) {
+  // A marker that cannot be made (its template missing) is tried once, not logged every frame.
+  if (!cardOpen && !markerMissing_ && !GamepadMarker::Instance(GetWorld())) markerMissing_ = true;
+  if (!cardOpen && !markerMissing_) {
     const float x = input->GetAxis("Cursor X");
     const float y = input->GetAxis("Cursor Y");
     // Per frame, not per second: the marker's travel is authored that way.

@@ -39,6 +39,8 @@ class GamepadController : public engine::Component {
   void PressUnderMarker();
   /// The object a tap at `screen` (pixels, origin bottom left) would reach; nullptr when none.
   [[nodiscard]] engine::GameObject* ObjectUnder(engine::Vector2 screen) const;
+
+  bool markerMissing_ = false;
 };
 
 }  // namespace game

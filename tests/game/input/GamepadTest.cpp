@@ -5,6 +5,8 @@
 // that cancels a walk started by a press.
 #include "../camera/PlayWorld.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/input/GamepadController.h"
 #include "game/input/GamepadMarker.h"
@@ -53,7 +55,7 @@ struct GamepadWorld : PlayWorld {
   FakeCards* cards = nullptr;
   FakeLens* lens = nullptr;
 
-  explicit GamepadWorld(bool withLens = true) {
+  explicit GamepadWorld(bool withLens = true, bool withMarker = true) {
     Link(Node("A", {-5, 0, 0}), Node("B", {5, 0, 0}));
     Mouse({0, 0, 0});
     cards = &world.CreateGameObject("Cards").AddComponent<FakeCards>();
@@ -68,7 +70,12 @@ struct GamepadWorld : PlayWorld {
       return engine::SortKey{0, r ? r->sortingOrder : 0, 0};
     });
     creature = &creatureObject.AddComponent<Creature>();
-    MakeMarker();
+    if (withMarker) {
+      MakeMarker();
+    } else {  // resources without the marker's template
+      auto& registry = world.AddSystem<engine::TypeRegistry>();
+      world.AddSystem<engine::Resources>(world, registry, std::vector<std::string>{NIBBLET_BINARY_DIR "/no-such-folder"});
+    }
     auto& go = world.CreateGameObject("Gamepad");
     pad = &go.AddComponent<game::GamepadController>();
     pad->guiCamera = camera;
@@ -234,6 +241,18 @@ TEST(Gamepad, WithACardOpenTheRightTriggerClosesItAndTheMarkerIsFrozen) {
   EXPECT_EQ(w.cards->closes, 1);
   EXPECT_EQ(w.creature->presses, 0);  // the pull that closed the card pressed nothing
   EXPECT_EQ(w.marker->curState, State::lens);  // back to following the left trigger
+}
+
+TEST(Gamepad, AMarkerThatCannotBeMadeIsReportedOnceAndSteeringStillWorks) {
+  GamepadWorld w(/*withLens=*/true, /*withMarker=*/false);
+  EXPECT_EQ(w.world.GetLog().CountStartingWith("Cannot load resource Prefabs/Game/GamepadMarker"), 1);
+  const auto before = w.world.GetLog().Lines().size();
+  w.Hold("Cursor X", 1);
+  w.Hold("Horizontal", 1);
+  w.Frames(30);
+  EXPECT_EQ(GamepadMarker::Existing(w.world), nullptr);
+  EXPECT_EQ(w.world.GetLog().Lines().size(), before);  // not asked again
+  EXPECT_GT(w.MousePosition().x, 1);  // steering the mouse does not need the marker
 }
 
 TEST(Gamepad, SteeringCancelsAWalkStartedByAPress) {
