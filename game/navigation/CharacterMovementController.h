@@ -12,8 +12,15 @@
 // registered controller is also its world's camera target, and listens to the
 // world's background presses.
 //
+// Swimming: a press sets the goal at the pointer, or on the water's edge toward
+// the character when the pointer is over dry land; every frame the character
+// swims at most speed x frame time toward it, and a step that would leave the
+// water is refused whole. The gamepad's steering replaces a pending press while
+// the stick is held (at least half a deflection on either axis).
+//
 // Sections of CharacterMovementController.cpp: lifecycle; the frame; input and
-// walks; facing, animation and sound; teleport and camera; snapshot.
+// walks; swimming and the gamepad; facing, animation and sound; teleport and
+// camera; snapshot.
 #include <cstdint>
 #include <optional>
 
