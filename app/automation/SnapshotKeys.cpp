@@ -249,7 +249,8 @@ constexpr SnapshotKey kKeys[] = {
     {"swimming", SwimmingKey},  // {inside, cameraOffset}
     {"boat", game::BoatTrigger::SnapshotJson},  // {isIn, routine none/in/out, position, boatShown, foregroundLayer}
     {"elevators", game::Elevator::SnapshotJson},  // [{name, movementActivated, realSpeed, percent, wheelSpeeds}]
-    {"gamepad", game::GamepadController::SnapshotJson},  // {marker {state, visible, screen} or null, rightTriggerPressed}
+    {"gamepad", game::GamepadController::SnapshotJson},  // {marker {state, visible, screen} or null,
+                                                         //  rightTriggerPressed}
     {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}

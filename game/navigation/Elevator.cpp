@@ -27,8 +27,9 @@ void Elevator::Update() {
     c->GetTransform().SetPosition(cabin->GetTransform().GetPosition() + characterOffset);
   PullCamera();
   const float percent = splineIterator.GetOffsetPercent();
-  if ((realSpeed > 0 && std::fabs(percent - 1) <= kEndTolerance) || (realSpeed < 0 && std::fabs(percent) <= kEndTolerance))
-    EndReached();
+  const bool atEnd = realSpeed > 0 && std::fabs(percent - 1) <= kEndTolerance;
+  const bool atStart = realSpeed < 0 && std::fabs(percent) <= kEndTolerance;
+  if (atEnd || atStart) EndReached();
 }
 
 void Elevator::Advance(float length) {
@@ -97,7 +98,8 @@ nlohmann::json Elevator::SnapshotJson(engine::World& world) {
   auto rounded = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };
   for (const Elevator* e : world.FindObjectsOfType<Elevator>()) {
     nlohmann::json wheels = nlohmann::json::array();
-    for (const auto& wheel : e->wheels) wheels.push_back(wheel ? nlohmann::json(rounded(wheel->speed)) : nlohmann::json());
+    for (const auto& wheel : e->wheels)
+      wheels.push_back(wheel ? nlohmann::json(rounded(wheel->speed)) : nlohmann::json());
     out.push_back({{"name", e->GetGameObject().GetName()},
                    {"movementActivated", e->movementActivated},
                    {"realSpeed", rounded(e->realSpeed)},

@@ -52,7 +52,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
 }
 
 TEST(ScriptParser, ReadsGamepadAxesButtonsAndMarkerSteering) {
-  Script s = ParseOk("axis Cursor X 0.8\naxis Trigger   Right -0.5\nbutton back\nbutton a\nsteer-marker-to \"Big Owl\"\n");
+  Script s = ParseOk(
+      "axis Cursor X 0.8\naxis Trigger   Right -0.5\nbutton back\nbutton a\nsteer-marker-to \"Big Owl\"\n");
   ASSERT_EQ(s.commands.size(), 5u);
   const auto& c = s.commands;
   EXPECT_EQ(c[0].name, "Cursor X");
