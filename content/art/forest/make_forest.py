@@ -409,15 +409,15 @@ def scenery(ids, placed):
              (63.5, "tree_birch", 1.1), (86.5, "tree_pine", 0.95), (91.0, "tree_oak", 1.0), (96.0, "tree_birch", 0.9),
              (115.0, "tree_oak", 1.1), (119.0, "tree_pine", 1.0)]
     for k, (x, kind, s) in enumerate(spots):
-        trees.append(sprite_obj(ids, f"Tree_{k:02d}", f"art/forest/{kind}", (x, ground_y(x) + 0.15), bg, 40 + k % 3,
-                                s, flip=k % 2 == 0))
+        trees.append(life_scene.swaying(ids, f"Tree_{k:02d}", kind, (x, ground_y(x) + 0.15), bg, 40 + k % 3,
+                                        s, flip=k % 2 == 0))
     hill_trees = [("Knoll", 3.5, "tree_oak", 1.0), ("Knoll", 9.0, "tree_pine", 0.8), ("Knoll", 12.5, "tree_birch", 0.75),
                   ("Ledge", 71.0, "tree_pine", 0.8), ("Ledge", 75.0, "tree_oak", 0.85), ("Ledge", 79.0, "tree_birch", 0.7),
                   ("Lookout", 98.0, "tree_birch", 0.75), ("Lookout", 114.0, "tree_pine", 0.85),
                   ("Lookout", 118.5, "tree_oak", 0.8)]
     for k, (hill, x, kind, s) in enumerate(hill_trees):
-        trees.append(sprite_obj(ids, f"HillTree_{k:02d}", f"art/forest/{kind}", (x, hermite(HILLS[hill], x) - 0.35),
-                                bg, 25 + k % 3, s, flip=k % 2 == 1))
+        trees.append(life_scene.swaying(ids, f"HillTree_{k:02d}", kind, (x, hermite(HILLS[hill], x) - 0.35),
+                                        bg, 25 + k % 3, s, flip=k % 2 == 1))
     # far, pale trees peeking over the near hills
     for k in range(16):
         x = 4 + k * 7.3 + rng.uniform(-1.5, 1.5)
@@ -434,9 +434,12 @@ def scenery(ids, placed):
     while x < WIDTH - 1:
         if not (BRIDGE[0] - 0.8 < x < BRIDGE[1] + 0.8):
             kind, s = props[k % len(props)]
-            life.append(sprite_obj(ids, f"{kind.capitalize()}_{k:02d}", f"art/forest/{kind}",
-                                   (x, ground_y(x) + 0.28), bg, 45 + k % 4, s * rng.uniform(0.85, 1.1),
-                                   flip=rng.random() < 0.5))
+            place = (f"{kind.capitalize()}_{k:02d}", kind, (x, ground_y(x) + 0.28), bg, 45 + k % 4)
+            s, flip = s * rng.uniform(0.85, 1.1), rng.random() < 0.5
+            if kind == "bush":  # bushes sway like the trees
+                life.append(life_scene.swaying(ids, *place, s, flip))
+            else:
+                life.append(sprite_obj(ids, place[0], f"art/forest/{kind}", *place[2:], s, flip=flip))
             k += 1
         x += rng.uniform(2.2, 4.2)
     logs = [(22.0, 0.8), (88.5, 0.75)]
@@ -529,6 +532,9 @@ sys.path.insert(0, os.path.join(HERE, "creatures"))
 import creature_drawings  # noqa: E402
 import creature_kit  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "life"))
+import life_scene  # noqa: E402
+
 
 def path_point(x):
     """The point of the main path's waypoint edges at x (the network the character walks)."""
@@ -567,6 +573,47 @@ def creatures(ids):
     leaf = creature_drawings.fallen_leaf()
     out.append(creature_kit.pass_through(ids, leaf, (17.0, ground_y(17.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
     return group(ids, "Creatures", out)
+
+
+def life(ids):
+    """The forest's ambient life, each thing the root of its own small group: a bird looping
+    over the meadow's canopy (a call every lap), a butterfly zig-zagging over the knoll's
+    flowers, a beetle climbing over the meadow log, a hedgehog that trots across the path the
+    first time the mouse passes, seeds and fluff bobbing in the air, spinning maple seeds and
+    pinwheel flowers, flowers in four colours, a woodpecker knocking on the woods' birch, and
+    the hollow log on the woods' path that muffles the sound while the mouse is inside.
+    Nothing big stands near the start (x < 9), where the intro plays."""
+    life_scene.write_assets()
+    bg = "Background"
+    out = [life_scene.bird(ids, (33.0, 12.5), [(-7, 0), (-3, 1.4), (3, 1.8), (8, 0.9), (10, -0.6), (6, -1.5),
+                                                (0, -1.0), (-4, -1.5), (-8.5, -0.8)])]
+    out.append(life_scene.butterfly(ids, (16.5, ground_y(16.5) + 1.7), [(-3, 0), (-2, 0.9), (-1, -0.1), (0, 0.8),
+                                                                         (1, -0.2), (2, 0.9), (3, 0.1)]))
+    log = (22.0, ground_y(22.0) + 0.3)  # Log_0 of the undergrowth, 0.8 of its picture
+    out.append(life_scene.beetle(ids, log, [(-1.75, 0.1), (-1.55, 0.35), (-1.45, 0.62), (-1.2, 0.86), (-0.6, 0.9),
+                                            (0.2, 0.9), (0.9, 0.9), (1.3, 0.8), (1.5, 0.45), (1.55, 0.15),
+                                            (1.85, 0.05)], 45))
+    start = (31.2, ground_y(31.2) + 0.4)
+    trot = [(x, y - start[1]) for x, y in [(31.2, start[1]), (32.1, ground_y(32.1) + 0.1), (33.0, ground_y(33.0) - 0.45),
+                                           (34.1, ground_y(34.1) - 0.8), (35.6, ground_y(35.6) - 0.9)]]
+    out.append(life_scene.trotting_hedgehog(ids, start, [(x - start[0], y) for x, y in trot], path_point(28.3), 52))
+    floaters = [("fluff", 11.5, 5.6), ("tuft", 19.5, 6.4), ("fluff", 27.5, 7.4), ("tuft", 40.5, 8.2),
+                ("fluff", 58.0, 5.8), ("tuft", 67.0, 6.2), ("fluff", 93.0, 9.6), ("tuft", 108.0, 8.9)]
+    for k, (kind, x, y) in enumerate(floaters):
+        out.append(life_scene.floater(ids, f"Floater_{k}", kind, (x, y), bg, 54, 0.23 + 0.04 * k, 0.6 + 0.1 * (k % 3),
+                                      0.41 + 0.05 * (k % 4), 0.35 + 0.05 * (k % 2),
+                                      s=2.0 if kind == "fluff" else 1.8))
+    for k, (x, y) in enumerate([(36.0, 9.6), (62.0, 7.6), (97.0, 11.2)]):
+        out.append(life_scene.floater(ids, f"MapleSeed_{k}", "maple_seed", (x, y), bg, 54, 0.2 + 0.05 * k, 0.9,
+                                      0.5 + 0.07 * k, 0.5, spin=-260 + 40 * k, s=1.4))
+    for k, x in enumerate([25.2, 79.5, 104.5]):
+        out.append(life_scene.pinwheel(ids, f"Pinwheel_{k}", (x, ground_y(x) + 0.3), 47, 45 - 15 * k, 1.5 - 0.1 * k))
+    for k, x in enumerate([14.8, 18.2, 27.8, 57.8, 67.8, 94.0]):
+        out.append(life_scene.colour_flower(ids, f"ColourFlower_{k}", (x, ground_y(x) + 0.3), 47, k % 4,
+                                            1.5 + 0.15 * (k % 2), flip=k % 2 == 1))
+    out.append(life_scene.woodpecker(ids, (63.74, ground_y(63.5) + 0.15 + 3.2), 43))  # on Tree_08, the birch
+    out.append(life_scene.hollow_log(ids, path_point(74.0)))
+    return group(ids, "Life", out)
 
 
 def lens_and_tab_holder(ids, gui_camera):
@@ -616,7 +663,7 @@ def scene():
     main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
     gui_cam = ids()
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER)
+    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)  # sensors never take presses
     press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
     objects = [
         {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1] + 4, -10],
@@ -641,7 +688,7 @@ def scene():
         safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,
-             "volume": 0.35}]},
+             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
         cursor(ids),
     ]
     areas = []
@@ -657,6 +704,7 @@ def scene():
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
     objects.append(creatures(ids))
+    objects.append(life(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
     shift_world(objects)
