@@ -607,11 +607,11 @@ def life(ids):
         out.append(life_scene.floater(ids, f"MapleSeed_{k}", "maple_seed", (x, y), bg, 54, 0.2 + 0.05 * k, 0.9,
                                       0.5 + 0.07 * k, 0.5, spin=-260 + 40 * k, s=1.4))
     for k, x in enumerate([25.2, 79.5, 104.5]):
-        out.append(life_scene.pinwheel(ids, f"Pinwheel_{k}", (x, ground_y(x) + 0.3), 47, 45 - 15 * k, 1.5 - 0.1 * k))
+        out.append(life_scene.pinwheel(ids, f"Pinwheel_{k}", (x, ground_y(x) + 0.3), 47, 45 - 15 * k, 1.25 - 0.1 * k))
     for k, x in enumerate([14.8, 18.2, 27.8, 57.8, 67.8, 94.0]):
         out.append(life_scene.colour_flower(ids, f"ColourFlower_{k}", (x, ground_y(x) + 0.3), 47, k % 4,
                                             1.5 + 0.15 * (k % 2), flip=k % 2 == 1))
-    out.append(life_scene.woodpecker(ids, (63.74, ground_y(63.5) + 0.15 + 3.2), 43))  # on Tree_08, the birch
+    out.append(life_scene.woodpecker(ids, (63.78, ground_y(63.5) + 0.15 + 3.0), 43, 1.7))  # on Tree_08, the birch
     out.append(life_scene.hollow_log(ids, path_point(74.0)))
     return group(ids, "Life", out)
 

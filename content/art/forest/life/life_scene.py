@@ -89,7 +89,7 @@ def write_woodpecker_assets():
         "type": "AnimatorController", "_generated": "by content/art/forest/make_forest.py", "parameters": [],
         "layers": [{"name": "Base Layer", "defaultState": "Look", "states": [
             {"name": "Look", "clip": f"{ANIM}/WoodpeckerLook",
-             "transitions": [{"destination": "Peck", "duration": 0.05, "hasExitTime": True, "exitTime": 1.0}]},
+             "transitions": [{"destination": "Peck", "duration": 0.05, "hasExitTime": True, "exitTime": 2.0}]},
             {"name": "Peck", "clip": f"{ANIM}/WoodpeckerPeck",
              "behaviours": [{"type": "SMBActionOnEnter", "actionName": "Knock"}],
              "transitions": [{"destination": "Look", "duration": 0.05, "hasExitTime": True, "exitTime": 1.0}]}]}]})
