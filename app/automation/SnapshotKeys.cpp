@@ -173,7 +173,7 @@ constexpr SnapshotKey kKeys[] = {
     {"lens", game::Lens::SnapshotJson},  // {dragging, markersShown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
-    {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
+    {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume, snapshot}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
