@@ -181,7 +181,7 @@ def woodpecker():
             + '<path d="M4 -6 C10 -2 18 -4 20 -10" fill="none" stroke="#2b2522" stroke-width="5"/>'
             + shape('path d="M-14 -18 L-38 -13 L-14 -8 Z"', "#6b6258", 3) + eye(-4, -17, 4))
     parts = [Part("tail", tail, (-8, 14, 24, 70), (10, 22)), Part("body", body, (-22, -74, 38, 38), (0, 0)),
-             Part("head", head, (-42, -40, 24, 10), (2, -58), parent="body")]
+             Part("head", f'<g transform="translate(2 -58)">{head}</g>', (-40, -98, 26, -48), (2, -58), parent="body")]
     return Drawing("woodpecker", 160, (0, 0), parts)
 
 
@@ -222,7 +222,8 @@ def pinwheel():
                            "#ff9f5a" if k % 2 else "#ffc45c", 3) for k, a in enumerate(range(0, 360, 60)))
     head = petals + shape('circle cx="0" cy="0" r="8"', "#b5543a", 3)
     return Drawing("pinwheel", 100, (0, 0), [Part("stem", stem, (-32, -96, 10, 4), (0, 0)),
-                                             Part("head", head, (-42, -42, 42, 42), (0, -92))])
+                                             Part("head", f'<g transform="translate(0 -92)">{head}</g>', (-42, -134, 42, -50),
+                                                  (0, -92))])
 
 
 def colour_flower():
@@ -235,8 +236,10 @@ def colour_flower():
     head = f'<g fill="#ffffff" stroke="{LINE}" stroke-width="3">{petals}</g>'
     centre = shape('circle cx="0" cy="0" r="8"', "#ffc93c", 3)
     return Drawing("colour_flower", 100, (0, 0), [Part("stem", stem, (-6, -72, 32, 4), (0, 0)),
-                                                  Part("head", head, (-30, -30, 30, 30), (0, -66)),
-                                                  Part("centre", centre, (-12, -12, 12, 12), (0, -66), parent="head")])
+                                                  Part("head", f'<g transform="translate(0 -66)">{head}</g>', (-30, -96, 30, -36),
+                                                       (0, -66)),
+                                                  Part("centre", f'<g transform="translate(0 -66)">{centre}</g>',
+                                                       (-12, -78, 12, -54), (0, -66), parent="head")])
 
 
 # --- the hollow log ---------------------------------------------------------------------------
