@@ -31,6 +31,16 @@ def cluster(name, base, light, high, dots, pivot, outline=6, colours=("#3f8f4f",
     return Part(name, svg, circles_box(base, outline + 2), pivot)
 
 
+def merged(name, parts, pivot):
+    """Parts drawn as one picture, in order: what stands still with the trunk."""
+    boxes = [p.box for p in parts]
+    box = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+    return Part(name, "".join(p.svg for p in parts), box, pivot)
+
+
+# The software renderer fills a turned picture far slower than a straight one, so the big
+# middle of each crown stands with the trunk and the outer clusters sway around it.
+
 # --- trees (80 pixels per unit, root at the bottom middle, as the forest's tree pictures) ---
 
 def oak():
@@ -45,10 +55,10 @@ def oak():
              + stroke_path("M276 690 C280 650 278 610 276 580", BARK_DARK, 6)
              + shape('ellipse cx="262" cy="600" rx="17" ry="22"', "#4a2f22", 5)
              + '<ellipse cx="262" cy="604" rx="10" ry="13" fill="#2d1c14"/>')
+    crown = cluster("crown", [(260, 220, 154), (260, 400, 112)], [(255, 190, 124)], [(210, 140, 52), (250, 300, 24)],
+                    [(265, 310, 11), (300, 150, 10)], (258, 440))
     parts = [
-        Part("trunk", trunk, (100, 400, 420, 720), (260, 720)),
-        cluster("crown", [(260, 220, 154), (260, 400, 112)], [(255, 190, 124)], [(210, 140, 52), (250, 300, 24)],
-                [(265, 310, 11), (300, 150, 10)], (258, 440)),
+        merged("trunk", [Part("trunk", trunk, (100, 400, 420, 720), (260, 720)), crown], (260, 720)),
         cluster("left", [(140, 330, 122), (110, 250, 74)], [(160, 300, 92), (125, 230, 52)], [(140, 262, 32)],
                 [(180, 370, 12), (120, 310, 10)], (180, 450)),
         cluster("right", [(380, 330, 126), (410, 240, 80)], [(362, 300, 98), (400, 222, 56)],
@@ -64,13 +74,13 @@ def pine():
         svg = (shape(f'path d="{d}"', fill, 7) + f'<path d="{high}" fill="#5cb477"/>' + extra)
         return Part(name, svg, box, pivot)
     cones = '<g fill="#a06a3e" stroke="#4f3b2c" stroke-width="4">{}</g>'
-    parts = [
-        Part("trunk", trunk, (150, 610, 210, 780), (180, 780)),
-        tier("low", "M180 300 L330 640 Q180 672 30 640 Z", "#2f7a4f", "M180 330 L236 500 Q204 486 180 506 Z",
+    low = tier("low", "M180 300 L330 640 Q180 672 30 640 Z", "#2f7a4f", "M180 330 L236 500 Q204 486 180 506 Z",
              '<g fill="#2a6a45" opacity="0.8"><path d="M100 604 q40 -14 76 2"/><path d="M196 600 q50 -16 96 8"/></g>'
-             + cones.format('<ellipse cx="120" cy="600" rx="10" ry="15"/>'), (180, 650), (22, 292, 338, 680)),
-        tier("mid", "M180 170 L300 470 Q180 498 60 470 Z", "#37895a", "M180 196 L222 330 Q196 316 178 336 Z",
-             cones.format('<ellipse cx="250" cy="440" rx="10" ry="15"/>'), (180, 480), (52, 162, 308, 505)),
+             + cones.format('<ellipse cx="120" cy="600" rx="10" ry="15"/>'), (180, 650), (22, 292, 338, 680))
+    mid = tier("mid", "M180 170 L300 470 Q180 498 60 470 Z", "#37895a", "M180 196 L222 330 Q196 316 178 336 Z",
+               cones.format('<ellipse cx="250" cy="440" rx="10" ry="15"/>'), (180, 480), (52, 162, 308, 505))
+    parts = [
+        merged("trunk", [Part("trunk", trunk, (150, 610, 210, 780), (180, 780)), low, mid], (180, 780)),
         tier("top", "M180 40 L262 300 Q180 322 98 300 Z", "#419a63", "M180 60 L208 160 Q188 150 176 166 Z",
              cones.format('<ellipse cx="150" cy="280" rx="9" ry="13"/>'), (180, 308), (90, 32, 270, 330)),
     ]
@@ -95,9 +105,9 @@ def birch():
             '<ellipse cx="290" cy="370" rx="56" ry="44" fill="#9bcf5e"/>'
             '<ellipse cx="280" cy="360" rx="34" ry="26" fill="#b7df7c"/>')
     parts = [
-        Part("trunk", trunk, (175, 320, 295, 740), (200, 740)),
+        merged("trunk", [Part("trunk", trunk, (175, 320, 295, 740), (200, 740)),
+                         Part("crown", crown, (46, 36, 354, 424), (200, 410))], (200, 740)),
         Part("side", side, (224, 316, 356, 424), (262, 400)),
-        Part("crown", crown, (46, 36, 354, 424), (200, 410)),
     ]
     return Drawing("birch", 80, (200, 740), parts)
 

@@ -39,6 +39,10 @@ class Drawing:
     def write(self):
         folder = os.path.join(HERE, self.folder)
         os.makedirs(folder, exist_ok=True)
+        keep = {p.name + ext for p in self.parts for ext in (".svg", ".sprite.json")}
+        for old in os.listdir(folder):  # pictures of parts no longer drawn
+            if old not in keep:
+                os.remove(os.path.join(folder, old))
         for p in self.parts:
             x0, y0, x1, y1 = [round(v) for v in p.box]
             w, h = x1 - x0, y1 - y0
