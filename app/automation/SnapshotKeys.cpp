@@ -22,6 +22,7 @@
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/SaveManager.h"
+#include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
 #include "game/interaction/AnimationTrigger.h"
@@ -186,6 +187,7 @@ constexpr SnapshotKey kKeys[] = {
     {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
+    {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
     {"objects", Objects},
     {"probes", Probes},
     {"window", Window},
