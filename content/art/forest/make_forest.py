@@ -590,6 +590,84 @@ def index_view(ids, objects):
         {"id": ids(), "template": "Prefabs/Game/OpenIndexButton", "position": [0, 0, 10]})
 
 
+# --- the guided intro ---------------------------------------------------------------------------
+
+sys.path.insert(0, os.path.join(HERE, "intro"))
+import intro_drawings  # noqa: E402
+
+INTRO_TREE_X = 1.2      # the tall tree's trunk, at the left edge of the meadow
+INTRO_CHAIR_X = 4.2     # the old mouse's armchair, between the tree and where the mouse is put down
+INTRO_CLOUDS = [(9, 25.5, 1.1), (27, 29.0, 0.9), (16, 34.5, 1.3), (36, 37.5, 1.0), (7, 42.0, 0.8), (24, 45.5, 1.2)]
+
+
+def intro_assets(figure):
+    """The figure's clips and animation set, and the timeline: the old mouse waves once the
+    camera has come down to him, then chuckles while the pointer shows the lens."""
+    folder = "Animations/Intro"
+    names = {}
+    for name, doc in intro_drawings.armchair_clips(figure).items():
+        creature_kit.write_asset(f"{folder}/{name}", doc)
+        names[name] = {"asset": f"{folder}/{name}"}
+    creature_kit.write_asset(f"{folder}/IntroMouse", {"type": "SkeletonAnimationSet", "_generated": creature_kit.GEN,
+                                                      "animations": names})
+    creature_kit.write_asset(f"{folder}/IntroTimeline", {
+        "type": "TimelineAsset", "_generated": creature_kit.GEN, "duration": 7.0,
+        "tracks": [{"name": "IntroMouse", "type": "Method", "markers": [
+            {"time": 3.3, "name": "PlayAnimation", "arg": "kreslo_wave"},
+            {"time": 5.6, "name": "PlayAnimation", "arg": "kreslo_chuckle"}]}]})
+    return f"{folder}/IntroTimeline", f"{folder}/IntroMouse"
+
+
+def intro(ids, objects):
+    """The first visit's intro: a tall tree at the meadow's left edge, reaching up into the deep
+    sky the camera sweeps down from; an old mouse in his armchair at its foot (his skeletal idle,
+    and the one-shots the timeline plays); high clouds; the hint pointer on the interface layer;
+    and the intro itself, whose pointer leads from the lens to the hedgehog (the cup)."""
+    bg = "Background"
+    foot = (INTRO_TREE_X, ground_y(INTRO_TREE_X) + 0.15)
+    # In front of the other trees (the small pine at its foot hides behind it), behind the undergrowth.
+    tree = [sprite_obj(ids, f"TallTree_{k}", sprite, (foot[0] + dx, foot[1] + dy), bg, 44)
+            for k, (sprite, (dx, dy)) in enumerate(intro_drawings.tree_tiles())]
+    cloud = intro_drawings.high_cloud()
+    clouds = [sprite_obj(ids, f"HighCloud_{k}", cloud, (x, y), bg, 2, sc, flip=k % 2 == 1)
+              for k, (x, y, sc) in enumerate(INTRO_CLOUDS)]
+    figure = intro_drawings.armchair_mouse()
+    figure.write_art()
+    timeline, animation_set = intro_assets(figure)
+    skeleton = {"type": "SkeletonPlayer", "id": ids(), "animations": {"asset": animation_set},
+                "startingAnimation": "kreslo_idle", "startingLoop": True}
+    mouse = {"id": ids(), "name": "IntroMouse", "position": [INTRO_CHAIR_X, round(ground_y(INTRO_CHAIR_X) + 0.3, 3), 0],
+             "components": [skeleton, {"type": "MouseIntroAnimationPlayer", "skeletonAnimation": {"ref": skeleton["id"]}}],
+             "children": [figure.art_entry(ids, bg, 53)]}
+    objects.append(group(ids, "IntroScenery", [group(ids, "TallTree", tree), group(ids, "HighClouds", clouds), mouse]))
+
+    gui = next(o for o in objects if o.get("name") == "GUI Camera")
+    # The fingertip just up-right of the point shown: over the lens it touches the glass's rim.
+    hand = {"id": ids(), "name": "IntroPointerHand", "layer": UI_LAYER, "position": [1.25, 1.25, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": {"asset": intro_drawings.pointing_hand()}, "sortingLayerName": "GUI",
+         "sortingOrder": 900},
+        {"type": "FloatingAnimation", "xFrequency": 1.6, "xAmplitude": 0.1, "yFrequency": 1.6, "yAmplitude": 0.1}]}
+    pointer = {"id": ids(), "name": "IntroPointer", "layer": UI_LAYER, "active": False, "position": [0, 0, 10],
+               "children": [hand]}
+    gui.setdefault("children", []).append(pointer)
+
+    lens = next(c for c in gui["children"] if c.get("template") == "Prefabs/Game/Lens")
+    character = next(o for o in objects if o.get("name") == "Mouse")
+    camera = next(o for o in objects if o.get("name") == "Main Camera")
+    creatures_group = next(o for o in objects if o.get("name") == "Creatures")
+    cup = next(c for c in creatures_group["children"] if c.get("name") == "Hedgehog")
+    director = {"type": "TimelinePlayer", "id": ids(), "timeline": {"asset": timeline},
+                "bindings": [{"track": "IntroMouse", "target": {"ref": mouse["id"]}}]}
+    # Slow off the top of the tree, settling gently on the meadow.
+    curve = {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0.3},
+                      {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}], "interpolation": "Smooth"}
+    objects.append({"id": ids(), "name": "Intro", "components": [director, {
+        "type": "IntroController", "director": {"ref": director["id"]}, "cameraTransform": {"ref": camera["id"]},
+        "cameraController": {"ref": camera["id"]}, "characterMovementController": {"ref": character["id"]},
+        "pointer": {"ref": pointer["id"]}, "cup": {"ref": cup["id"]}, "lens": {"ref": lens["id"]},
+        "cameraDownDuration": 4, "timelineDuration": 4, "cameraCurve": curve}]})
+
+
 def is_interface(entry):
     """The interface camera and what hangs under it, the HUD canvas and the index keep their places."""
     return (entry.get("layer") == UI_LAYER or entry.get("template") == "Prefabs/Game/IndexView"
@@ -659,6 +737,7 @@ def scene():
     objects.append(creatures(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
+    intro(ids, objects)
     shift_world(objects)
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "forest.json"), "w") as f:
