@@ -643,7 +643,7 @@ def intro(ids, objects):
 
     gui = next(o for o in objects if o.get("name") == "GUI Camera")
     # The fingertip just up-right of the point shown: over the lens it touches the glass's rim.
-    hand = {"id": ids(), "name": "IntroPointerHand", "layer": UI_LAYER, "position": [1.25, 1.25, 0], "components": [
+    hand = {"id": ids(), "name": "IntroPointerHand", "layer": UI_LAYER, "position": [1.05, 1.05, 0], "components": [
         {"type": "SpriteRenderer", "sprite": {"asset": intro_drawings.pointing_hand()}, "sortingLayerName": "GUI",
          "sortingOrder": 900},
         {"type": "FloatingAnimation", "xFrequency": 1.6, "xAmplitude": 0.1, "yFrequency": 1.6, "yAmplitude": 0.1}]}
