@@ -21,6 +21,7 @@
 //                         next_us, the frame after; hide_us, the frame it leaves.
 //   ShowGroup/first       the same for a group never shown yet: its objects'
 //                         Awake and Start run then.
+//   ShowGroup/*_render    the same with the render system's bookkeeping.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,7 +63,8 @@ constexpr float kWalkSpeed = 4;  // world units per second, the camera while pan
 constexpr float kAway = -10 * kScreenWidth;
 
 /// Camera x of the still views, in screen widths from the scene's left end: the
-/// left end, between two groups, on a group's centre, the right end.
+/// left end (3 groups in view), an edge of the view on a group's edge (4), on a
+/// group's centre (3), the right end (3).
 constexpr float kViews[] = {0.5f, 2.1f, 4.2f, 7.5f};
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
@@ -78,7 +80,7 @@ struct SceneShape {
 
 class LivingScene {
  public:
-  game::AdvancedLeafAnimationAsset asset;  // before the world: the sways outlive nothing they use
+  game::AdvancedLeafAnimationAsset asset;  // before the world, so it outlives the sways using it
   World world{{.logToStderr = false}};
   Transform* camera = nullptr;
   std::vector<game::ObjectGroupCulling*> cullers;
@@ -225,15 +227,14 @@ double FrameMicros(LivingScene& scene) {
 }
 
 /// One group of 20 that the camera leaves and reaches again; manual time is the showing frame.
-void ShowGroup(benchmark::State& state, bool first) {
-  const SceneShape shape{.groups = 1, .perGroup = 20, .startHidden = first, .cameraX = kAway};
+void ShowGroup(benchmark::State& state, bool first, bool render) {
+  const SceneShape shape{.groups = 1, .perGroup = 20, .startHidden = first, .render = render, .cameraX = kAway};
   const float inView = kGroupWidth;
   double steady = 0, next = 0, hide = 0;
-  LivingScene reused(shape);
+  auto made = std::make_unique<LivingScene>(shape);
   for (auto _ : state) {
-    std::unique_ptr<LivingScene> fresh;
-    if (first) fresh = std::make_unique<LivingScene>(shape);
-    LivingScene& scene = first ? *fresh : reused;
+    if (first) made = std::make_unique<LivingScene>(shape);
+    LivingScene& scene = *made;
     scene.MoveCamera(inView);
     state.SetIterationTime(FrameMicros(scene) / 1e6);
     next += FrameMicros(scene);
@@ -246,8 +247,10 @@ void ShowGroup(benchmark::State& state, bool first) {
   state.counters["next_us"] = next / n;
   state.counters["hide_us"] = hide / n;
 }
-BENCHMARK_CAPTURE(ShowGroup, again, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ShowGroup, first, true)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShowGroup, again, false, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShowGroup, first, true, false)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShowGroup, again_render, false, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShowGroup, first_render, true, true)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
