@@ -29,6 +29,14 @@ void AnchorMultiResolution::Awake() {
 
 void AnchorMultiResolution::Start() { setAnchor(); }
 
+void AnchorMultiResolution::OnEnable() {
+  // A resize while the object was inactive went unheard: place it for the screen of now.
+  const auto* screen = GetWorld().GetSystem<engine::Screen>();
+  if (!HasStarted() || !screen) return;
+  const engine::Rect size{0.0f, 0.0f, static_cast<float>(screen->Width()), static_cast<float>(screen->Height())};
+  if (size != placedFor_ || screen->SafeArea() != placedSafeArea_) OnScreenChanged();
+}
+
 void AnchorMultiResolution::OnScreenChanged() {
   // Only once placed: the first placement belongs to the first frame.
   if (!HasStarted() || !IsActiveAndEnabled()) return;
@@ -40,6 +48,8 @@ void AnchorMultiResolution::setAnchor() {
   const auto* screen = GetWorld().GetSystem<engine::Screen>();
   if (!screen || screen->IsMinimised() || screen->Height() <= 0) return;
   const engine::Rect safe = screen->SafeArea();
+  placedFor_ = {0.0f, 0.0f, static_cast<float>(screen->Width()), static_cast<float>(screen->Height())};
+  placedSafeArea_ = safe;
   screenY = safe.height;
   screenX = safe.width;
   if (!engine::Camera::Main(GetWorld())) {
