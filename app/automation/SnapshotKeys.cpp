@@ -167,14 +167,16 @@ json Objects(engine::World& world) {
   return out;
 }
 
-/// How much of the scene is live: active objects and the enabled components on them.
+/// How much of the scene is live: active objects and the enabled components on them (transforms aside).
 json Stats(engine::World& world) {
   int activeObjects = 0;
   int enabledComponents = 0;
   ForEachObject(world, [&](engine::GameObject& go) {
     if (!go.IsActiveInHierarchy()) return;
     ++activeObjects;
-    for (const auto& c : go.Components()) enabledComponents += c->IsActiveAndEnabled() ? 1 : 0;
+    // The transform is the object's place, not something it runs.
+    for (const auto& c : go.Components())
+      enabledComponents += c->IsActiveAndEnabled() && c.get() != &go.GetTransform() ? 1 : 0;
   });
   return {{"activeObjects", activeObjects}, {"enabledComponents", enabledComponents}};
 }
