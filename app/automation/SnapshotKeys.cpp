@@ -2,6 +2,7 @@
 // (null until their subsystem exists: fill the reader, keep the name); the table.
 #include "app/automation/SnapshotKeys.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -127,18 +128,37 @@ json Graph(engine::World& world) {
   return manager->DebugGraphJson();
 }
 
+/// The camera that draws each layer, looked up once per snapshot.
+class LayerCameras {
+ public:
+  explicit LayerCameras(engine::World& world) : locator_(world) {}
+  engine::Camera* For(int layer) {
+    if (layer < 0 || layer >= kLayers) return locator_.CameraFor(layer);
+    if (!known_[layer]) cameras_[layer] = locator_.CameraFor(layer);
+    known_[layer] = true;
+    return cameras_[layer];
+  }
+
+ private:
+  static constexpr int kLayers = 32;
+  ScreenLocator locator_;
+  std::array<engine::Camera*, kLayers> cameras_{};
+  std::array<bool, kLayers> known_{};
+};
+
 /// Where the object's position is shown: window pixels from the top left, through the camera
 /// that draws it (a UI element: its pivot on its canvas). Null when nothing draws it.
-json ScreenOf(const ScreenLocator& locator, engine::World& world, engine::GameObject& go) {
+json ScreenOf(LayerCameras& cameras, engine::World& world, engine::GameObject& go) {
   const auto* screen = world.GetSystem<engine::Screen>();
   if (!screen) return nullptr;
   engine::Vector2 p;
   const auto* rect = dynamic_cast<const engine::RectTransform*>(&go.GetTransform());
-  const engine::RectTransform::Placement placement = rect ? rect->ComputePlacement() : engine::RectTransform::Placement{};
+  using Placement = engine::RectTransform::Placement;
+  const Placement placement = rect ? rect->ComputePlacement() : Placement{};
   if (placement.canvas) {
     p = placement.canvas->CanvasToScreen(placement.origin);
   } else {
-    engine::Camera* cam = locator.CameraFor(go.layer);
+    engine::Camera* cam = cameras.For(go.layer);
     if (!cam) return nullptr;
     const engine::Vector3 seen = cam->WorldToScreenPoint(go.GetTransform().GetPosition());
     p = {seen.x, seen.y};
@@ -156,11 +176,11 @@ json TextOf(engine::GameObject& go) {
 json Objects(engine::World& world) {
   json out = json::object();
   std::unordered_map<std::string, int> seen;
-  const ScreenLocator locator(world);
+  LayerCameras cameras(world);
   ForEachObject(world, [&](engine::GameObject& go) {
     if (go.GetName().empty()) return;
     json entry = {{"active", go.IsActiveInHierarchy()}, {"position", Position(go.GetTransform().GetPosition())},
-                  {"screen", ScreenOf(locator, world, go)}};
+                  {"screen", ScreenOf(cameras, world, go)}};
     if (json text = TextOf(go); !text.is_null()) entry["text"] = std::move(text);
     out[UniqueName(seen, go.GetName())] = std::move(entry);
   });
