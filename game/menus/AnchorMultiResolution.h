@@ -54,8 +54,8 @@ class AnchorMultiResolution : public engine::Component {
   float privInsetX = 0.0f;
   float privInsetY = 0.0f;
   float pixelFactor = 1.0f;
-  /// The screen the last placement was made for: width, height and safe area, pixels.
-  engine::Rect placedFor_;
+  /// The screen the last placement was made for: its size and safe area, pixels.
+  engine::Vector2 placedSize_;
   engine::Rect placedSafeArea_;
   engine::ScopedConnection sizeChanged_;
   engine::ScopedConnection safeAreaChanged_;
