@@ -581,6 +581,55 @@ def lens_and_tab_holder(ids, gui_camera):
     ])
 
 
+def anchor_lens(ids, gui_camera):
+    """Keeps the resting lens in the bottom-left corner of the interface camera's view at any aspect,
+    after a resize and inside the safe area: a corner object pinned to the view holds the lens, whose
+    resting place is its own local one. The grip stands 0.8 units in from both edges, so the drawing
+    (0.45 units below and left of the grip) keeps the corner buttons' margin."""
+    children = gui_camera["children"]
+    k = next(i for i, c in enumerate(children) if c.get("template") == "Prefabs/Game/Lens")
+    lens = children[k]
+    corner = {"id": ids(), "name": "LensCorner", "layer": UI_LAYER, "position": lens["position"], "components": [
+        {"type": "AnchorMultiResolution", "anchor": "BottomLeft", "xTransform": 0.8, "yTransform": 0.8}],
+        "children": [{**lens, "position": [0, 0, 0]}]}
+    children[k] = corner
+
+
+def title_sign(ids, objects):
+    """The lookout's signpost carries the habitat's title (the scene settings' title term, in the
+    current language and its script's font) on a board that fits itself to the title once laid out.
+    Called before the world is moved down: the post's place is a layout position."""
+    with open(os.path.join(CONTENT, "Resources", "Settings", "forest.json")) as f:
+        term = json.load(f)["sceneLocalizationKey"]
+
+    def find(entries):
+        for e in entries:
+            if e.get("name") == "Signpost":
+                return e
+            hit = find(e.get("children", []))
+            if hit:
+                return hit
+        return None
+
+    post = find(objects)
+    # Larger than the other props and a step up the path, so the mouse resting at the fork does not hide it.
+    post["position"] = [101.2, round(ground_y(101.2) + 0.3, 3), 0]
+    post["scale"] = 1.25
+    order = post["components"][0]["sortingOrder"]
+    text = ids()
+    title = {"id": ids(), "name": "SignTitle", "position": [0, 0.89, 0], "components": [
+        {"type": "TextRenderer", "id": text, "font": "LexonGothicBold SDF", "fontSize": 0.42,
+         "color": [0.31, 0.23, 0.17, 1], "alignment": "MiddleCenter", "sortingLayerName": "Background",
+         "sortingOrder": order + 2},
+        {"type": "LocalizedText", "term": term}, {"type": "TranslationText"}]}
+    # Authored near its fitted size: the fit lands at the end of the first frame.
+    board = {"id": ids(), "name": "SignBoard", "position": [0, 0.89, 0], "scale": [1.6, 0.7, 1], "components": [
+        {"type": "SpriteRenderer", "sprite": {"asset": "art/forest/sign_board"}, "sortingLayerName": "Background",
+         "sortingOrder": order + 1},
+        {"type": "TextBox", "textRenderer": {"ref": text}, "offset": 0.3}]}
+    post.setdefault("children", []).extend([board, title])
+
+
 def index_view(ids, objects):
     """The index (a scene root that survives loads) and its book button in the top-right corner of the
     interface camera's view (the back button holds the top-left one)."""
@@ -651,7 +700,14 @@ def intro(ids, objects):
                "children": [hand]}
     gui.setdefault("children", []).append(pointer)
 
-    lens = next(c for c in gui["children"] if c.get("template") == "Prefabs/Game/Lens")
+    def find(entries, test):
+        for e in entries:
+            hit = e if test(e) else find(e.get("children", []), test)
+            if hit:
+                return hit
+        return None
+
+    lens = find(gui["children"], lambda e: e.get("template") == "Prefabs/Game/Lens")
     character = next(o for o in objects if o.get("name") == "Mouse")
     camera = next(o for o in objects if o.get("name") == "Main Camera")
     creatures_group = next(o for o in objects if o.get("name") == "Creatures")
@@ -734,8 +790,10 @@ def scene():
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
+    title_sign(ids, objects)
     objects.append(creatures(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
+    anchor_lens(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
     intro(ids, objects)
     shift_world(objects)

@@ -179,6 +179,13 @@ TEST_F(LayoutAdaptersTest, AResizeOrANotchReanchors) {
   ExpectNear(a.GetTransform().GetPosition(), {2.5f, 5, 0});
   screen.SetSafeAreaOverride({0, 0, 500, 900});
   ExpectNear(a.GetTransform().GetPosition(), {2.5f, 4.5f, 0});
+  // Hidden through a resize (a lens kept away during an intro), it is placed anew when shown.
+  a.GetGameObject().SetActive(false);
+  screen.SetSafeAreaOverride({});
+  screen.SetResolution(2000, 1000, false);
+  ExpectNear(a.GetTransform().GetPosition(), {2.5f, 4.5f, 0});
+  a.GetGameObject().SetActive(true);
+  ExpectNear(a.GetTransform().GetPosition(), {10, 5, 0});
 }
 
 /// A renderer with a fixed box, standing in for a laid-out text.
