@@ -848,6 +848,11 @@ def culling_groups(ids, objects):
     unit_entries(objects, identity, units)
     world, entry_of, unit_of = {}, {}, {}
     for u in units:
+        unit_box(u, world)
+    # An object that draws nothing and has no area (a controller, a sound) is not switched: it counts
+    # as outside the groups.
+    units = [u for u in units if u.box is not None or not u.measurable]
+    for u in units:
         for o in subtree(u.entry):
             entry_of[o["id"]] = o
             unit_of[o["id"]] = u
@@ -855,7 +860,6 @@ def culling_groups(ids, objects):
                 if "id" in c:
                     entry_of[c["id"]] = o
                     unit_of[c["id"]] = u
-        unit_box(u, world)
     # Kept together: units that name each other.
     parent = {id(u): u for u in units}
 
@@ -873,6 +877,13 @@ def culling_groups(ids, objects):
     clusters = {}
     for u in units:
         clusters.setdefault(id(find(u)), []).append(u)
+    # What an object outside the groups drives (a controller that plays an animation there while it
+    # is out of view) stays active, with everything kept together with it.
+    in_units = {id(o) for u in units for o in subtree(u.entry)}
+    driven = {id(find(unit_of[r])) for e in objects for o in subtree(e) if id(o) not in in_units
+              for c in o.get("components", []) for r in refs_in(c) if r in unit_of}
+    for key in driven:
+        del clusters[key]
     boxes = {}
     for key, members in clusters.items():
         if not all(m.measurable for m in members):
