@@ -811,11 +811,11 @@ def mover_room(mover, owner, world, entry_of, unit_of):
     spline_entry = entry_of.get(spline_id)
     target = entry_of.get(target_id)
     if spline_entry is None or target is None or target_id not in unit_of:
-        return None, None
+        return None
     spline = next((c for c in spline_entry.get("components", []) if c["type"] == "BezierSpline"), None)
     unit = unit_of[target_id]
     if spline is None or unit.box is None or spline_entry["id"] not in world:
-        return None, None
+        return None
     sm = world[spline_entry["id"]]
     pts = []
     for p in spline.get("points", []):
@@ -825,7 +825,7 @@ def mover_room(mover, owner, world, entry_of, unit_of):
             pts.append(apply_affine(sm, pos[0] + off[0], pos[1] + off[1]))
         pts.append(apply_affine(sm, pos[0], pos[1]))
     if not pts:
-        return None, None
+        return None
     tx, ty = apply_affine(world[target["id"]], 0, 0)
     rel = (unit.box[0] - tx, unit.box[1] - ty, unit.box[2] - tx, unit.box[3] - ty)
     if mover.get("rotateTransform"):
@@ -834,7 +834,7 @@ def mover_room(mover, owner, world, entry_of, unit_of):
         rel = (min(rel[0], -rel[2]), rel[1], max(rel[2], -rel[0]), rel[3])
     box = (min(p[0] for p in pts) + rel[0], min(p[1] for p in pts) + rel[1],
            max(p[0] for p in pts) + rel[2], max(p[1] for p in pts) + rel[3])
-    return unit, box
+    return box
 
 
 def culling_groups(ids, objects):
@@ -896,8 +896,7 @@ def culling_groups(ids, objects):
             for o in subtree(m.entry):
                 for c in o.get("components", []):
                     if c["type"] == "MovingObject":
-                        _, swept = mover_room(c, o, world, entry_of, unit_of)
-                        box = box_union(box, swept)
+                        box = box_union(box, mover_room(c, o, world, entry_of, unit_of))
         if box is not None:
             boxes[key] = box
     strips = {}
