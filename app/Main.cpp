@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   long long frames = -1;
   cli.add_flag("--headless", opt.headless, "run without a window or sound, on a fixed frame time");
   cli.add_option("--content", opt.contentDir, "content folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--baked", opt.bakedDir, "folder of the baked pictures and sounds (default: the build's)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--pref-dir", opt.prefDir, "folder of the saved settings");
   cli.add_option("--scene", opt.scene, "start in this scene");
   cli.add_option("--language", opt.language, "language code for this run (not saved)");

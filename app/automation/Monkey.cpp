@@ -130,7 +130,8 @@ std::string Monkey::Report() const {
     visited.push_back(f.scenesVisited[i] + " " + std::to_string(f.sceneFrames[i]) + " frames");
   out += "monkey: scenes visited " + std::to_string(f.scenesVisited.size()) + " (" + Joined(visited) + ")";
   out += missing.empty() ? "\n" : "; never reached: " + Joined(missing) + "\n";
-  out += "monkey: cards opened " + std::to_string(f.cardsOpened) + "\n";
+  out += "monkey: cards opened " + std::to_string(f.cardsOpened) + "; index opened " + std::to_string(f.indexOpened) +
+         ", travels from it " + std::to_string(f.indexTravels) + "\n";
   out += "monkey: gate screens shown " + std::to_string(f.gateShown) + ", passed " + std::to_string(f.gatePassed) +
          "; links opened " + std::to_string(f.linksOpened) + ", links refused " + std::to_string(f.linksRefused) + "\n";
   out += "monkey: peak memory " + Megabytes(now.peakKb) + "; after warm-up resident " + Megabytes(warmUp_.residentKb) +

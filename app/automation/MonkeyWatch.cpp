@@ -107,6 +107,12 @@ void MonkeyWatch::CheckCard() {
   const bool open = holder.is_object() && holder.value("opened", false);
   if (open && !cardOpen_) ++figures_.cardsOpened;
   cardOpen_ = open;
+  // The index survives scene loads, so its travel count is the run's.
+  const nlohmann::json index = SnapshotValue(world_, "index");
+  const bool shown = index.is_object() && index.value("shown", false);
+  if (shown && !indexShown_) ++figures_.indexOpened;
+  indexShown_ = shown;
+  if (index.is_object()) figures_.indexTravels = std::max(figures_.indexTravels, index.value("travels", 0));
 }
 
 void MonkeyWatch::CheckScene() {

@@ -21,6 +21,8 @@ struct MonkeyFigures {
   std::vector<std::string> scenesVisited;  ///< in the order first reached
   std::vector<long long> sceneFrames;      ///< frames spent in each of scenesVisited
   int cardsOpened = 0;
+  int indexOpened = 0;
+  int indexTravels = 0;  ///< the character carried to a card's place from the index
   int gateShown = 0;
   int gatePassed = 0;
   int linksOpened = 0;
@@ -59,6 +61,7 @@ class MonkeyWatch {
   MonkeyFigures figures_;
   std::uint64_t linesRead_ = 0;
   bool cardOpen_ = false;
+  bool indexShown_ = false;
   bool dialogShown_ = false;  ///< the rate dialog was shown at the end of the last frame
   int dialogLinks_ = 0;       ///< links the shown rate dialog may still open (0 or 1)
 };

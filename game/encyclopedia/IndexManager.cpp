@@ -58,8 +58,10 @@ void IndexManager::MoveCharacterToTab() {
   if (world_->GetSceneManager().GetActiveSceneName() == Loading::kSceneName) return;
   for (IndexCharacterPlacement* placement : world_->FindObjectsOfType<IndexCharacterPlacement>()) {
     if (!placement->IsActiveAndEnabled() || placement->TabPath() != tabToTeleport) continue;
-    if (auto* character = CharacterMovementController::Instance(*world_))
+    if (auto* character = CharacterMovementController::Instance(*world_)) {
       character->Teleport(placement->GetTransform().GetPosition());
+      ++travels;
+    }
     break;
   }
   tabToTeleport.clear();

@@ -33,6 +33,7 @@ class IndexManager : public engine::Asset {
  public:
   std::vector<IndexTabLink> tabLinks;  ///< every card; reordered in place by GetSortedTabs
   std::string tabToTeleport;           ///< link whose place the character goes to after the next load
+  int travels = 0;                     ///< times the character was carried to a card's place
   engine::Event<bool> IndexOpened;     ///< true: show the index; false: hide it
 
   /// `tabLinks` sorted by the translated names in the current culture; the same list object.

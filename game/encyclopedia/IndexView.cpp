@@ -309,7 +309,8 @@ nlohmann::json IndexView::SnapshotJson(engine::World& world) {
           {"openedTabLink", view->openedTabLink.empty() ? nlohmann::json(nullptr) : nlohmann::json(view->openedTabLink)},
           {"headings", headings},
           {"entries", entries},
-          {"rows", rows}};
+          {"rows", rows},
+          {"travels", view->indexManager ? view->indexManager->travels : 0}};
 }
 
 }  // namespace game::Index
