@@ -211,6 +211,23 @@ TEST_F(LayoutAdaptersTest, TextBoxFitsBehindTheTextInItsUnitsAfterTheFirstFrame)
   ExpectNear(boxGo.GetTransform().GetLocalScale(), {3.5f, 1.5f, 1});
 }
 
+TEST_F(LayoutAdaptersTest, TextBoxSwitchedOffBeforeItsFirstFitFitsWhenShown) {
+  // A sign culled unseen in its first frame: the wait for the layout ends with the switch-off.
+  auto& sign = world.CreateGameObject("Sign");
+  auto& text = world.CreateGameObject("Text", &sign).AddComponent<FixedBox>();
+  text.box = {{1, 2, 0}, {3, 1, 0}};
+  auto& boxGo = world.CreateGameObject("Box", &sign);
+  auto& box = boxGo.AddComponent<game::TextBox>();
+  box.textRenderer = &text;
+  sign.SetActive(false);
+  Frames(2);
+  ExpectNear(boxGo.GetTransform().GetLocalScale(), {1, 1, 1});
+  sign.SetActive(true);
+  Frame();
+  ExpectNear(boxGo.GetTransform().GetPosition(), {1, 2, 0.01f});
+  ExpectNear(boxGo.GetTransform().GetLocalScale(), {6, 2, 1});
+}
+
 TEST_F(LayoutAdaptersTest, TextBoxLeavesARootOrAFlattenedTextAlone) {
   auto& text = world.CreateGameObject("Text").AddComponent<FixedBox>();
   text.box = {{1, 2, 0}, {3, 1, 0}};
