@@ -22,7 +22,9 @@ namespace game {
 
 Lens* Lens::Instance(engine::World& world) { return engine::SingleInstance<Lens>::Get(world); }
 
-void Lens::Awake() { engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens"); }
+void Lens::Awake() {
+  if (engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens")) ILens::Register(*this);
+}
 
 void Lens::Start() {
   startPosition = GetTransform().GetLocalPosition();
