@@ -7,7 +7,7 @@ import math
 import os
 import sys
 
-from life_kit import LINE, Drawing, Part, blobs, circles_box, points_box, shape, stroke_path
+from life_kit import LINE, Drawing, Part, blobs, circles_box, shape, stroke_path
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "creatures"))
 

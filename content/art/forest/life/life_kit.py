@@ -77,13 +77,6 @@ class Drawing:
             (made[p.parent].setdefault("children", []) if p.parent else top).append(e)
         return top
 
-    def path_of(self, prefix, name):
-        chain = []
-        while name:
-            chain.append(f"{prefix}{camel(name)}")
-            name = self.by_name[name].parent
-        return "/".join(reversed(chain))
-
 
 def camel(name):
     return "".join(w.capitalize() for w in name.split("_"))
@@ -121,11 +114,6 @@ def blobs(circles, fills, outline):
 def circles_box(circles, pad):
     return (min(x - r for x, y, r in circles) - pad, min(y - r for x, y, r in circles) - pad,
             max(x + r for x, y, r in circles) + pad, max(y + r for x, y, r in circles) + pad)
-
-
-def points_box(points, pad):
-    return (min(x for x, _ in points) - pad, min(y for _, y in points) - pad,
-            max(x for x, _ in points) + pad, max(y for _, y in points) + pad)
 
 
 # --- paths -----------------------------------------------------------------------------------

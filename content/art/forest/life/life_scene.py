@@ -6,8 +6,7 @@ collider but the two sensors, and those lie on a layer presses do not test, so p
 still reach the path and the tap creatures.
 """
 import life_drawings as art
-from life_kit import (Drawing, clip, loop_controller, smooth_points, sprite_component, track, wave,
-                      write_asset)
+from life_kit import clip, loop_controller, smooth_points, sprite_component, track, wave, write_asset
 
 ANIM = "Animations/Forest/Life"
 LEAF_ASSET = f"{ANIM}/LeafSway"
