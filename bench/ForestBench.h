@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,18 @@ class PhaseProbe : public engine::WorldSystem {
 inline std::string BakedDir() {
   namespace fs = std::filesystem;
   return (fs::canonical("/proc/self/exe").parent_path().parent_path() / "baked").string();
+}
+
+/// A preference folder under the temporary folder whose saved record has the forest's intro
+/// finished, so the benchmark plays the forest as a returning player does.
+inline std::string FinishedIntroPrefDir(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / name;
+  fs::create_directories(dir);
+  std::ofstream(dir / "settings.json")
+      << R"({"SAVE_DATA": "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n)"
+         R"(<PlayerData><tutorialFinished>true</tutorialFinished></PlayerData>"})";
+  return dir.string();
 }
 
 }  // namespace forestbench

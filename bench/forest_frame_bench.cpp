@@ -32,7 +32,7 @@ using forestbench::UpdateProbe;
 using forestbench::BakedDir;
 
 /// Points of the forest's path the mouse walks to before the frames are timed.
-const engine::Vector2 kViews[] = {{8, 2.3f}, {34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}};
+const engine::Vector2 kViews[] = {{8, -4.925f}, {34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {104.5f, 1.775f}};
 
 
 /// Walks the mouse to kViews[view] (through the earlier views) and lets the camera settle.
@@ -56,7 +56,7 @@ void BM_ForestFrame(benchmark::State& state) {
   options.contentDir = NIBBLET_SOURCE_DIR "/content";
   options.bakedDir = BakedDir();
   options.scene = "forest";
-  options.prefDir = (fs::temp_directory_path() / "nibblet-bench-forest-frame").string();
+  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest-frame");
   nibblet::GameApp app(options);
   std::string error;
   if (!app.Boot(error)) {

@@ -34,7 +34,7 @@ using forestbench::UpdateProbe;
 using forestbench::BakedDir;
 
 /// Path points of the forest to walk between; consecutive ones are under 30 units apart along the graph.
-const engine::Vector2 kGoals[] = {{34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}, {81, 2.8f}, {57, 2}, {34, 5.2f}, {8, 2.3f}};
+const engine::Vector2 kGoals[] = {{34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {104.5f, 1.775f}, {81, -4.425f}, {57, -5.225f}, {34, -2.025f}, {8, -4.925f}};
 
 
 void BM_ForestWalk(benchmark::State& state) {
@@ -44,7 +44,7 @@ void BM_ForestWalk(benchmark::State& state) {
   options.contentDir = NIBBLET_SOURCE_DIR "/content";
   options.bakedDir = BakedDir();
   options.scene = "forest";
-  options.prefDir = (fs::temp_directory_path() / "nibblet-bench-forest").string();
+  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest");
   for (auto _ : state) {
     nibblet::GameApp app(options);
     std::string error;

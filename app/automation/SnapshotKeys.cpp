@@ -2,16 +2,22 @@
 // (null until their subsystem exists: fill the reader, keep the name); the table.
 #include "app/automation/SnapshotKeys.h"
 
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
 #include "app/automation/DragFollower.h"
 #include "app/automation/PressCounter.h"
+#include "app/automation/ScreenLocator.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/animation/AdvancedLeafAnimation.h"
 #include "game/animation/MovingAbstract.h"
 #include "game/audio/AudioController.h"
@@ -22,6 +28,7 @@
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/SaveManager.h"
+#include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
 #include "game/input/CursorPointer.h"
 #include "game/interaction/AnimationTrigger.h"
@@ -128,15 +135,77 @@ json Graph(engine::World& world) {
   return manager->DebugGraphJson();
 }
 
+/// The camera that draws each layer, looked up once per snapshot.
+class LayerCameras {
+ public:
+  explicit LayerCameras(engine::World& world) : locator_(world) {}
+  engine::Camera* For(int layer) {
+    if (layer < 0 || layer >= kLayers) return locator_.CameraFor(layer);
+    if (!known_[layer]) cameras_[layer] = locator_.CameraFor(layer);
+    known_[layer] = true;
+    return cameras_[layer];
+  }
+
+ private:
+  static constexpr int kLayers = 32;
+  ScreenLocator locator_;
+  std::array<engine::Camera*, kLayers> cameras_{};
+  std::array<bool, kLayers> known_{};
+};
+
+/// Where the object's position is shown: window pixels from the top left, through the camera
+/// that draws it (a UI element: its pivot on its canvas). Null when nothing draws it.
+json ScreenOf(LayerCameras& cameras, engine::World& world, engine::GameObject& go) {
+  const auto* screen = world.GetSystem<engine::Screen>();
+  if (!screen) return nullptr;
+  engine::Vector2 p;
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&go.GetTransform());
+  using Placement = engine::RectTransform::Placement;
+  const Placement placement = rect ? rect->ComputePlacement() : Placement{};
+  if (placement.canvas) {
+    p = placement.canvas->CanvasToScreen(placement.origin);
+  } else {
+    engine::Camera* cam = cameras.For(go.layer);
+    if (!cam) return nullptr;
+    const engine::Vector3 seen = cam->WorldToScreenPoint(go.GetTransform().GetPosition());
+    p = {seen.x, seen.y};
+  }
+  return json::array({Rounded(p.x), Rounded(static_cast<float>(screen->Height()) - p.y)});
+}
+
+/// The string a text component on the object shows; null when it has none.
+json TextOf(engine::GameObject& go) {
+  if (const auto* t = go.GetComponent<engine::TextRenderer>()) return t->text;
+  if (const auto* t = go.GetComponent<engine::Text>()) return t->text;
+  return nullptr;
+}
+
 json Objects(engine::World& world) {
   json out = json::object();
   std::unordered_map<std::string, int> seen;
+  LayerCameras cameras(world);
   ForEachObject(world, [&](engine::GameObject& go) {
     if (go.GetName().empty()) return;
-    out[UniqueName(seen, go.GetName())] = {{"active", go.IsActiveInHierarchy()},
-                                           {"position", Position(go.GetTransform().GetPosition())}};
+    json entry = {{"active", go.IsActiveInHierarchy()}, {"position", Position(go.GetTransform().GetPosition())},
+                  {"screen", ScreenOf(cameras, world, go)}};
+    if (json text = TextOf(go); !text.is_null()) entry["text"] = std::move(text);
+    out[UniqueName(seen, go.GetName())] = std::move(entry);
   });
   return out;
+}
+
+/// How much of the scene is live: active objects and the enabled components on them (transforms aside).
+json Stats(engine::World& world) {
+  int activeObjects = 0;
+  int enabledComponents = 0;
+  ForEachObject(world, [&](engine::GameObject& go) {
+    if (!go.IsActiveInHierarchy()) return;
+    ++activeObjects;
+    // The transform is the object's place, not something it runs.
+    for (const auto& c : go.Components())
+      enabledComponents += c->IsActiveAndEnabled() && c.get() != &go.GetTransform() ? 1 : 0;
+  });
+  return {{"activeObjects", activeObjects}, {"enabledComponents", enabledComponents}};
 }
 
 json Probes(engine::World& world) {
@@ -236,7 +305,7 @@ constexpr SnapshotKey kKeys[] = {
     {"lens", LensKey},  // {dragging, markersShown, shown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
-    {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume}
+    {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume, snapshot}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
@@ -254,7 +323,9 @@ constexpr SnapshotKey kKeys[] = {
     {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
-    {"objects", Objects},
+    {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
+    {"stats", Stats},  // {activeObjects, enabledComponents}
+    {"objects", Objects},  // {name: {active, position, screen, text?}}
     {"probes", Probes},
     {"window", Window},
     {"safeArea", SafeAreaKey},  // {x, y, width, height}: pixels, origin bottom left

@@ -124,6 +124,10 @@ nlohmann::json AudioController::SnapshotJson(engine::World& world) {
     float value = 0;
     out[name] = mixer->GetFloat(name, value) ? nlohmann::json(value) : nlohmann::json(nullptr);
   }
+  // The snapshot the mixer is in or moving to, so a script can see a scene switch the mix.
+  const engine::AudioMixerSnapshot* current = mixer->GetCurrentSnapshot();
+  out["snapshot"] = current ? nlohmann::json(mixer->snapshots[static_cast<std::size_t>(current->GetIndex())].name)
+                            : nlohmann::json(nullptr);
   return out;
 }
 

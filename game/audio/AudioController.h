@@ -60,7 +60,8 @@ class AudioController : public engine::Component {
   /// 10^(dB / 20).
   [[nodiscard]] static float DecibelToLinear(float dB);
 
-  /// {"MusicVolume", "AnimationsVolume"} of the game's mixer in dB; null when it cannot be found.
+  /// {"MusicVolume", "AnimationsVolume"} of the game's mixer in dB and "snapshot", the name of the
+  /// snapshot it is in or moving to (null before any); null when the mixer cannot be found.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
 
  private:

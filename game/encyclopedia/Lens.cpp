@@ -23,8 +23,11 @@ namespace game {
 Lens* Lens::Instance(engine::World& world) { return engine::SingleInstance<Lens>::Get(world); }
 
 void Lens::Awake() {
-  // The gamepad marker reaches the lens through its interface.
-  if (engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens")) IMarkerLens::Register(*this);
+  // The intro and the gamepad marker reach the lens through their interfaces.
+  if (engine::SingleInstance<Lens>::Claim(*this, "Destroying other Lens")) {
+    ILens::Register(*this);
+    IMarkerLens::Register(*this);
+  }
 }
 
 void Lens::Start() {

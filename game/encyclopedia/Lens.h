@@ -17,6 +17,7 @@
 #include "game/encyclopedia/LensMarker.h"
 #include "game/input/CursorHover.h"
 #include "game/input/IMarkerLens.h"
+#include "game/interaction/ILens.h"
 
 namespace engine {
 class World;
@@ -25,9 +26,10 @@ class World;
 namespace game {
 
 class Lens : public CursorHover,
+             public ILens,
+             public IMarkerLens,
              public engine::IPointerDownHandler,
-             public engine::IPointerUpHandler,
-             public IMarkerLens {
+             public engine::IPointerUpHandler {
  public:
   /// Distance in front of the lens camera at which the dragged lens is placed (world units).
   static constexpr float kDragDepth = 10;
@@ -48,8 +50,8 @@ class Lens : public CursorHover,
   int animationMask = 0;                       ///< physics layers searched for objects with cards
   engine::Ref<engine::Animator> animator;      ///< the lens's own animation; off while held
 
-  /// Registers, or — when another live lens is registered — logs "Destroying other Lens" and
-  /// destroys this newcomer.
+  /// Registers (as the world's ILens too), or — when another live lens is registered — logs
+  /// "Destroying other Lens" and destroys this newcomer.
   void Awake() override;
   /// Resting place and markers (collected and hidden).
   void Start() override;
@@ -68,6 +70,9 @@ class Lens : public CursorHover,
   /// Activates or deactivates the lens's object.
   void Show() override;
   void Hide() override;
+
+  [[nodiscard]] bool IsDragging() const override { return dragging; }
+  [[nodiscard]] engine::Camera* ViewCamera() const override { return LensCamera(); }
 
   /// {"dragging", "markersShown"} of the registered lens, null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace game {
 
 /// Adds the flow components (SplashScreen, Loading,
-/// AutoFade, GameController, LevelButton, ButtonBackToMenu...) and the Material asset to `registry`.
+/// AutoFade, GameController, LevelButton, ButtonBackToMenu, IntroController...) and the Material asset to `registry`.
 void RegisterFlowTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

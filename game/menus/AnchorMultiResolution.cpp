@@ -11,6 +11,14 @@ namespace game {
 
 using engine::Vector2;
 
+namespace {
+
+Vector2 SizeOf(const engine::Screen& screen) {
+  return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+}  // namespace
+
 Vector2 AnchorMultiResolution::AnchorOffset(ScreenAnchor anchor, float halfW, float halfH, float insetX,
                                             float insetY) {
   const int column = static_cast<int>(anchor) % 3;  // 0 left, 1 centre, 2 right
@@ -29,6 +37,13 @@ void AnchorMultiResolution::Awake() {
 
 void AnchorMultiResolution::Start() { setAnchor(); }
 
+void AnchorMultiResolution::OnEnable() {
+  // A resize while the object was inactive went unheard: place it for the screen of now.
+  const auto* screen = GetWorld().GetSystem<engine::Screen>();
+  if (!HasStarted() || !screen) return;
+  if (SizeOf(*screen) != placedSize_ || screen->SafeArea() != placedSafeArea_) OnScreenChanged();
+}
+
 void AnchorMultiResolution::OnScreenChanged() {
   // Only once placed: the first placement belongs to the first frame.
   if (!HasStarted() || !IsActiveAndEnabled()) return;
@@ -40,6 +55,8 @@ void AnchorMultiResolution::setAnchor() {
   const auto* screen = GetWorld().GetSystem<engine::Screen>();
   if (!screen || screen->IsMinimised() || screen->Height() <= 0) return;
   const engine::Rect safe = screen->SafeArea();
+  placedSize_ = SizeOf(*screen);
+  placedSafeArea_ = safe;
   screenY = safe.height;
   screenX = safe.width;
   if (!engine::Camera::Main(GetWorld())) {

@@ -3,7 +3,8 @@
 // centre of the camera view, whatever the screen's aspect. The offset from the
 // view centre is half the safe area (in world units) minus an inset given in
 // pixels, plus a fixed world offset. It anchors on its first frame and again
-// whenever the screen size or the safe area changes; after a change it also
+// whenever the screen size or the safe area changes (a change missed while it
+// was inactive is caught up when it is enabled again); after a change it also
 // refreshes the camera's allowed range, which depends on the aspect.
 //
 // On a template root: add the component with `anchor` and insets and leave
@@ -26,6 +27,7 @@ class AnchorMultiResolution : public engine::Component {
  public:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
 
   /// Places the object for the current screen and safe area.
   void setAnchor();
@@ -52,6 +54,9 @@ class AnchorMultiResolution : public engine::Component {
   float privInsetX = 0.0f;
   float privInsetY = 0.0f;
   float pixelFactor = 1.0f;
+  /// The screen the last placement was made for: its size and safe area, pixels.
+  engine::Vector2 placedSize_;
+  engine::Rect placedSafeArea_;
   engine::ScopedConnection sizeChanged_;
   engine::ScopedConnection safeAreaChanged_;
 };

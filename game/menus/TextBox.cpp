@@ -9,9 +9,22 @@ namespace game {
 
 void TextBox::Awake() { StartCoroutine(FitAfterLayout()); }
 
+void TextBox::OnEnable() {
+  if (!refit_) return;
+  refit_ = false;
+  StartCoroutine(FitAfterLayout());
+}
+
+void TextBox::OnDisable() {
+  if (fitted_) return;
+  StopAllCoroutines();
+  refit_ = true;
+}
+
 engine::Routine TextBox::FitAfterLayout() {
   co_await engine::WaitForEndOfFrame();
   UpdateBox();
+  fitted_ = true;
   co_await engine::WaitForNextFrame();
 }
 

@@ -8,10 +8,24 @@
 #   #! twice FILE       run twice in separate folders; the FILE each run dumps must be identical
 #   #! png FILE         the run must write a PNG image to FILE (relative to its working folder)
 #   #! settings FILE    start with tests/e2e/settings/FILE as the saved settings store
+#                       (its saved record gets tutorialFinished true unless it says otherwise
+#                       or the script is fresh-store)
+#   #! fresh-store      start with no saved settings at all, as on a first run (the forest's
+#                       intro then runs); without it every run starts with a saved record in
+#                       which the intro has been finished and everything else is as on a first run
 #   #! file PATH TEXT   after the run, the file PATH (relative to its working folder; the
 #                       settings store is pref/settings.json) holds TEXT literally, as written
 #                       there (JSON escapes included)
 # Every run is headless, in a fresh working folder with its own preference folder.
+
+# The record the game itself saves once the intro is done, the other settings at their defaults.
+set(finished_record [=[<?xml version="1.0" encoding="utf-16"?>
+<PlayerData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <tutorialFinished>true</tutorialFinished>
+  <musicOn>true</musicOn>
+  <textureQuality>0</textureQuality>
+  <fps>1</fps>
+</PlayerData>]=])
 
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
 set(extra_args)
@@ -21,6 +35,7 @@ set(twice)
 set(pngs)
 set(settings)
 set(file_checks 0)
+set(fresh_store OFF)
 foreach(line IN LISTS directives)
   if(line MATCHES "^#! args (.*)$")
     string(REPLACE "{content}" "${TEST_CONTENT}" args_text "${CMAKE_MATCH_1}")
@@ -36,6 +51,8 @@ foreach(line IN LISTS directives)
     list(APPEND pngs "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! settings (.*)$")
     set(settings "${TEST_CONTENT}/../settings/${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! fresh-store$")
+    set(fresh_store ON)
   elseif(line MATCHES "^#! file ([^ ]+) (.+)$")
     math(EXPR file_checks "${file_checks} + 1")
     set(file_path_${file_checks} "${CMAKE_MATCH_1}")
@@ -45,13 +62,41 @@ foreach(line IN LISTS directives)
   endif()
 endforeach()
 
+# A JSON string holding `text`.
+function(json_quote text out)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# The starting store: the named settings file (if any) with the intro marked finished in its
+# record, or only the finished record; nothing at all for a fresh store.
+function(write_store folder)
+  if(fresh_store AND NOT settings)
+    return()
+  endif()
+  set(store "{}")
+  if(settings)
+    file(READ ${settings} store)
+  endif()
+  if(NOT fresh_store)
+    string(JSON record ERROR_VARIABLE missing GET "${store}" SAVE_DATA)
+    if(missing)
+      set(record "${finished_record}")
+    elseif(NOT record MATCHES "<tutorialFinished>")
+      string(REGEX REPLACE "(<PlayerData[^>]*>)" "\\1<tutorialFinished>true</tutorialFinished>" record "${record}")
+    endif()
+    json_quote("${record}" quoted)
+    string(JSON store SET "${store}" SAVE_DATA "${quoted}")
+  endif()
+  file(WRITE ${folder}/pref/settings.json "${store}")
+endfunction()
+
 function(run_once folder)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
-  if(settings)
-    file(MAKE_DIRECTORY ${folder}/pref)
-    configure_file(${settings} ${folder}/pref/settings.json COPYONLY)
-  endif()
+  write_store(${folder})
   # A script that names its own preference folder (an unwritable one, say) gets only that one.
   set(pref_args --pref-dir ${folder}/pref)
   list(FIND extra_args "--pref-dir" own_pref)

@@ -9,6 +9,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -110,8 +111,8 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
     CheckFlat<game::Waypoint>(*root, "waypoint", file.string(), problems);
     CheckFlat<game::CharacterMovementController>(*root, "character", file.string(), problems);
     CheckFlat<game::CameraBounds>(*root, "camera area", file.string(), problems);
-    LivingChecks::Check(*root, file.string(), problems);
   }
+  LivingChecks::Check(roots, file.string(), world_->GetSystem<engine::PhysicsWorld>(), {problems, warnings_});
   WaterChecks::Check(roots, !isTemplate, file.string(), problems);
   if (!isTemplate) cards_->AddScene(file.stem().string(), file.string(), roots);
 }

@@ -28,6 +28,8 @@ class ContentLinter {
   ~ContentLinter();
   /// Checks everything; returns the problems found (empty when all is well).
   std::vector<std::string> Run();
+  /// What Run found that works but looks wrong (it does not fail the content).
+  [[nodiscard]] const std::vector<std::string>& Warnings() const { return warnings_; }
 
  private:
   /// Starts the platform and the game's systems over the content; false when it cannot.
@@ -50,6 +52,7 @@ class ContentLinter {
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<CardRules> cards_;
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace tools

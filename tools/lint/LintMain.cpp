@@ -1,4 +1,5 @@
-// nibblet_lint CONTENT_DIR BAKED_DIR: exits 1 and lists the problems when any content file is wrong.
+// nibblet_lint CONTENT_DIR BAKED_DIR: exits 1 and lists the problems when any content file is wrong;
+// what only looks wrong is listed as a warning and does not fail the content.
 #include <cstdio>
 
 #include "tools/lint/ContentLinter.h"
@@ -8,7 +9,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: nibblet_lint CONTENT_DIR BAKED_DIR\n");
     return 2;
   }
-  auto problems = tools::ContentLinter(argv[1], argv[2]).Run();
+  tools::ContentLinter linter(argv[1], argv[2]);
+  auto problems = linter.Run();
+  for (auto& w : linter.Warnings()) std::fprintf(stderr, "warning: %s\n", w.c_str());
   for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
   if (problems.empty()) std::printf("lint: every content file loads\n");
   else std::fprintf(stderr, "lint: %zu problem(s)\n", problems.size());

@@ -15,6 +15,7 @@ import math
 import os
 import sys
 import random
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -409,15 +410,15 @@ def scenery(ids, placed):
              (63.5, "tree_birch", 1.1), (86.5, "tree_pine", 0.95), (91.0, "tree_oak", 1.0), (96.0, "tree_birch", 0.9),
              (115.0, "tree_oak", 1.1), (119.0, "tree_pine", 1.0)]
     for k, (x, kind, s) in enumerate(spots):
-        trees.append(sprite_obj(ids, f"Tree_{k:02d}", f"art/forest/{kind}", (x, ground_y(x) + 0.15), bg, 40 + k % 3,
-                                s, flip=k % 2 == 0))
+        trees.append(life_scene.swaying(ids, f"Tree_{k:02d}", kind, (x, ground_y(x) + 0.15), bg, 40 + k % 3,
+                                        s, flip=k % 2 == 0))
     hill_trees = [("Knoll", 3.5, "tree_oak", 1.0), ("Knoll", 9.0, "tree_pine", 0.8), ("Knoll", 12.5, "tree_birch", 0.75),
                   ("Ledge", 71.0, "tree_pine", 0.8), ("Ledge", 75.0, "tree_oak", 0.85), ("Ledge", 79.0, "tree_birch", 0.7),
                   ("Lookout", 98.0, "tree_birch", 0.75), ("Lookout", 114.0, "tree_pine", 0.85),
                   ("Lookout", 118.5, "tree_oak", 0.8)]
     for k, (hill, x, kind, s) in enumerate(hill_trees):
-        trees.append(sprite_obj(ids, f"HillTree_{k:02d}", f"art/forest/{kind}", (x, hermite(HILLS[hill], x) - 0.35),
-                                bg, 25 + k % 3, s, flip=k % 2 == 1))
+        trees.append(life_scene.swaying(ids, f"HillTree_{k:02d}", kind, (x, hermite(HILLS[hill], x) - 0.35),
+                                        bg, 25 + k % 3, s, flip=k % 2 == 1))
     # far, pale trees peeking over the near hills
     for k in range(16):
         x = 4 + k * 7.3 + rng.uniform(-1.5, 1.5)
@@ -434,9 +435,12 @@ def scenery(ids, placed):
     while x < WIDTH - 1:
         if not (BRIDGE[0] - 0.8 < x < BRIDGE[1] + 0.8):
             kind, s = props[k % len(props)]
-            life.append(sprite_obj(ids, f"{kind.capitalize()}_{k:02d}", f"art/forest/{kind}",
-                                   (x, ground_y(x) + 0.28), bg, 45 + k % 4, s * rng.uniform(0.85, 1.1),
-                                   flip=rng.random() < 0.5))
+            place = (f"{kind.capitalize()}_{k:02d}", kind, (x, ground_y(x) + 0.28), bg, 45 + k % 4)
+            s, flip = s * rng.uniform(0.85, 1.1), rng.random() < 0.5
+            if kind == "bush":  # bushes sway like the trees
+                life.append(life_scene.swaying(ids, *place, s, flip))
+            else:
+                life.append(sprite_obj(ids, place[0], f"art/forest/{kind}", *place[2:], s, flip=flip))
             k += 1
         x += rng.uniform(2.2, 4.2)
     logs = [(22.0, 0.8), (88.5, 0.75)]
@@ -529,6 +533,9 @@ sys.path.insert(0, os.path.join(HERE, "creatures"))
 import creature_drawings  # noqa: E402
 import creature_kit  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "life"))
+import life_scene  # noqa: E402
+
 
 def path_point(x):
     """The point of the main path's waypoint edges at x (the network the character walks)."""
@@ -569,6 +576,47 @@ def creatures(ids):
     return group(ids, "Creatures", out)
 
 
+def life(ids):
+    """The forest's ambient life, each thing the root of its own small group: a bird looping
+    over the meadow's canopy (a call every lap), a butterfly zig-zagging over the knoll's
+    flowers, a beetle climbing over the meadow log, a hedgehog that trots across the path the
+    first time the mouse passes, seeds and fluff bobbing in the air, spinning maple seeds and
+    pinwheel flowers, flowers in four colours, a woodpecker knocking on the woods' birch, and
+    the hollow log on the woods' path that muffles the sound while the mouse is inside.
+    Nothing big stands near the start (x < 9), where the intro plays."""
+    life_scene.write_assets()
+    bg = "Background"
+    out = [life_scene.bird(ids, (33.0, 12.5), [(-7, 0), (-3, 1.4), (3, 1.8), (8, 0.9), (10, -0.6), (6, -1.5),
+                                                (0, -1.0), (-4, -1.5), (-8.5, -0.8)])]
+    out.append(life_scene.butterfly(ids, (16.5, ground_y(16.5) + 1.7), [(-3, 0), (-2, 0.9), (-1, -0.1), (0, 0.8),
+                                                                         (1, -0.2), (2, 0.9), (3, 0.1)]))
+    log = (22.0, ground_y(22.0) + 0.3)  # Log_0 of the undergrowth, 0.8 of its picture
+    out.append(life_scene.beetle(ids, log, [(-1.75, 0.1), (-1.55, 0.35), (-1.45, 0.62), (-1.2, 0.86), (-0.6, 0.9),
+                                            (0.2, 0.9), (0.9, 0.9), (1.3, 0.8), (1.5, 0.45), (1.55, 0.15),
+                                            (1.85, 0.05)], 45))
+    start = (31.2, ground_y(31.2) + 0.4)
+    trot = [(x, y - start[1]) for x, y in [(31.2, start[1]), (32.1, ground_y(32.1) + 0.1), (33.0, ground_y(33.0) - 0.45),
+                                           (34.1, ground_y(34.1) - 0.8), (35.6, ground_y(35.6) - 0.9)]]
+    out.append(life_scene.trotting_hedgehog(ids, start, [(x - start[0], y) for x, y in trot], path_point(28.3), 52))
+    floaters = [("fluff", 11.5, 5.6), ("tuft", 19.5, 6.4), ("fluff", 27.5, 7.4), ("tuft", 40.5, 8.2),
+                ("fluff", 58.0, 5.8), ("tuft", 67.0, 6.2), ("fluff", 93.0, 9.6), ("tuft", 108.0, 8.9)]
+    for k, (kind, x, y) in enumerate(floaters):
+        out.append(life_scene.floater(ids, f"Floater_{k}", kind, (x, y), bg, 54, 0.23 + 0.04 * k, 0.6 + 0.1 * (k % 3),
+                                      0.41 + 0.05 * (k % 4), 0.35 + 0.05 * (k % 2),
+                                      s=2.0 if kind == "fluff" else 1.8))
+    for k, (x, y) in enumerate([(36.0, 9.6), (62.0, 7.6), (97.0, 11.2)]):
+        out.append(life_scene.floater(ids, f"MapleSeed_{k}", "maple_seed", (x, y), bg, 54, 0.2 + 0.05 * k, 0.9,
+                                      0.5 + 0.07 * k, 0.5, spin=-260 + 40 * k, s=1.4))
+    for k, x in enumerate([25.2, 79.5, 104.5]):
+        out.append(life_scene.pinwheel(ids, f"Pinwheel_{k}", (x, ground_y(x) + 0.3), 47, 45 - 15 * k, 1.25 - 0.1 * k))
+    for k, x in enumerate([14.8, 18.2, 27.8, 57.8, 67.8, 94.0]):
+        out.append(life_scene.colour_flower(ids, f"ColourFlower_{k}", (x, ground_y(x) + 0.3), 47, k % 4,
+                                            1.5 + 0.15 * (k % 2), flip=k % 2 == 1))
+    out.append(life_scene.woodpecker(ids, (63.78, ground_y(63.5) + 0.15 + 3.0), 43, 1.7))  # on Tree_08, the birch
+    out.append(life_scene.hollow_log(ids, path_point(74.0)))
+    return group(ids, "Life", out)
+
+
 def lens_and_tab_holder(ids, gui_camera):
     """The lens (resting bottom left) and the card holder (at the view's middle), 10 units in
     front of the interface camera; its raycaster lets presses reach them and the holder's backdrop."""
@@ -579,6 +627,55 @@ def lens_and_tab_holder(ids, gui_camera):
         {"id": ids(), "template": "Prefabs/Game/Lens", "position": [-6.6, -3.9, 10]},
         {"id": ids(), "template": "Prefabs/Game/TabHolder", "position": [0, 0, 10]},
     ])
+
+
+def anchor_lens(ids, gui_camera):
+    """Keeps the resting lens in the bottom-left corner of the interface camera's view at any aspect,
+    after a resize and inside the safe area: a corner object pinned to the view holds the lens, whose
+    resting place is its own local one. The grip stands 0.8 units in from both edges, so the drawing
+    (0.45 units below and left of the grip) keeps the corner buttons' margin."""
+    children = gui_camera["children"]
+    k = next(i for i, c in enumerate(children) if c.get("template") == "Prefabs/Game/Lens")
+    lens = children[k]
+    corner = {"id": ids(), "name": "LensCorner", "layer": UI_LAYER, "position": lens["position"], "components": [
+        {"type": "AnchorMultiResolution", "anchor": "BottomLeft", "xTransform": 0.8, "yTransform": 0.8}],
+        "children": [{**lens, "position": [0, 0, 0]}]}
+    children[k] = corner
+
+
+def title_sign(ids, objects):
+    """The lookout's signpost carries the habitat's title (the scene settings' title term, in the
+    current language and its script's font) on a board that fits itself to the title once laid out.
+    Called before the world is moved down: the post's place is a layout position."""
+    with open(os.path.join(CONTENT, "Resources", "Settings", "forest.json")) as f:
+        term = json.load(f)["sceneLocalizationKey"]
+
+    def find(entries):
+        for e in entries:
+            if e.get("name") == "Signpost":
+                return e
+            hit = find(e.get("children", []))
+            if hit:
+                return hit
+        return None
+
+    post = find(objects)
+    # Larger than the other props and a step up the path, so the mouse resting at the fork does not hide it.
+    post["position"] = [101.2, round(ground_y(101.2) + 0.3, 3), 0]
+    post["scale"] = 1.25
+    order = post["components"][0]["sortingOrder"]
+    text = ids()
+    title = {"id": ids(), "name": "SignTitle", "position": [0, 0.89, 0], "components": [
+        {"type": "TextRenderer", "id": text, "font": "LexonGothicBold SDF", "fontSize": 0.42,
+         "color": [0.31, 0.23, 0.17, 1], "alignment": "MiddleCenter", "sortingLayerName": "Background",
+         "sortingOrder": order + 2},
+        {"type": "LocalizedText", "term": term}, {"type": "TranslationText"}]}
+    # Authored near its fitted size: the fit lands at the end of the first frame.
+    board = {"id": ids(), "name": "SignBoard", "position": [0, 0.89, 0], "scale": [1.6, 0.7, 1], "components": [
+        {"type": "SpriteRenderer", "sprite": {"asset": "art/forest/sign_board"}, "sortingLayerName": "Background",
+         "sortingOrder": order + 1},
+        {"type": "TextBox", "textRenderer": {"ref": text}, "offset": 0.3}]}
+    post.setdefault("children", []).extend([board, title])
 
 
 def index_view(ids, objects):
@@ -595,6 +692,91 @@ def gamepad(ids, gui_cam_comp):
     full deflection carries it across the view in about two seconds (0.18 a frame at 60 frames a second)."""
     return {"id": ids(), "name": "GamepadController", "components": [
         {"type": "GamepadController", "guiCamera": {"ref": gui_cam_comp}, "markerSpeed": 0.18}]}
+
+
+# --- the guided intro ---------------------------------------------------------------------------
+
+sys.path.insert(0, os.path.join(HERE, "intro"))
+import intro_drawings  # noqa: E402
+
+INTRO_TREE_X = 1.2      # the tall tree's trunk, at the left edge of the meadow
+INTRO_CHAIR_X = 4.2     # the old mouse's armchair, between the tree and where the mouse is put down
+INTRO_CLOUDS = [(9, 25.5, 1.1), (27, 29.0, 0.9), (16, 34.5, 1.3), (36, 37.5, 1.0), (7, 42.0, 0.8), (24, 45.5, 1.2)]
+
+
+def intro_assets(figure):
+    """The figure's clips and animation set, and the timeline: the old mouse waves once the
+    camera has come down to him, then chuckles while the pointer shows the lens."""
+    folder = "Animations/Intro"
+    names = {}
+    for name, doc in intro_drawings.armchair_clips(figure).items():
+        creature_kit.write_asset(f"{folder}/{name}", doc)
+        names[name] = {"asset": f"{folder}/{name}"}
+    creature_kit.write_asset(f"{folder}/IntroMouse", {"type": "SkeletonAnimationSet", "_generated": creature_kit.GEN,
+                                                      "animations": names})
+    creature_kit.write_asset(f"{folder}/IntroTimeline", {
+        "type": "TimelineAsset", "_generated": creature_kit.GEN, "duration": 7.0,
+        "tracks": [{"name": "IntroMouse", "type": "Method", "markers": [
+            {"time": 3.3, "name": "PlayAnimation", "arg": "kreslo_wave"},
+            {"time": 5.6, "name": "PlayAnimation", "arg": "kreslo_chuckle"}]}]})
+    return f"{folder}/IntroTimeline", f"{folder}/IntroMouse"
+
+
+def intro(ids, objects):
+    """The first visit's intro: a tall tree at the meadow's left edge, reaching up into the deep
+    sky the camera sweeps down from; an old mouse in his armchair at its foot (his skeletal idle,
+    and the one-shots the timeline plays); high clouds; the hint pointer on the interface layer;
+    and the intro itself, whose pointer leads from the lens to the hedgehog (the cup)."""
+    bg = "Background"
+    foot = (INTRO_TREE_X, ground_y(INTRO_TREE_X) + 0.15)
+    # In front of the other trees (the small pine at its foot hides behind it), behind the undergrowth.
+    tree = [sprite_obj(ids, f"TallTree_{k}", sprite, (foot[0] + dx, foot[1] + dy), bg, 44)
+            for k, (sprite, (dx, dy)) in enumerate(intro_drawings.tree_tiles())]
+    cloud = intro_drawings.high_cloud()
+    clouds = [sprite_obj(ids, f"HighCloud_{k}", cloud, (x, y), bg, 2, sc, flip=k % 2 == 1)
+              for k, (x, y, sc) in enumerate(INTRO_CLOUDS)]
+    figure = intro_drawings.armchair_mouse()
+    figure.write_art()
+    timeline, animation_set = intro_assets(figure)
+    skeleton = {"type": "SkeletonPlayer", "id": ids(), "animations": {"asset": animation_set},
+                "startingAnimation": "kreslo_idle", "startingLoop": True}
+    mouse = {"id": ids(), "name": "IntroMouse", "position": [INTRO_CHAIR_X, round(ground_y(INTRO_CHAIR_X) + 0.3, 3), 0],
+             "components": [skeleton, {"type": "MouseIntroAnimationPlayer", "skeletonAnimation": {"ref": skeleton["id"]}}],
+             "children": [figure.art_entry(ids, bg, 53)]}
+    objects.append(group(ids, "IntroScenery", [group(ids, "TallTree", tree), group(ids, "HighClouds", clouds), mouse]))
+
+    gui = next(o for o in objects if o.get("name") == "GUI Camera")
+    # The fingertip just up-right of the point shown: over the lens it touches the glass's rim.
+    hand = {"id": ids(), "name": "IntroPointerHand", "layer": UI_LAYER, "position": [1.05, 1.05, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": {"asset": intro_drawings.pointing_hand()}, "sortingLayerName": "GUI",
+         "sortingOrder": 900},
+        {"type": "FloatingAnimation", "xFrequency": 1.6, "xAmplitude": 0.1, "yFrequency": 1.6, "yAmplitude": 0.1}]}
+    pointer = {"id": ids(), "name": "IntroPointer", "layer": UI_LAYER, "active": False, "position": [0, 0, 10],
+               "children": [hand]}
+    gui.setdefault("children", []).append(pointer)
+
+    def find(entries, test):
+        for e in entries:
+            hit = e if test(e) else find(e.get("children", []), test)
+            if hit:
+                return hit
+        return None
+
+    lens = find(gui["children"], lambda e: e.get("template") == "Prefabs/Game/Lens")
+    character = next(o for o in objects if o.get("name") == "Mouse")
+    camera = next(o for o in objects if o.get("name") == "Main Camera")
+    creatures_group = next(o for o in objects if o.get("name") == "Creatures")
+    cup = next(c for c in creatures_group["children"] if c.get("name") == "Hedgehog")
+    director = {"type": "TimelinePlayer", "id": ids(), "timeline": {"asset": timeline},
+                "bindings": [{"track": "IntroMouse", "target": {"ref": mouse["id"]}}]}
+    # Slow off the top of the tree, settling gently on the meadow.
+    curve = {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0.3},
+                      {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}], "interpolation": "Smooth"}
+    objects.append({"id": ids(), "name": "Intro", "components": [director, {
+        "type": "IntroController", "director": {"ref": director["id"]}, "cameraTransform": {"ref": camera["id"]},
+        "cameraController": {"ref": camera["id"]}, "characterMovementController": {"ref": character["id"]},
+        "pointer": {"ref": pointer["id"]}, "cup": {"ref": cup["id"]}, "lens": {"ref": lens["id"]},
+        "cameraDownDuration": 4, "timelineDuration": 4, "cameraCurve": curve}]})
 
 
 def is_interface(entry):
@@ -616,6 +798,317 @@ def shift_world(entries):
             shift_world(e.get("children", []))
 
 
+# --- music -------------------------------------------------------------------------------------
+
+MUSIC_PAUSE = 30.0  # seconds of birdsong and ambience between two tracks
+
+
+def music(ids):
+    """The forest's tracks, one after another with a long pause between them, on the music group of
+    the mixer (the saved music switch turns it down). The tracks are long: they are streamed."""
+    return {"id": ids(), "name": "Music", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
+         "volume": 0.7},
+        {"type": "MusicPlayer", "audioClips": [{"asset": "sound/music/forest_1"}, {"asset": "sound/music/forest_2"}],
+         "distanceBetweenClips": MUSIC_PAUSE}]}
+
+
+# --- culling: far parts of the picture switch off while unseen ------------------------------
+
+CULL_BIN = 10.0  # the groups split the scene's width in strips this wide (a view is about 27)
+# Objects that must stay active wherever the camera is: cameras and their culling, the mouse, the
+# camera areas, the walking network, the lens marks and index placements (the lens and the index
+# find only active ones), the music and the cullers themselves.
+NEVER_CULLED = {"Camera", "CameraCulling", "ObjectGroupCulling", "CameraBounds", "CharacterMovementController",
+                "Waypoint", "WaypointManager", "LensMarker", "IndexCharacterPlacement", "MusicPlayer"}
+# Components that move or turn pictures in place: their boxes get room to sway in.
+ANIMATED = {"Animator", "AdvancedLeafAnimation", "RotationAnimation", "FloatingAnimation", "SkeletonAnimation",
+            "TimelinePlayer", "AnimatorStartOffset"}
+SWAY_ROOM = 0.25
+
+
+def affine_of(entry, parent):
+    """The 2D placement (a, b, c, d, tx, ty: x' = a x + b y + tx, y' = c x + d y + ty) of an entry under
+    `parent`, from its position, rotation (degrees about z) and scale."""
+    px, py = (entry.get("position") or [0, 0])[:2]
+    rot = entry.get("rotation", 0)
+    if isinstance(rot, list):
+        rot = rot[2] if len(rot) > 2 else 0
+    elif isinstance(rot, dict):
+        raise ValueError(f"culling: object {entry.get('name')} has a quaternion rotation")
+    sc = entry.get("scale", 1)
+    sx, sy = (sc, sc) if isinstance(sc, (int, float)) else (sc[0], sc[1])
+    cr, sr = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+    la, lb, lc, ld = cr * sx, -sr * sy, sr * sx, cr * sy
+    a, b, c, d, tx, ty = parent
+    return (a * la + b * lc, a * lb + b * ld, c * la + d * lc, c * lb + d * ld, a * px + b * py + tx, c * px + d * py + ty)
+
+
+def apply_affine(m, x, y):
+    return (m[0] * x + m[1] * y + m[4], m[2] * x + m[3] * y + m[5])
+
+
+def sprite_rect(asset):
+    """The local rectangle (x0, y0, x1, y1, origin at the pivot) of a sprite from its picture's size and
+    its sidecar; None when the picture is not there to measure."""
+    base = os.path.join(CONTENT, asset)
+    side = {}
+    if os.path.exists(base + ".sprite.json"):
+        with open(base + ".sprite.json") as f:
+            side = json.load(f)
+    size = None
+    if os.path.exists(base + ".svg"):
+        with open(base + ".svg") as f:
+            head = f.read(600)
+        w = re.search(r'<svg[^>]*\swidth="([\d.]+)', head)
+        h = re.search(r'<svg[^>]*\sheight="([\d.]+)', head)
+        if w and h:
+            size = (float(w.group(1)), float(h.group(1)))
+    elif os.path.exists(base + ".png"):
+        with open(base + ".png", "rb") as f:
+            png = f.read(24)
+        size = (int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big"))
+    if size is None:
+        return None
+    ppu = side.get("pixelsPerUnit", 100)
+    px, py = side.get("pivot", [0.5, 0.5])
+    w, h = size[0] / ppu, size[1] / ppu
+    return (-px * w, -py * h, (1 - px) * w, (1 - py) * h)
+
+
+def box_union(a, b):
+    if a is None:
+        return b
+    if b is None:
+        return a
+    return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
+
+
+def subtree(entry):
+    yield entry
+    for child in entry.get("children", []):
+        yield from subtree(child)
+
+
+def refs_in(value):
+    """Every id a component names: {"ref": id} fields and the targets of its events."""
+    if isinstance(value, dict):
+        for k, v in value.items():
+            if k in ("ref", "target") and isinstance(v, int):
+                yield v
+            else:
+                yield from refs_in(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from refs_in(v)
+
+
+class CullUnit:
+    """An object switched on and off as a whole: its box in the world and the ids it holds."""
+
+    def __init__(self, entry, placement):
+        self.entry, self.placement, self.box, self.measurable = entry, placement, None, True
+
+
+def unit_entries(entries, placement, out):
+    """The cullable objects under `entries`: plain groups (no components) are looked into; an object
+    with components is one unit unless it holds something that must stay active, a template (its
+    content is not known here) or starts inactive (the culler would switch it on)."""
+    for e in entries:
+        if is_interface(e) or e.get("active", True) is False or "template" in e:
+            continue
+        if not e.get("components"):
+            unit_entries(e.get("children", []), affine_of(e, placement), out)
+            continue
+        inside = list(subtree(e))
+        held = {c["type"] for o in inside for c in o.get("components", [])}
+        if not (held & NEVER_CULLED) and not any("template" in o for o in inside):
+            out.append(CullUnit(e, placement))
+
+
+def turning_room(box, centre):
+    """A box holding `box` turned by any angle about `centre`."""
+    r = max(math.hypot(x - centre[0], y - centre[1]) for x in (box[0], box[2]) for y in (box[1], box[3]))
+    return (centre[0] - r, centre[1] - r, centre[0] + r, centre[1] + r)
+
+
+def local_boxes(comp):
+    """The local rectangles a component covers: a sprite's picture, a collider's area (a sensor must be
+    there while the mouse can reach it); None for a picture that cannot be measured."""
+    kind = comp["type"]
+    if kind == "SpriteRenderer":
+        return [sprite_rect(comp["sprite"]["asset"])]
+    if kind not in ("BoxCollider2D", "CircleCollider2D"):
+        return []
+    ox, oy = comp.get("offset", [0, 0])
+    if kind == "BoxCollider2D":
+        w, h = comp.get("size", [1, 1])
+        return [(ox - w / 2, oy - h / 2, ox + w / 2, oy + h / 2)]
+    if kind == "CircleCollider2D":
+        r = comp.get("radius", 0.5)
+        return [(ox - r, oy - r, ox + r, oy + r)]
+    return []
+
+
+def measure(entry, placement, world, boxes, animated, spin=None):
+    """Adds the world box of every picture and collider under `entry` to `boxes` (None for a picture
+    that cannot be measured); `world` maps each id to its placement. In an animated unit every picture
+    gets room to turn by any angle about its own pivot, or about the spinning object above it."""
+    m = affine_of(entry, placement)
+    world[entry["id"]] = m
+    origin = apply_affine(m, 0, 0)
+    if any(c["type"] == "RotationAnimation" for c in entry.get("components", [])):
+        spin = origin
+    for c in entry.get("components", []):
+        if "id" in c:
+            world[c["id"]] = m
+        for rect in local_boxes(c):
+            if rect is None:
+                boxes.append(None)
+                continue
+            corners = [apply_affine(m, x, y) for x in (rect[0], rect[2]) for y in (rect[1], rect[3])]
+            box = (min(p[0] for p in corners), min(p[1] for p in corners),
+                   max(p[0] for p in corners), max(p[1] for p in corners))
+            boxes.append(turning_room(box, spin or origin) if animated else box)
+    for child in entry.get("children", []):
+        measure(child, m, world, boxes, animated, spin)
+
+
+def unit_box(unit, world):
+    held = {c["type"]: c for o in subtree(unit.entry) for c in o.get("components", [])}
+    animated = bool(held.keys() & ANIMATED)
+    boxes = []
+    measure(unit.entry, unit.placement, world, boxes, animated)
+    if any(b is None for b in boxes):
+        unit.measurable = False
+        return
+    box = None
+    for b in boxes:
+        box = box_union(box, b)
+    if box is not None and animated:
+        floats = [c for o in subtree(unit.entry) for c in o.get("components", []) if c["type"] == "FloatingAnimation"]
+        dx = sum(abs(c.get("xAmplitude", 0)) for c in floats) + SWAY_ROOM
+        dy = sum(abs(c.get("yAmplitude", 0)) for c in floats) + SWAY_ROOM
+        box = (box[0] - dx, box[1] - dy, box[2] + dx, box[3] + dy)
+    unit.box = box
+
+
+def mover_room(mover, owner, world, entry_of, unit_of):
+    """The box a mover's target sweeps: its pictures carried along the whole path (the path lies inside
+    the box of its points and handles), turned when the mover turns it, mirrored when it flips it."""
+    spline_id = (mover.get("spline") or {}).get("ref")
+    target_id = (mover.get("targetTransform") or {}).get("ref", owner["id"])
+    spline_entry = entry_of.get(spline_id)
+    target = entry_of.get(target_id)
+    if spline_entry is None or target is None or target_id not in unit_of:
+        return None
+    spline = next((c for c in spline_entry.get("components", []) if c["type"] == "BezierSpline"), None)
+    unit = unit_of[target_id]
+    if spline is None or unit.box is None or spline_entry["id"] not in world:
+        return None
+    sm = world[spline_entry["id"]]
+    pts = []
+    for p in spline.get("points", []):
+        pos = p.get("position", [0, 0])
+        for h in ("handleIn", "handleOut"):
+            off = p.get(h, [0, 0])
+            pts.append(apply_affine(sm, pos[0] + off[0], pos[1] + off[1]))
+        pts.append(apply_affine(sm, pos[0], pos[1]))
+    if not pts:
+        return None
+    tx, ty = apply_affine(world[target["id"]], 0, 0)
+    rel = (unit.box[0] - tx, unit.box[1] - ty, unit.box[2] - tx, unit.box[3] - ty)
+    if mover.get("rotateTransform"):
+        rel = turning_room(rel, (0, 0))
+    if mover.get("flipX"):
+        rel = (min(rel[0], -rel[2]), rel[1], max(rel[2], -rel[0]), rel[3])
+    box = (min(p[0] for p in pts) + rel[0], min(p[1] for p in pts) + rel[1],
+           max(p[0] for p in pts) + rel[2], max(p[1] for p in pts) + rel[3])
+    return box
+
+
+def culling_groups(ids, objects):
+    """Splits the world's pictures into strips of CULL_BIN by their world x extent and adds one
+    ObjectGroupCulling per strip, its box holding all it switches (so nothing appears inside the
+    view), plus the CameraCulling on the main camera. Objects that name each other (a mover and its
+    target, a sensor and what it starts) are kept in one group. Works on whatever objects the scene
+    holds by now, so call it after every other part has been added."""
+    identity = (1, 0, 0, 1, 0, 0)
+    units = []
+    unit_entries(objects, identity, units)
+    world, entry_of, unit_of = {}, {}, {}
+    for u in units:
+        unit_box(u, world)
+    # An object that draws nothing and has no area (a controller, a sound) is not switched: it counts
+    # as outside the groups.
+    units = [u for u in units if u.box is not None or not u.measurable]
+    for u in units:
+        for o in subtree(u.entry):
+            entry_of[o["id"]] = o
+            unit_of[o["id"]] = u
+            for c in o.get("components", []):
+                if "id" in c:
+                    entry_of[c["id"]] = o
+                    unit_of[c["id"]] = u
+    # Kept together: units that name each other.
+    parent = {id(u): u for u in units}
+
+    def find(u):
+        while parent[id(u)] is not u:
+            u = parent[id(u)]
+        return u
+
+    for u in units:
+        for o in subtree(u.entry):
+            for c in o.get("components", []):
+                for r in refs_in(c):
+                    if r in unit_of:
+                        parent[id(find(unit_of[r]))] = find(u)
+    clusters = {}
+    for u in units:
+        clusters.setdefault(id(find(u)), []).append(u)
+    # What an object outside the groups drives (a controller that plays an animation there while it
+    # is out of view) stays active, with everything kept together with it.
+    in_units = {id(o) for u in units for o in subtree(u.entry)}
+    driven = {id(find(unit_of[r])) for e in objects for o in subtree(e) if id(o) not in in_units
+              for c in o.get("components", []) for r in refs_in(c) if r in unit_of}
+    for key in driven:
+        del clusters[key]
+    boxes = {}
+    for key, members in clusters.items():
+        if not all(m.measurable for m in members):
+            names = ", ".join(m.entry.get("name", "?") for m in members)
+            print(f"make_forest: not culled (a picture that cannot be measured): {names}", file=sys.stderr)
+            continue
+        box = None
+        for m in members:
+            box = box_union(box, m.box)
+            for o in subtree(m.entry):
+                for c in o.get("components", []):
+                    if c["type"] == "MovingObject":
+                        box = box_union(box, mover_room(c, o, world, entry_of, unit_of))
+        if box is not None:
+            boxes[key] = box
+    strips = {}
+    for key, box in boxes.items():
+        k = min(max(int(((box[0] + box[2]) / 2) // CULL_BIN), 0), int(math.ceil(WIDTH / CULL_BIN)) - 1)
+        strip = strips.setdefault(k, {"box": None, "targets": []})
+        strip["box"] = box_union(strip["box"], box)
+        strip["targets"].extend(m.entry["id"] for m in clusters[key])
+    cullers = []
+    for k in sorted(strips):
+        x0, y0, x1, y1 = strips[k]["box"]
+        targets = sorted(strips[k]["targets"])
+        cullers.append({"id": ids(), "name": f"Culling_{k:02d}",
+                        "position": [round((x0 + x1) / 2, 4), round((y0 + y1) / 2, 4), 0], "components": [
+            {"type": "ObjectGroupCulling", "targets": [{"ref": t} for t in targets],
+             "bounds": {"center": [0, 0, 0], "extents": [round((x1 - x0) / 2 + 0.001, 4),
+                                                         round((y1 - y0) / 2 + 0.001, 4), 1]}}]})
+    objects.append(group(ids, "Culling", cullers))
+    camera = next(o for o in objects if o.get("name") == "Main Camera")
+    camera["components"].append({"type": "CameraCulling"})
+
+
 def scene():
     ids = Ids()
     placed = tiles()
@@ -623,7 +1116,7 @@ def scene():
     main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
     gui_cam = ids()
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER)
+    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)  # sensors never take presses
     press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
     objects = [
         {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1] + 4, -10],
@@ -648,9 +1141,10 @@ def scene():
         safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,
-             "volume": 0.35}]},
+             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
         cursor(ids),
     ]
+    objects.append(music(ids))
     areas = []
     for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
         areas.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
@@ -663,9 +1157,14 @@ def scene():
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
                     "position": [start[0], start[1], 0]})
     objects.append(scenery(ids, placed))
+    title_sign(ids, objects)
     objects.append(creatures(ids))
+    objects.append(life(ids))
     lens_and_tab_holder(ids, next(o for o in objects if o["name"] == "GUI Camera"))
+    anchor_lens(ids, next(o for o in objects if o["name"] == "GUI Camera"))
     index_view(ids, objects)
+    intro(ids, objects)
+    culling_groups(ids, objects)
     objects.append(gamepad(ids, gui_cam_comp))
     shift_world(objects)
     doc = {"_generated": "by content/art/forest/make_forest.py; change the layout there", "objects": objects}

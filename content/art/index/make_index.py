@@ -169,18 +169,26 @@ def view_template():
 
 
 def open_button_template():
+    """The book in the top-right corner of a camera canvas under the scene's interface camera (taken at
+    creation), drawn below the index panel. It sits on a panel fitted to the display's safe area, so it
+    keeps its corner clear of a notch at any aspect and after a resize; on upright windows the canvas
+    follows the width, so the button keeps the size of the back button in the other corner."""
     ids = Ids()
     root_id = ids()
     sound = {"type": "AudioSource", "clip": {"asset": "sound/index/open"}, "playOnAwake": False, "volume": 0.8}
     button, _ = round_button(ids, "OpenIndexButton", "art/menu/round_warm", "art/menu/icon_book",
                              rect((1, 1), (1, 1), (-30, -30), (112, 112), (1, 1)),
                              [sound, {"type": "OpenIndexButton", "indexManager": {"asset": "Index/IndexManager"}}])
-    # A camera canvas under the scene's interface camera (taken at creation), drawn below the index panel.
-    canvas = {"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 10,
+    panel = ui(ids, "SafeArea", rect((0, 0), (1, 1)), [{"type": "SafeAreaCanvas"}], [button])
+    canvas_id = ids()
+    canvas = {"type": "Canvas", "id": canvas_id, "renderMode": "ScreenSpaceCamera", "planeDistance": 10,
               "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
               "sortingLayerName": "Default", "sortingOrder": 0}
+    upright = {"type": "AspectLayout", "canvas": {"ref": canvas_id}, "modes": [
+        {"belowAspect": 1.0, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}]}
     root = {"id": root_id, "name": "OpenIndexCanvas", "layer": UI_LAYER,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1920, 1080)), canvas], "children": [button]}
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1920, 1080)), canvas, upright],
+            "children": [panel]}
     return {"object": root}
 
 

@@ -222,9 +222,15 @@ TEST_F(AudioFadeTest, AFadeEndsWithItsSource) {
 }
 
 TEST_F(AudioControllerTest, MixerSnapshotKey) {
-  EXPECT_EQ(AudioController::SnapshotJson(world), (nlohmann::json{{"MusicVolume", 0}, {"AnimationsVolume", 0}}));
+  auto json = AudioController::SnapshotJson(world);
+  EXPECT_EQ(json["MusicVolume"], 0);
+  EXPECT_EQ(json["AnimationsVolume"], 0);
   Mixer().SetFloat("MusicVolume", -80);
   EXPECT_EQ(AudioController::SnapshotJson(world)["MusicVolume"], -80);
+  for (const char* name : {"Forest", "Menu"}) {
+    Mixer().FindSnapshot(name)->TransitionTo(1);
+    EXPECT_EQ(AudioController::SnapshotJson(world)["snapshot"], name) << "named from the start of its transition";
+  }
 }
 
 }  // namespace

@@ -179,6 +179,13 @@ TEST_F(LayoutAdaptersTest, AResizeOrANotchReanchors) {
   ExpectNear(a.GetTransform().GetPosition(), {2.5f, 5, 0});
   screen.SetSafeAreaOverride({0, 0, 500, 900});
   ExpectNear(a.GetTransform().GetPosition(), {2.5f, 4.5f, 0});
+  // Hidden through a resize (a lens kept away during an intro), it is placed anew when shown.
+  a.GetGameObject().SetActive(false);
+  screen.SetSafeAreaOverride({});
+  screen.SetResolution(2000, 1000, false);
+  ExpectNear(a.GetTransform().GetPosition(), {2.5f, 4.5f, 0});
+  a.GetGameObject().SetActive(true);
+  ExpectNear(a.GetTransform().GetPosition(), {10, 5, 0});
 }
 
 /// A renderer with a fixed box, standing in for a laid-out text.
@@ -202,6 +209,23 @@ TEST_F(LayoutAdaptersTest, TextBoxFitsBehindTheTextInItsUnitsAfterTheFirstFrame)
   Frame();
   ExpectNear(boxGo.GetTransform().GetPosition(), {1, 2, 0.01f});
   ExpectNear(boxGo.GetTransform().GetLocalScale(), {3.5f, 1.5f, 1});
+}
+
+TEST_F(LayoutAdaptersTest, TextBoxSwitchedOffBeforeItsFirstFitFitsWhenShown) {
+  // A sign culled unseen in its first frame: the wait for the layout ends with the switch-off.
+  auto& sign = world.CreateGameObject("Sign");
+  auto& text = world.CreateGameObject("Text", &sign).AddComponent<FixedBox>();
+  text.box = {{1, 2, 0}, {3, 1, 0}};
+  auto& boxGo = world.CreateGameObject("Box", &sign);
+  auto& box = boxGo.AddComponent<game::TextBox>();
+  box.textRenderer = &text;
+  sign.SetActive(false);
+  Frames(2);
+  ExpectNear(boxGo.GetTransform().GetLocalScale(), {1, 1, 1});
+  sign.SetActive(true);
+  Frame();
+  ExpectNear(boxGo.GetTransform().GetPosition(), {1, 2, 0.01f});
+  ExpectNear(boxGo.GetTransform().GetLocalScale(), {6, 2, 1});
 }
 
 TEST_F(LayoutAdaptersTest, TextBoxLeavesARootOrAFlattenedTextAlone) {

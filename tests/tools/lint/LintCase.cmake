@@ -2,7 +2,7 @@
 # its verdict. A case folder's files replace the fixture's; its REMOVE file lists
 # fixture files to delete.
 #   cmake -DLINT=... -DBASE=... -DCASE=... (empty: the fixture as it is) -DBAKED=...
-#         -DWORK=... -DEXIT=N -DEXPECT=REGEX -P LintCase.cmake
+#         -DWORK=... -DEXIT=N -DEXPECT=REGEX [-DREJECT=REGEX] -P LintCase.cmake
 # Copied file by file: file(COPY) would skip a case file as old as the fixture's.
 function(lay_over from)
   file(GLOB_RECURSE files RELATIVE ${from} ${from}/*)
@@ -34,4 +34,7 @@ if(NOT code STREQUAL "${EXIT}")
 endif()
 if(NOT "${out}${err}" MATCHES "${EXPECT}")
   message(FATAL_ERROR "the linter's output lacks: ${EXPECT}")
+endif()
+if(REJECT AND "${out}${err}" MATCHES "${REJECT}")
+  message(FATAL_ERROR "the linter's output holds what it must not: ${REJECT}")
 endif()
