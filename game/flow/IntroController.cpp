@@ -109,20 +109,25 @@ void IntroController::StepTimeline() {
 
 void IntroController::StepLensPointer() {
   PointAt(lens.Get());
+  // The gamepad's marker lens opens a card without ever dragging the lens.
+  if (CardOpened()) return;
   const ILens* held = ILens::Of(GetWorld());
   if (held && held->IsDragging()) state = IntroState::CupPointer;
 }
 
 void IntroController::StepCupPointer() {
   PointAt(cup.Get());
-  if (ICardHost::IsCardOpen(GetWorld())) {
-    state = IntroState::TabOpened;
-    if (pointer) pointer->SetActive(false);
-    if (characterMovementController) characterMovementController->SetEnabled(true);
-    return;
-  }
+  if (CardOpened()) return;
   const ILens* held = ILens::Of(GetWorld());
   if (!held || !held->IsDragging()) state = IntroState::LensPointer;
+}
+
+bool IntroController::CardOpened() {
+  if (!ICardHost::IsCardOpen(GetWorld())) return false;
+  state = IntroState::TabOpened;
+  if (pointer) pointer->SetActive(false);
+  if (characterMovementController) characterMovementController->SetEnabled(true);
+  return true;
 }
 
 void IntroController::StepTabOpened() {

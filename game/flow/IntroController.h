@@ -88,6 +88,8 @@ class IntroController : public engine::Component {
   void StepTimeline();
   void StepLensPointer();
   void StepCupPointer();
+  /// A card is open: the pointer goes and the mouse may walk (true); else false.
+  bool CardOpened();
   void StepTabOpened();
   /// Activates the pointer and puts it over `target` as the interface camera sees it.
   void PointAt(const engine::Transform* target);

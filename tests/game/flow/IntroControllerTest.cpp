@@ -197,6 +197,23 @@ TEST(Intro, ThePointerLeadsFromTheLensToTheCupAndBackUntilACardOpensAndCloses) {
   EXPECT_FALSE(w.gameCamera->IsTransitionPlaying());
 }
 
+TEST(Intro, ACardOpenedWithoutDraggingTheLensStillLetsTheMouseGo) {
+  // The gamepad's marker lens opens a card while the pointer still shows the lens.
+  IntroWorld w;
+  w.Frame(0);
+  w.RunUntil(4.5f);
+  ASSERT_EQ(w.intro->GetState(), IntroState::LensPointer);
+  w.cards->opened = true;
+  w.Frame();
+  EXPECT_EQ(w.intro->GetState(), IntroState::TabOpened);
+  EXPECT_FALSE(w.pointer->IsActiveSelf());
+  EXPECT_TRUE(w.character->IsEnabled());
+  w.cards->opened = false;
+  w.Frame();
+  EXPECT_EQ(w.intro->GetState(), IntroState::Ended);
+  EXPECT_TRUE(w.Saved());
+}
+
 TEST(Intro, AFinishedIntroIsInactiveFromTheFirstFrameAndEverythingElseRunsAsWithout) {
   IntroWorld w(Order::IntroLast, /*finished=*/true);
   w.Frame();
