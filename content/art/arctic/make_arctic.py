@@ -142,9 +142,10 @@ def sky_tile(x0, x1, rng):
     # far icy mountains along the horizon
     xs = forest.samples(x0 - 0.5, x1 + 0.5, 0.5)
     ridge = [(x, 1.2 + 1.6 * abs(math.sin(x * 0.23 + 1.3)) + 0.8 * math.sin(x * 0.61)) for x in xs]
-    out.append(polygon(ridge + [(x1 + 0.5, -0.5), (x0 - 0.5, -0.5)], "#dbeef7", "#a9cde0", 0.05))
-    snow = [(x, y) for x, y in ridge]
-    out.append(polyline(snow, SNOW, 0.12))
+    out.append(polygon(ridge + [(x1 + 0.5, -0.5), (x0 - 0.5, -0.5)], "#c4dbe9", "#93b9cf", 0.06))
+    # snow on the upper slopes: the ridge and a band just under it
+    out.append(polygon(ridge + [(x, y - 0.35 - 0.15 * math.sin(x * 2.3)) for x, y in reversed(ridge)], "#eef7fb"))
+    out.append(polyline(ridge, "#93b9cf", 0.06))
     return "".join(out)
 
 
@@ -205,7 +206,7 @@ def tiles():
     placed = {"sky": [], "sea": [], "bed": [], "shore": [], "surface": []}
     for i in range(3):
         x0, x1 = i * 20.0, (i + 1) * 20.0
-        placed["sky"].append(write_tile(f"sky_{i}", sky_tile(x0, x1, random.Random(40 + i)), x0, x1, -0.5, SKY_TOP + 1, 8))
+        placed["sky"].append(write_tile(f"sky_{i}", sky_tile(x0, x1, random.Random(40 + i)), x0, x1, -0.5, SKY_TOP + 1, 20))
         placed["sea"].append(write_tile(f"sea_{i}", sea_tile(x0, x1, random.Random(50 + i)), x0, x1, DEPTH, 0.0, 8))
     for i in range(6):
         x0, x1 = i * 10.0, (i + 1) * 10.0
@@ -221,12 +222,16 @@ def tiles():
 
 # --- props -------------------------------------------------------------------------------------------
 
-def stilt_house(k, colour):
-    """A wooden house on stilts: its floor at y 0 of the piece, stilts down into the water."""
+def stilt_house(k, colour, x, floor):
+    """A wooden house on stilts: its floor at y 0 of the piece, the stilts down into the seabed
+    under the house's place (x, floor) in the world."""
     w = 3.0 + 0.4 * (k % 2)
     out = []
+    low = 0.0
     for sx in (-w / 2 + 0.3, -0.1, w / 2 - 0.3):
-        out.append(rect(sx - 0.09, -6.0, 0.18, 6.2, WOOD_DARK, LINE, 0.05))
+        foot = seabed_y(x + sx) - 0.6 - floor
+        low = min(low, foot)
+        out.append(rect(sx - 0.09, foot, 0.18, 0.2 - foot, WOOD_DARK, LINE, 0.05))
     out.append(rect(-w / 2 - 0.3, -0.15, w + 0.6, 0.3, WOOD, LINE, 0.06))
     out.append(rect(-w / 2, 0.15, w, 2.0, colour, LINE, 0.07))
     for px in forest.samples(-w / 2 + 0.35, w / 2 - 0.35, 0.35):
@@ -237,19 +242,20 @@ def stilt_house(k, colour):
     out.append(rect(w / 2 - 0.95, 0.8, 0.6, 0.55, "#ffe9a8", LINE, 0.05))
     out.append(rect(-w / 2 + 0.35, 0.8, 0.6, 0.55, "#ffe9a8", LINE, 0.05))
     out.append(rect(w / 4 - 0.12, 2.6, 0.28, 0.7, "#8a8a8a", LINE, 0.05))
-    return write_piece(f"house_{k}", "".join(out), (-w / 2 - 0.5, -6.1, w / 2 + 0.5, 3.5), 40)
+    return write_piece(f"house_{k}", "".join(out), (-w / 2 - 0.5, low - 0.1, w / 2 + 0.5, 3.5), 40)
 
 
 def pier():
     """Planks from the shore into the bay at y 1 of the world, posts down to the seabed's height."""
     out = []
     for x in [4.2, 6.4, 8.6, 10.8, 12.8]:
-        out.append(rect(x - 0.1, -5.0, 0.2, 6.0, WOOD_DARK, LINE, 0.05))
+        foot = seabed_y(x) - 0.5
+        out.append(rect(x - 0.1, foot, 0.2, 1.0 - foot, WOOD_DARK, LINE, 0.05))
     out.append(rect(2.8, 0.85, 10.4, 0.3, WOOD, LINE, 0.07))
     for x in forest.samples(3.0, 13.0, 0.5):
         out.append(polyline([(x, 0.88), (x, 1.12)], LINE, 0.03, ' opacity="0.5"'))
     out.append(rect(12.6, 1.1, 0.2, 0.9, WOOD_DARK, LINE, 0.05))
-    return write_piece("pier", "".join(out), (2.6, -5.1, 13.4, 2.1), 40)
+    return write_piece("pier", "".join(out), (2.6, seabed_y(12.8) - 0.6, 13.4, 2.1), 40)
 
 
 def floe(k, w):
@@ -367,7 +373,7 @@ def scenery(ids, placed):
     sea = tile_objs(ids, placed, "sea", 5)
     houses = []
     for k, (x, floor) in enumerate([(7.2, 2.4), (15.6, 2.1), (24.5, 2.3)]):
-        houses.append(sprite_obj(ids, f"StiltHouse_{k}", stilt_house(k, HOUSES[k]), (x, floor), BG, 20))
+        houses.append(sprite_obj(ids, f"StiltHouse_{k}", stilt_house(k, HOUSES[k], x, floor), (x, floor), BG, 20))
     houses.append(sprite_obj(ids, "Pier", pier(), (0, 0), BG, 22))
     bed = tile_objs(ids, placed, "bed", 30)
     shore = tile_objs(ids, placed, "shore", 32)
