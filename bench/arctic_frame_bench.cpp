@@ -1,0 +1,110 @@
+// Arctic frame: boots the game headless (software drawing at 1280 x 720) in the arctic
+// bay, swims the mouse to a place and lets the view settle, then times single frames
+// there: the thread's CPU time per frame for update and render, and the peak resident
+// memory. Views: 0 deep by the first rock, 1 just under the surface among the houses
+// (the camera lifted), 2 deep under the ice shelf. Also times the point-inside test on
+// the bay's real water polygon.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <iterator>
+
+#include "ForestBench.h"
+#include "app/GameApp.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/SwimmingBounds.h"
+
+namespace {
+
+using forestbench::BakedDir;
+using forestbench::FrameMarks;
+using forestbench::PhaseProbe;
+using forestbench::ThreadCpuSeconds;
+using forestbench::UpdateProbe;
+
+const engine::Vector2 kViews[] = {{18, -9}, {20, -0.5f}, {48, -6}};
+
+nibblet::AppOptions ArcticOptions() {
+  nibblet::AppOptions options;
+  options.headless = true;
+  options.contentDir = NIBBLET_SOURCE_DIR "/content";
+  options.bakedDir = BakedDir();
+  options.scene = "arctic";
+  return options;
+}
+
+/// Swims the mouse to `to` and lets the camera settle.
+void SwimTo(engine::World& world, engine::Vector2 to, float dt) {
+  for (int frame = 0; frame < 120; ++frame) world.Step(dt);  // the enter transition
+  if (auto* mouse = game::CharacterMovementController::Instance(world)) mouse->SwimToTarget(to);
+  for (int frame = 0; frame < 900; ++frame) world.Step(dt);
+}
+
+void BM_ArcticFrame(benchmark::State& state) {
+  const nibblet::AppOptions options = ArcticOptions();
+  nibblet::GameApp app(options);
+  std::string error;
+  if (!app.Boot(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::World& world = app.GetWorld();
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
+  if (!device || !device->IsSoftware()) {
+    state.SkipWithError("no software render device");
+    return;
+  }
+  FrameMarks marks;
+  world.AddSystem<PhaseProbe>(marks);
+  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+  SwimTo(world, kViews[state.range(0)], options.fixedDt);
+
+  double update = 0, rendering = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuSeconds();
+    world.Step(options.fixedDt);
+    update += marks.lateUpdateDone - start;
+    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = 1e3 * update / n;
+  state.counters["render_ms"] = 1e3 * rendering / n;
+  state.counters["drawn"] = render->LastStats().drawn;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_ArcticFrame)->ArgName("view")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+/// The point-inside test on the bay's water polygon, at points inside and outside it.
+void BM_ArcticCanMoveToPosition(benchmark::State& state) {
+  nibblet::GameApp app(ArcticOptions());
+  std::string error;
+  if (!app.Boot(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto waters = app.GetWorld().FindObjectsOfType<game::SwimmingBounds>(true);
+  if (waters.empty()) {
+    state.SkipWithError("no water");
+    return;
+  }
+  const game::SwimmingBounds& water = *waters.front();
+  const engine::Vector2 points[] = {{10, -5}, {21.5f, -9.5f}, {30, 2}, {40, -8.2f}, {56.9f, -0.1f}, {5, -3.9f}};
+  std::size_t k = 0, inside = 0;
+  for (auto _ : state) {
+    inside += water.CanMoveToPosition(points[k]) ? 1 : 0;
+    k = (k + 1) % std::size(points);
+  }
+  benchmark::DoNotOptimize(inside);
+}
+BENCHMARK(BM_ArcticCanMoveToPosition)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
