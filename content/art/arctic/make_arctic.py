@@ -415,9 +415,9 @@ def sea_life(ids):
     # The seal lies on the ice shelf and slides into the sea once the mouse swims by.
     seal_art = seal()
     origin = (57.8, 3.45)
-    target = {"id": ids(), "name": "SealSwimmer", "children": [sprite_obj(ids, "SealArt", seal_art, (0, 0), BG, 37,
-                                                                          flip=True)]}
-    path = [(0, 0), (-1.5, 0.4), (-3.0, -1.5), (-5.0, -5.0), (-9.0, -8.5), (-15.0, -9.5), (-22.0, -8.0)]
+    target = {"id": ids(), "name": "SealSwimmer", "scale": [-1, 1, 1], "children": [sprite_obj(ids, "SealArt", seal_art, (0, 0), BG, 37)]}
+    # along the ice to its edge, over it and down in a curve, then off west under the floes
+    path = [(0, 0), (-1.2, -0.15), (-2.2, -0.6), (-3.2, -2.2), (-5.0, -5.0), (-9.0, -8.5), (-15.0, -9.5), (-22.0, -8.0)]
     g, comp = mover(ids, "Seal", origin, path, "Once", target, speed=2.4, flipX=True)
     sensor = {"id": ids(), "name": "SealSensor", "layer": SENSOR_LAYER, "position": [-9.0, -6.0, 0], "components": [
         {"type": "BoxCollider2D", "size": [6.0, 12.0], "isTrigger": True},
