@@ -375,6 +375,7 @@ def scenery(ids, placed):
     for k, (x, floor) in enumerate([(7.2, 2.4), (15.6, 2.1), (24.5, 2.3)]):
         houses.append(sprite_obj(ids, f"StiltHouse_{k}", stilt_house(k, HOUSES[k], x, floor), (x, floor), BG, 20))
     houses.append(sprite_obj(ids, "Pier", pier(), (0, 0), BG, 22))
+    houses.append(title_sign(ids))
     bed = tile_objs(ids, placed, "bed", 30)
     shore = tile_objs(ids, placed, "shore", 32)
     surface = tile_objs(ids, placed, "surface", 40)
@@ -514,6 +515,27 @@ def mouse(ids):
             "position": [START[0], START[1], 0], "children": [
                 {"id": ids(), "name": "Bubbles", "components": [
                     {"type": "MouseBubbles", "allowedScene": {"asset": "Settings/arctic"}}], "children": bubbles}]}
+
+
+def title_sign(ids):
+    """A signpost on the pier carries the habitat's title (the scene settings' title term, in the
+    current language and its script's font) on a board that fits itself to the title, as in the forest."""
+    with open(os.path.join(CONTENT, "Resources", "Settings", "arctic.json")) as f:
+        term = json.load(f)["sceneLocalizationKey"]
+    order = 24
+    post = sprite_obj(ids, "Signpost", "art/forest/signpost", (11.4, 1.1), BG, order, 1.25)
+    text = ids()
+    post["children"] = [
+        {"id": ids(), "name": "SignBoard", "position": [0, 0.89, 0], "scale": [1.6, 0.7, 1], "components": [
+            {"type": "SpriteRenderer", "sprite": {"asset": "art/forest/sign_board"}, "sortingLayerName": BG,
+             "sortingOrder": order + 1},
+            {"type": "TextBox", "textRenderer": {"ref": text}, "offset": 0.3}]},
+        {"id": ids(), "name": "SignTitle", "position": [0, 0.89, 0], "components": [
+            {"type": "TextRenderer", "id": text, "font": "LexonGothicBold SDF", "fontSize": 0.42,
+             "color": [0.31, 0.23, 0.17, 1], "alignment": "MiddleCenter", "sortingLayerName": BG,
+             "sortingOrder": order + 2},
+            {"type": "LocalizedText", "term": term}, {"type": "TranslationText"}]}]
+    return post
 
 
 def music(ids):
