@@ -91,6 +91,23 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// A copy of a live object of one root with n - 1 children (what cloning a placed object costs).
+void BM_InstantiateCopy(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BenchWorld b(TempFolder());
+  auto& original = b.world.CreateGameObject("original");
+  original.AddComponent<Spinner>();
+  for (int i = 1; i < n; ++i) b.world.CreateGameObject("child", &original).AddComponent<Spinner>();
+  for (auto _ : state) {
+    GameObject* go = b.res->Instantiate(original);
+    state.PauseTiming();
+    b.world.DestroyImmediate(*go);
+    state.ResumeTiming();
+  }
+  PerObject(state);
+}
+BENCHMARK(BM_InstantiateCopy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // A scene of n root objects: reading, checking and building it (and dropping the one before).
 void BM_LoadScene(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

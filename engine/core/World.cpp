@@ -272,10 +272,12 @@ void World::DestroyComponentNow(Component& c) {
 
 std::unique_ptr<GameObject> World::DetachFromOwner(GameObject& go) {
   auto& list = go.parent_ ? go.parent_->children_ : go.scene_->roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &go; });
-  if (it == list.end()) return nullptr;
+  // Searched from the end: whole scenes are torn down last object first, which is then
+  // found at once (from the front, unloading n objects would cost n * n / 2 steps).
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &go; });
+  if (it == list.rend()) return nullptr;
   auto owned = std::move(*it);
-  list.erase(it);
+  list.erase(std::next(it).base());
   return owned;
 }
 
