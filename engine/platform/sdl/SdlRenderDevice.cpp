@@ -136,6 +136,9 @@ TextureId SdlRenderDevice::AddPixels(int width, int height, const std::uint8_t* 
                 rgba + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::size_t>(width) * 4);
   t.texture = Upload(t);
   if (!t.texture) return 0;
+  // The software renderer's textures are plain memory that no device reset takes away:
+  // a second copy to rebuild them from would only double what every text costs.
+  if (software_) std::vector<std::uint8_t>().swap(t.pixels);
   TextureId id = nextTexture_++;
   textures_.emplace(id, std::move(t));
   return id;
@@ -171,7 +174,9 @@ IntSize SdlRenderDevice::TextureSize(TextureId id) const {
 }
 
 void SdlRenderDevice::Rebuild() {
-  // After a device reset SDL has already freed the textures; only recreate them.
+  // After a device reset SDL has already freed the textures; only recreate them. The
+  // software renderer loses none (and keeps no pixels to rebuild from).
+  if (software_) return;
   if (scaled_) scaled_->Clear();
   for (auto& [id, t] : textures_) t.texture = Upload(t);
 }
