@@ -499,7 +499,9 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
   // Only what differs from a new object is written: the copy is built on new objects, and
   // every key left out is a few allocations fewer to make, read and free again.
   const Transform& t = go.GetTransform();
-  Json e = {{"id", ctx.ids[&go]}, {"name", go.GetName()}};
+  Json e(Json::value_t::object);
+  e.emplace("id", ctx.ids[&go]);
+  e.emplace("name", go.GetName());
   if (!go.IsActiveSelf()) e["active"] = false;
   if (go.layer != 0) e["layer"] = go.layer;
   if (!go.tag.empty()) e["tag"] = go.tag;
@@ -513,7 +515,9 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
   for (auto& c : go.Components()) {
     const TypeInfo* type = registry.TypeOf(*c);
     if (!type) continue;  // unregistered (the plain Transform): nothing to copy
-    Json ce = {{"type", type->name}, {"id", ctx.ids[c.get()]}};
+    Json ce(Json::value_t::object);
+    ce.emplace("type", type->name);
+    ce.emplace("id", ctx.ids[c.get()]);
     if (!c->IsEnabled()) ce["enabled"] = false;
     for (const TypeInfo* cur = type; cur; cur = cur->base)
       for (auto& f : cur->fields) {
@@ -526,6 +530,7 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
   if (!comps.empty()) e["components"] = std::move(comps);
   if (go.Children().empty()) return e;
   Json children = Json::array();
+  children.get_ref<Json::array_t&>().reserve(go.Children().size());
   for (auto& ch : go.Children()) children.push_back(EncodeObject(*ch, ctx, registry));
   e["children"] = std::move(children);
   return e;
