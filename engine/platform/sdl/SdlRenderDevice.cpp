@@ -48,11 +48,12 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
                                                          std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  // The software renderer (however it is chosen) presents through the window's own
+  // framebuffer. SDL would otherwise show that framebuffer through an OpenGL texture: on a
+  // machine without a graphics card that loads the software GL driver (tens of megabytes)
+  // and holds every frame twice. Accelerated renderers do not use the window framebuffer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
-  // The software renderer presents through the window's own framebuffer. SDL would otherwise
-  // show that framebuffer through an OpenGL texture: on a machine without a graphics card that
-  // loads the software GL driver (tens of megabytes) and holds every frame twice.
-  if (!r) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
