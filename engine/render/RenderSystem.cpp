@@ -22,19 +22,6 @@ namespace {
 // Touching edges count as visible; NaN boxes never are.
 bool Touches(const Rect& a, const Rect& b) { return RenderCulling::Touches(a, b); }
 
-// Draw order: sorting layer, then order in the layer; ties keep hierarchy order.
-struct DrawKey {
-  int layer = 0;
-  int order = 0;
-  std::uint32_t index = 0;  ///< hierarchy position
-  bool operator<(const DrawKey& o) const {
-    if (layer != o.layer) return layer < o.layer;
-    if (order != o.order) return order < o.order;
-    return index < o.index;
-  }
-};
-
-DrawKey KeyOf(const Renderer& r, std::uint32_t index) { return {r.SortingLayerIndex(), r.sortingOrder, index}; }
 
 }  // namespace
 
@@ -97,6 +84,16 @@ void RenderSystem::Collect(World& world) {
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
+bool RenderSystem::DrawKey::operator<(const DrawKey& o) const {
+  if (layer != o.layer) return layer < o.layer;
+  if (order != o.order) return order < o.order;
+  return index < o.index;
+}
+
+RenderSystem::DrawKey RenderSystem::KeyOf(const Renderer& r, std::uint32_t index) {
+  return {r.SortingLayerIndex(), r.sortingOrder, index};
+}
+
 void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
   std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
     int la = a->SortingLayerIndex(), lb = b->SortingLayerIndex();
@@ -112,13 +109,12 @@ const std::vector<Renderer*>& RenderSystem::DrawOrder() const {
 }
 
 void RenderSystem::UpdateVisibility() {
-  std::vector<Rect>& views = views_;
-  views.clear();
-  for (Camera* c : cameras_) views.push_back(c->WorldViewRect());
+  views_.clear();
+  for (Camera* c : cameras_) views_.push_back(c->WorldViewRect());
   culling_.Refresh();
   // Only what lies near a view is looked at; the rest stays unseen at no cost.
   seen_.clear();
-  for (const Rect& view : views) culling_.Query(view, seen_);
+  for (const Rect& view : views_) culling_.Query(view, seen_);
   std::sort(seen_.begin(), seen_.end());
   seen_.erase(std::unique(seen_.begin(), seen_.end()), seen_.end());
   for (std::uint32_t i : visible_) {
@@ -130,29 +126,32 @@ void RenderSystem::UpdateVisibility() {
     Renderer& r = *culling_.At(i);
     int layer = r.GetGameObject().layer;
     for (std::size_t k = 0; k < cameras_.size(); ++k)
-      if (cameras_[k]->SeesLayer(layer) && Touches(culling_.Box(i), views[k])) r.visibleTo_.push_back(cameras_[k]);
+      if (cameras_[k]->SeesLayer(layer) && Touches(culling_.Box(i), views_[k])) r.visibleTo_.push_back(cameras_[k]);
     if (r.IsVisible()) now.push_back(i);
   }
-  std::vector<std::pair<DrawKey, std::uint32_t>> changed;
-  for (std::uint32_t i : visible_)
-    if (!culling_.At(i)->IsVisible()) changed.emplace_back(KeyOf(*culling_.At(i), i), i);
-  for (std::uint32_t i : now)
-    if (!wasVisible_[i]) changed.emplace_back(KeyOf(*culling_.At(i), i), i);
-  for (std::uint32_t i : visible_) wasVisible_[i] = 0;
+  TellVisibilityChanges(now);
   visible_ = std::move(now);
   // The draw list: what some camera sees, in draw order.
-  std::vector<std::pair<DrawKey, std::uint32_t>> keyed;
-  keyed.reserve(visible_.size());
-  for (std::uint32_t i : visible_) keyed.emplace_back(KeyOf(*culling_.At(i), i), i);
-  std::sort(keyed.begin(), keyed.end());
+  keyed_.clear();
+  for (std::uint32_t i : visible_) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  std::sort(keyed_.begin(), keyed_.end());
   drawList_.clear();
-  for (auto& [key, i] : keyed) drawList_.push_back(i);
+  for (auto& [key, i] : keyed_) drawList_.push_back(i);
+}
+
+void RenderSystem::TellVisibilityChanges(const std::vector<std::uint32_t>& now) {
+  keyed_.clear();
+  for (std::uint32_t i : visible_)
+    if (!culling_.At(i)->IsVisible()) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  for (std::uint32_t i : now)
+    if (!wasVisible_[i]) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  for (std::uint32_t i : visible_) wasVisible_[i] = 0;
   // Listeners hear of the changes in draw order, after the pass, so whatever they change
   // cannot disturb it.
-  std::sort(changed.begin(), changed.end());
+  std::sort(keyed_.begin(), keyed_.end());
   auto& changes = visibilityChanges_;
   changes.clear();
-  for (auto& [key, i] : changed) {
+  for (auto& [key, i] : keyed_) {
     Renderer& r = *culling_.At(i);
     changes.emplace_back(Ref<GameObject>(r.GetGameObject()), r.IsVisible());
   }

@@ -96,6 +96,16 @@ class RenderSystem : public WorldSystem {
   void CallBeforeRenderListeners();
   [[nodiscard]] WorldToPixels PixelMapping(const Camera& camera) const;
   void UpdateVisibility();
+  /// Tells the visibility listeners of what became seen or unseen (`now`: seen this frame).
+  void TellVisibilityChanges(const std::vector<std::uint32_t>& now);
+  /// Draw order: sorting layer, then order in the layer; ties keep hierarchy order.
+  struct DrawKey {
+    int layer = 0;
+    int order = 0;
+    std::uint32_t index = 0;  ///< hierarchy position
+    bool operator<(const DrawKey& o) const;
+  };
+  static DrawKey KeyOf(const Renderer& r, std::uint32_t index);
   [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
   [[nodiscard]] bool FillsOutput(const Camera& camera) const;
   void DrawCamera(Camera& camera);
@@ -114,6 +124,7 @@ class RenderSystem : public WorldSystem {
   std::vector<char> wasVisible_;          ///< scratch flags, one per renderer, all 0 between frames
   std::vector<std::uint32_t> seen_;       ///< per-frame scratch: boxes near a view
   std::vector<std::uint32_t> drawList_;   ///< visible_ in draw order
+  std::vector<std::pair<DrawKey, std::uint32_t>> keyed_;  ///< per-frame scratch for sorting
   std::vector<Camera*> cameras_;
   std::vector<Ref<Component>> listeners_;  ///< before-render listeners found by Collect, hierarchy order
   std::vector<Rect> views_;  ///< per-frame scratch of UpdateVisibility, kept for its capacity
