@@ -291,10 +291,12 @@ def wave_band():
 
 
 def fish(k, colour):
-    out = [polygon([(-0.45, 0.0), (-0.75, 0.22), (-0.72, -0.22)], colour, LINE, 0.04),
-           ellipse(0.0, 0.0, 0.48, 0.2, colour, LINE, 0.05), ellipse(0.28, 0.05, 0.045, 0.045, LINE, LINE, 0.01),
-           polyline([(0.1, 0.16), (-0.1, 0.24), (-0.25, 0.17)], LINE, 0.04)]
-    return write_piece(f"fish_{k}", "".join(out), (-0.8, -0.28, 0.52, 0.3), 80)
+    """A fish facing right: its body and its tail (pivoted where it joins the body, so it wags)."""
+    tail = polygon([(0.05, 0.0), (-0.28, 0.22), (-0.25, -0.22)], colour, LINE, 0.04)
+    body = [ellipse(0.0, 0.0, 0.48, 0.2, colour, LINE, 0.05), ellipse(0.28, 0.05, 0.045, 0.045, LINE, LINE, 0.01),
+            polyline([(0.1, 0.16), (-0.1, 0.24), (-0.25, 0.17)], LINE, 0.04)]
+    return (write_piece(f"fish_{k}", "".join(body), (-0.52, -0.26, 0.52, 0.3), 80),
+            write_piece(f"fish_{k}_tail", tail, (-0.33, -0.26, 0.1, 0.26), 80))
 
 
 def seal():
@@ -342,6 +344,22 @@ def call(target, method, arg=None):
     if arg is not None:
         c["arg"] = arg
     return c
+
+
+ANIM = "Animations/Arctic"
+
+
+def write_fish_assets():
+    """The fish's tail wag: one looping clip and its one-state machine."""
+    from life_kit import clip, loop_controller, track
+    gen = "by content/art/arctic/make_arctic.py"
+    wag = clip(0.5, [track("FishTail", "localEulerAngles.z", [(0, -18), (0.25, 18), (0.5, -18)])])
+    machine = loop_controller("FishSwim", f"{ANIM}/FishSwim")
+    for name, doc in (("FishSwim", wag), ("FishSwimController", machine)):
+        doc["_generated"] = gen
+        path = os.path.join(CONTENT, "Resources", ANIM, name + ".json")
+        with open(path, "w") as f:
+            f.write(dump(doc) + "\n")
 
 
 def write_kelp_asset():
@@ -407,9 +425,11 @@ def sea_life(ids):
              ((31.0, -9.5), [(-5, 0.5), (-1, 1.5), (4, 1.0), (6, -0.5), (1, -1.4), (-3, -1.0)], "#e07a8a", 1.3),
              ((46.0, -5.0), [(-4, 0), (0, 1.0), (4, 0.2), (3, -1.2), (-1, -1.3)], "#f2d060", 1.9)]
     for k, (origin, path, colour, speed) in enumerate(loops):
-        art = fish(k, colour)
-        target = {"id": ids(), "name": f"Fish_{k}Swimmer", "children": [sprite_obj(ids, f"Fish_{k}Art", art, (0, 0),
-                                                                                  BG, 36)]}
+        body, tail = fish(k, colour)
+        target = {"id": ids(), "name": f"Fish_{k}Swimmer", "components": [
+            {"type": "Animator", "controller": {"asset": f"{ANIM}/FishSwimController"}},
+            {"type": "AnimatorStartOffset"}], "children": [
+                sprite_obj(ids, "FishTail", tail, (-0.42, 0), BG, 36), sprite_obj(ids, "FishBody", body, (0, 0), BG, 36)]}
         g, _ = mover(ids, f"Fish_{k}", origin, path, "Repeat", target, closed=True, speed=speed, moveOnAwake=True,
                      startPercentOffset=0.25 * k, flipX=True)
         out.append(g)
@@ -557,6 +577,7 @@ def cursor(ids):
 def scene():
     ids = Ids()
     write_kelp_asset()
+    write_fish_assets()
     placed = tiles()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
