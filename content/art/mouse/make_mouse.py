@@ -11,6 +11,7 @@ animator's clips rotate legs about the hips and ears about their bases.
 Run from anywhere: python3 content/art/mouse/make_mouse.py
 """
 import json
+import math
 import os
 import sys
 
@@ -141,6 +142,39 @@ PARTS = [
 ]
 
 
+WOOD = "#b5764a"
+WOOD_DARK = "#8e5a38"
+WOOD_LIGHT = "#d99a66"
+
+
+def boat():
+    """The mouse's rowing boat seen from the side, its keel just under the mouse's feet; the scene
+    can show the same picture (art/mouse/boat at the mouse's scale) where the boat waits."""
+    hull = outlined(['<path d="M-196 -76 L206 -84 C196 -24 150 30 88 40 L-118 40 C-166 30 -190 -22 -196 -76 Z" '
+                     'fill="{fill}" {extra}/>'], WOOD)
+    planks = "".join(f'<path d="M{x0} {y} C-60 {y + 6} 60 {y + 6} {x1} {y - 2}" fill="none" stroke="{WOOD_DARK}" '
+                     'stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
+                     for x0, x1, y in ((-186, 196, -40), (-160, 170, -4)))
+    rim = outlined(['<path d="M-202 -90 L212 -98 L210 -76 L-198 -70 Z" fill="{fill}" {extra}/>'], WOOD_LIGHT, width=6)
+    lock = outlined(['<circle cx="40" cy="-84" r="11" fill="{fill}" {extra}/>'], SCARF_LIGHT, width=5)
+    return hull + planks + rim + lock
+
+
+def oar():
+    """One oar, turning in its lock on the rim: the handle in the mouse's paws, the blade in the water."""
+    pole = outlined(['<path d="M-36 -152 L-26 -160 L176 40 L166 48 Z" fill="{fill}" {extra}/>'], WOOD_LIGHT, width=6)
+    blade = outlined(['<ellipse cx="182" cy="54" rx="34" ry="13" transform="rotate(45 182 54)" fill="{fill}" {extra}/>'],
+                     WOOD, width=6)
+    return pole + blade
+
+
+# The boat hangs from the root, not from Art, so the mouse can hop in and out while it stays put.
+BOAT_PARTS = [
+    ("MouseBoat", "", boat(), (-210, -106, 220, 50), (0, 0), 11),
+    ("MouseOar", "MouseBoat", oar(), (-48, -170, 226, 78), (40, -84), 12),
+]
+
+
 def write_part(name, content, box, pivot):
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
@@ -156,6 +190,16 @@ def write_part(name, content, box, pivot):
 
 def local(pivot, parent_pivot):
     return [round((pivot[0] - parent_pivot[0]) / PPU, 4), round(-(pivot[1] - parent_pivot[1]) / PPU, 4), 0]
+
+
+def boat_entry(new_id):
+    """The boat under the root at the art's scale, hidden until the mouse gets in."""
+    (name, _, _, _, pivot, order), (oar_name, _, _, _, oar_pivot, oar_order) = BOAT_PARTS
+    sprite = lambda n, o: [{"type": "SpriteRenderer", "sprite": {"asset": f"art/mouse/{n.lower()}"},  # noqa: E731
+                            "sortingLayerName": "Default", "sortingOrder": o}]
+    return {"id": new_id(), "name": name, "active": False, "scale": 1.3, "components": sprite(name, order),
+            "children": [{"id": new_id(), "name": oar_name, "position": local(oar_pivot, pivot),
+                          "components": sprite(oar_name, oar_order)}]}
 
 
 def template():
@@ -205,8 +249,10 @@ def template():
              "clickPointerTemplate": {"template": "Prefabs/Game/ClickPointer"},
              "speed": 7.0, "maximalGraphDistance": 30, "rotateCharacter": True,
              "animator": {"ref": 4}, "audioMovement": {"ref": 5}, "audioMovementEnd": {"ref": 6}},
+            {"type": "CharacterIdle", "id": 10, "animator": {"ref": 4}, "characterMovementController": {"ref": 9},
+             "_note": "every idle clip ends in IdleFinished, which picks the next idle"},
         ],
-        "children": [art],
+        "children": [art, boat_entry(new_id)],
     }
     doc = {"_generated": "by content/art/mouse/make_mouse.py; change the drawing there", "object": root}
     path = os.path.join(CONTENT, "Resources", "Prefabs", "Game", "Mouse.json")
@@ -230,131 +276,390 @@ def write_asset(rel, doc):
         f.write(dump(doc) + "\n")
 
 
-def animations():
-    """Idle (breathing, ear twitch, tail sway, a blink) and walk (legs, body bob, tail) clips."""
+GEN = "by content/art/mouse/make_mouse.py"
+LIMBS = ["Tail", "LegBackFar", "LegFrontFar", "LegBack", "LegFront", "Body", "Head", "Head/EarFront", "Head/EarBack", "Body/Scarf"]
+FLAGS = ["Art/Head/Eyelid", "Art/Magnifier", "MouseBoat", "MouseBoat/MouseOar"]
+
+
+def rest_positions():
     pivots = {p[0]: p[4] for p in PARTS}
     parents = {p[0]: p[1].split("/")[-1] for p in PARTS}
     pivots["Art"] = (0, 0)
-    base = {name: local(pivots[name], pivots[parents[name]]) for name in parents}
-    gen = "by content/art/mouse/make_mouse.py"
-    body_y, head_y = base["Body"][1], base["Head"][1]
-    idle = {"type": "AnimationClip", "_generated": gen, "length": 2.4, "loop": True, "curves": [
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (1.2, 1.035), (2.4, 1)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (1.2, head_y + 0.018), (2.4, head_y)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 0), (0.6, 1.5), (1.8, -1.5), (2.4, 0)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z",
-                   [(0, 0), (1.5, 0), (1.6, -16), (1.7, 5), (1.8, -6), (1.9, 0), (2.4, 0)]),
-        clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 0), (1.55, 0), (1.68, 10), (1.85, 0), (2.4, 0)]),
-        clip_curve("Art/Tail", "localEulerAngles.z", [(0, 0), (0.8, 7), (1.6, -5), (2.4, 0)]),
-        clip_curve("Art/Head/Eyelid", "active", [(0, 0), (2.0, 1), (2.14, 0)], "Constant"),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (2.4, 0)]),
-        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
-    ]}
-    t = 0.32
+    return {name: local(pivots[name], pivots[parents[name]]) for name in parents}
+
+
+def rotate(v, degrees):
+    a = math.radians(degrees)
+    return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
+
+
+def four_legs():
+    """The drawing as it is: every animated property at rest. Every clip writes all of these, so a
+    state never keeps a leg or a flag from the one before."""
+    rest = rest_positions()
+    pose = {("Art", "localPosition.x"): 0, ("Art", "localPosition.y"): 0, ("Art", "localEulerAngles.z"): 0,
+            ("Art/Body", "localScale.y"): 1, ("Art/Head", "localScale.x"): 1,
+            ("Art/Magnifier", "localScale.x"): 1, ("Art/Magnifier", "localScale.y"): 1,
+            ("Art/Magnifier", "localEulerAngles.z"): 0, ("MouseBoat/MouseOar", "localEulerAngles.z"): 0}
+    for limb in LIMBS:
+        x, y, _ = rest[limb.split("/")[-1]]
+        pose[("Art/" + limb, "localPosition.x")] = x
+        pose[("Art/" + limb, "localPosition.y")] = y
+        pose[("Art/" + limb, "localEulerAngles.z")] = 0
+    for flag in FLAGS:
+        pose[(flag, "active")] = 0
+    return pose
+
+
+def sat_up(pose, lean, hind=(-0.4, 0.22), head_angle=10, arms=55):
+    """The body turned up by `lean` degrees about its hind end: the head rides on the neck, the
+    front legs become arms hanging forward, the tail lies on the ground behind."""
+    rest = rest_positions()
+    out = dict(pose)
+    body = rest["Body"][:2]
+
+    def carried(point):  # where a point of the body goes when the body turns about `hind`
+        r = rotate((point[0] - hind[0], point[1] - hind[1]), lean)
+        return (hind[0] + r[0], hind[1] + r[1])
+
+    def place(path, point, angle):
+        out[(path, "localPosition.x")], out[(path, "localPosition.y")] = (round(c, 4) for c in carried(point))
+        out[(path, "localEulerAngles.z")] = angle
+
+    place("Art/Body", body, lean)
+    place("Art/Head", rest["Head"][:2], head_angle)
+    out[("Art/Body/Scarf", "localEulerAngles.z")] = round(-lean * 0.6)
+    # The head sits up on the neck with the scarf under its chin, not across the cheek.
+    out[("Art/Head", "localPosition.x")] = round(out[("Art/Head", "localPosition.x")] + 0.14, 4)
+    out[("Art/Head", "localPosition.y")] = round(out[("Art/Head", "localPosition.y")] + 0.1, 4)
+    place("Art/LegFront", rest["LegFront"][:2], lean + arms - 90 + 35)
+    place("Art/LegFrontFar", rest["LegFrontFar"][:2], lean + arms - 90 + 20)
+    place("Art/Tail", rest["Tail"][:2], lean - 60)
+    return out
+
+
+def swimming(pose):
+    """Low in the water, head up, legs trailing back ready to paddle."""
+    out = dict(pose)
+    out[("Art", "localPosition.y")] = -0.6
+    out[("Art", "localEulerAngles.z")] = 8
+    for leg in ("LegFront", "LegFrontFar", "LegBack", "LegBackFar"):
+        out[("Art/" + leg, "localEulerAngles.z")] = -35
+    out[("Art/Tail", "localEulerAngles.z")] = 18
+    out[("Art/Head", "localEulerAngles.z")] = 6
+    return out
+
+
+def in_boat(pose):
+    """Sitting on the thwart, paws on the oar, the boat shown."""
+    out = sat_up(pose, 40, arms=80)
+    out[("Art", "localPosition.y")] = -0.16
+    out[("Art", "localPosition.x")] = -0.1
+    out[("MouseBoat", "active")] = 1
+    out[("MouseBoat/MouseOar", "active")] = 1
+    return out
+
+
+FOUR = four_legs()
+UPRIGHT = sat_up(FOUR, 62)
+SWIM = swimming(FOUR)
+BOAT = in_boat(FOUR)
+
+
+def clip(rel, length, loop, pose, curves, event=None):
+    """A clip over `pose`: `curves` maps (path, property) to keys given as offsets from the pose
+    (flags and properties marked absolute as they are); everything else holds the pose."""
+    out = []
+    for key, value in pose.items():
+        keys = curves.get(key)
+        if keys is None:
+            out.append(clip_curve(key[0], key[1], [(0, value)], "Constant" if key[1] == "active" else "Smooth"))
+        elif key[1] == "active":
+            out.append(clip_curve(key[0], key[1], keys, "Constant"))
+        else:
+            out.append(clip_curve(key[0], key[1], [(t, round(value + v, 4)) for t, v in keys]))
+    doc = {"type": "AnimationClip", "_generated": GEN, "length": length, "loop": loop, "curves": out}
+    if event:
+        # On a looping clip just before the wrap, so each pass calls it once.
+        doc["events"] = [{"time": round(length - 0.02, 3) if loop else length, "function": event}]
+    write_asset("Animations/Mouse/" + rel, doc)
+    return "Animations/Mouse/" + rel
+
+
+def between(a, b, keys):
+    """Offsets from pose `a` that move every property to pose `b` on the timeline `keys`
+    [(time, share of the way, extra offsets)]."""
+    curves = {}
+    for key, va in a.items():
+        if key[1] == "active":
+            continue
+        vb = b[key]
+        curves[key] = [(t, share * (vb - va) + extra.get(key, 0)) for t, share, extra in keys]
+    return curves
+
+
+def idle_curves(length=2.4):
+    L = length
+    return {
+        ("Art/Body", "localScale.y"): [(0, 0), (L / 2, 0.035), (L, 0)],
+        ("Art/Head", "localPosition.y"): [(0, 0), (L / 2, 0.018), (L, 0)],
+        ("Art/Head", "localEulerAngles.z"): [(0, 0), (L / 4, 1.5), (L * 3 / 4, -1.5), (L, 0)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 0), (1.5, 0), (1.6, -16), (1.7, 5), (1.8, -6), (1.9, 0), (L, 0)],
+        ("Art/Head/EarBack", "localEulerAngles.z"): [(0, 0), (1.55, 0), (1.68, 10), (1.85, 0), (L, 0)],
+        ("Art/Tail", "localEulerAngles.z"): [(0, 0), (0.8, 7), (1.6, -5), (L, 0)],
+        ("Art/Head/Eyelid", "active"): [(0, 0), (2.0, 1), (2.14, 0)],
+    }
+
+
+def variation_curves(n, arm):
+    """The four things the mouse does now and then when standing still; `arm` is the front leg
+    that reaches up (the near one)."""
+    if n == 1:  # scratches behind its ear, head tipped toward the paw
+        shake = [(0, 0), (0.3, 95)] + [(0.3 + 0.09 * i, 95 + (18 if i % 2 else -6)) for i in range(1, 14)] + \
+            [(1.6, 95), (1.9, 0)]
+        return 1.9, {
+            (arm, "localEulerAngles.z"): shake,
+            ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, 14), (1.6, 14), (1.9, 0)],
+            ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 0), (0.3, 8)] +
+            [(0.3 + 0.09 * i, 8 + (10 if i % 2 else -4)) for i in range(1, 14)] + [(1.6, 8), (1.9, 0)],
+            ("Art/Head/Eyelid", "active"): [(0, 0), (0.35, 1), (1.55, 0)],
+        }
+    if n == 2:  # sniffs the air: nose forward, quick little nods
+        nods = [(0, 0), (0.3, -8)] + [(0.3 + 0.12 * i, -8 + (4 if i % 2 else 0)) for i in range(1, 10)] + \
+            [(1.6, -8), (1.9, 0)]
+        return 1.9, {
+            ("Art/Head", "localEulerAngles.z"): nods,
+            ("Art/Head", "localPosition.x"): [(0, 0), (0.3, 0.05), (1.6, 0.05), (1.9, 0)],
+            ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 0), (0.3, -10), (1.6, -10), (1.9, 0)],
+            ("Art/Head/EarBack", "localEulerAngles.z"): [(0, 0), (0.3, -8), (1.6, -8), (1.9, 0)],
+        }
+    if n == 3:  # a big yawn and a stretch, eyes shut
+        return 2.2, {
+            ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.5, 22), (1.5, 24), (2.0, 0), (2.2, 0)],
+            ("Art/Head", "localPosition.y"): [(0, 0), (0.5, 0.03), (1.5, 0.03), (2.0, 0)],
+            ("Art/Body", "localScale.y"): [(0, 0), (0.5, 0.08), (1.5, 0.08), (2.0, 0)],
+            ("Art/Tail", "localEulerAngles.z"): [(0, 0), (0.5, 18), (1.5, 18), (2.0, 0)],
+            ("Art/Head/Eyelid", "active"): [(0, 0), (0.4, 1), (1.7, 0)],
+        }
+    # looks back over its shoulder, then ahead again
+    return 2.2, {
+        ("Art/Head", "localScale.x"): [(0, 0), (0.35, 0), (0.5, -2), (1.5, -2), (1.65, 0), (2.2, 0)],
+        ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.35, 6), (0.5, 6), (1.0, 10), (1.5, 6), (1.65, 6), (2.2, 0)],
+        ("Art/Tail", "localEulerAngles.z"): [(0, 0), (0.6, -8), (1.4, 8), (2.2, 0)],
+    }
+
+
+def walk_curves(t=0.32):
+    h, q = t / 2, t / 4
+    return {
+        ("Art/LegFront", "localEulerAngles.z"): [(0, 32), (h, -32), (t, 32)],
+        ("Art/LegBackFar", "localEulerAngles.z"): [(0, 32), (h, -32), (t, 32)],
+        ("Art/LegBack", "localEulerAngles.z"): [(0, -32), (h, 32), (t, -32)],
+        ("Art/LegFrontFar", "localEulerAngles.z"): [(0, -32), (h, 32), (t, -32)],
+        ("Art/Body", "localPosition.y"): [(0, 0), (q, 0.05), (h, 0), (h + q, 0.05), (t, 0)],
+        ("Art/Body", "localEulerAngles.z"): [(0, -2), (t, -2)],
+        ("Art/Head", "localPosition.y"): [(0, 0), (q, 0.04), (h, 0), (h + q, 0.04), (t, 0)],
+        ("Art/Head", "localEulerAngles.z"): [(0, -4), (h, -2), (t, -4)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 12), (h, 6), (t, 12)],
+        ("Art/Head/EarBack", "localEulerAngles.z"): [(0, 10), (h, 5), (t, 10)],
+        ("Art/Tail", "localEulerAngles.z"): [(0, 12), (q, 20), (h, 12), (h + q, 4), (t, 12)],
+    }
+
+
+def upright_walk_curves(t=0.4):
+    """On the hind legs: long strides, the arms swinging against them, a bob on every step."""
+    h, q = t / 2, t / 4
+    curves = {
+        ("Art/LegBack", "localEulerAngles.z"): [(0, -30), (h, 30), (t, -30)],
+        ("Art/LegBackFar", "localEulerAngles.z"): [(0, 30), (h, -30), (t, 30)],
+        ("Art/LegFront", "localEulerAngles.z"): [(0, 14), (h, -14), (t, 14)],
+        ("Art/LegFrontFar", "localEulerAngles.z"): [(0, -14), (h, 14), (t, -14)],
+        ("Art/Tail", "localEulerAngles.z"): [(0, 0), (q, 6), (h, 0), (h + q, -6), (t, 0)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 10), (h, 4), (t, 10)],
+        ("Art/Head/EarBack", "localEulerAngles.z"): [(0, 8), (h, 3), (t, 8)],
+    }
+    for part in ("Body", "Head", "LegFront", "LegFrontFar", "Tail"):
+        curves[("Art/" + part, "localPosition.y")] = [(0, 0), (q, 0.04), (h, 0), (h + q, 0.04), (t, 0)]
+    return curves
+
+
+def paddle_curves(t, swing, bob):
+    """Dog paddle: front and hind pairs stroking against each other."""
+    h, q = t / 2, t / 4
+    return {
+        ("Art/LegFront", "localEulerAngles.z"): [(0, swing), (h, -swing), (t, swing)],
+        ("Art/LegBackFar", "localEulerAngles.z"): [(0, swing), (h, -swing), (t, swing)],
+        ("Art/LegBack", "localEulerAngles.z"): [(0, -swing), (h, swing), (t, -swing)],
+        ("Art/LegFrontFar", "localEulerAngles.z"): [(0, -swing), (h, swing), (t, -swing)],
+        ("Art", "localPosition.y"): [(0, 0), (q, bob), (h, 0), (h + q, bob), (t, 0)],
+        ("Art/Tail", "localEulerAngles.z"): [(0, 0), (h, 10), (t, 0)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 8), (t, 8)],
+    }
+
+
+def rowing_curves(t=0.9):
+    """A stroke: lean back pulling the oar through the water, then reach forward again."""
     h = t / 2
-    q = t / 4
-    walk = {"type": "AnimationClip", "_generated": gen, "length": t, "loop": True, "curves": [
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 32), (h, -32), (t, 32)]),
-        clip_curve("Art/LegBackFar", "localEulerAngles.z", [(0, 32), (h, -32), (t, 32)]),
-        clip_curve("Art/LegBack", "localEulerAngles.z", [(0, -32), (h, 32), (t, -32)]),
-        clip_curve("Art/LegFrontFar", "localEulerAngles.z", [(0, -32), (h, 32), (t, -32)]),
-        clip_curve("Art/Body", "localPosition.y", [(0, body_y), (q, body_y + 0.05), (h, body_y),
-                                                   (h + q, body_y + 0.05), (t, body_y)]),
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (t, 1)]),
-        clip_curve("Art/Body", "localEulerAngles.z", [(0, -2), (t, -2)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (q, head_y + 0.04), (h, head_y),
-                                                   (h + q, head_y + 0.04), (t, head_y)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, -4), (h, -2), (t, -4)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 12), (h, 6), (t, 12)]),
-        clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 10), (h, 5), (t, 10)]),
-        clip_curve("Art/Tail", "localEulerAngles.z", [(0, 12), (q, 20), (h, 12), (h + q, 4), (t, 12)]),
-        clip_curve("Art/Head/Eyelid", "active", [(0, 0)], "Constant"),
-        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
-    ]}
-    write_asset("Animations/Mouse/Idle", idle)
-    write_asset("Animations/Mouse/Walk", walk)
-    lens_clips(body_y, head_y)
+    return {
+        ("MouseBoat/MouseOar", "localEulerAngles.z"): [(0, -18), (h, 22), (t, -18)],
+        ("Art/Body", "localEulerAngles.z"): [(0, -6), (h, 8), (t, -6)],
+        ("Art/Head", "localEulerAngles.z"): [(0, -6), (h, 6), (t, -6)],
+        ("Art/LegFront", "localEulerAngles.z"): [(0, 20), (h, -14), (t, 20)],
+        ("Art/LegFrontFar", "localEulerAngles.z"): [(0, 20), (h, -14), (t, 20)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 6), (h, 12), (t, 6)],
+    }
 
-    def to(dest, conditions, duration):
-        return {"destination": dest, "duration": duration,
-                "conditions": [{"mode": m, "parameter": p, "threshold": v} for m, p, v in conditions]}
 
-    def when(dest, lupa, opened=None):
-        conditions = [{"mode": "If" if lupa else "IfNot", "parameter": "lupa"}]
-        if opened is not None:
-            conditions.append({"mode": "If" if opened else "IfNot", "parameter": "lupaOpened"})
-        return {"destination": dest, "duration": 0, "conditions": conditions}
+def boat_clips():
+    """Getting in: a hop up out of the water and down onto the seat, the boat shown from the first
+    frame (the scene's own boat hides 0.1 s later). Getting out: a hop and a dive behind the boat,
+    which stays shown until the scene's boat shows again 1.66 s later."""
+    up = {("Art", "localPosition.y"): 0.55}
+    jump_in = between(SWIM, BOAT, [(0, 0, {}), (0.25, 0.6, up), (0.5, 1, {}), (0.6, 1, {})])
+    jump_in[("MouseBoat", "active")] = [(0, 1)]
+    jump_in[("MouseBoat/MouseOar", "active")] = [(0, 1)]
+    dive = {("Art", "localEulerAngles.z"): -70, ("Art", "localPosition.y"): -0.3}
+    jump_out = between(BOAT, SWIM, [(0, 0, {}), (0.3, 0.3, {("Art", "localPosition.y"): 0.5}),
+                                    (0.65, 0.8, dive), (1.1, 1, {}), (1.66, 1, {})])
+    jump_out[("MouseBoat", "active")] = [(0, 1)]
+    jump_out[("MouseBoat/MouseOar", "active")] = [(0, 1)]
+    return {"BoatJumpIn": clip("BoatJumpIn", 0.6, False, SWIM, jump_in),
+            "BoatJumpOut": clip("BoatJumpOut", 1.66, False, BOAT, jump_out)}
 
-    def after(dest):
-        return {"destination": dest, "duration": 0, "hasExitTime": True, "exitTime": 1, "conditions": []}
 
-    # No cross-fades: blending starts from the transforms' angles, read back as 0..360, and a
-    # blend from 328 toward -32 would swing a leg the long way round.
-    stop = to("Idle", [("Less", "speed", 0.5)], 0)
+def lens_clips():
+    """The magnifier pose: the front paw comes up with the magnifier before the eye (LensUp), stays
+    there with a little sway (LensHold) and goes down again (LensDown)."""
+    raised = 100  # degrees: the front leg points forward and a little up, its paw at the handle's end
+    on = {("Art/Magnifier", "active"): [(0, 1)]}
+    up = clip("LensUp", 0.3, False, FOUR, {**on,
+        ("Art/Magnifier", "localScale.x"): [(0, -0.6), (0.3, 0)],
+        ("Art/Magnifier", "localScale.y"): [(0, -0.6), (0.3, 0)],
+        ("Art/LegFront", "localEulerAngles.z"): [(0, 0), (0.3, raised)],
+        ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, 3)]})
+    hold = clip("LensHold", 2.0, True, FOUR, {**on,
+        ("Art/Magnifier", "localEulerAngles.z"): [(0, 0), (0.7, 3), (1.4, -2), (2.0, 0)],
+        ("Art/LegFront", "localEulerAngles.z"): [(0, raised), (0.7, raised + 3), (1.4, raised - 2), (2.0, raised)],
+        ("Art/Head", "localEulerAngles.z"): [(0, 3), (1.0, 5), (2.0, 3)],
+        ("Art/Head", "localPosition.y"): [(0, 0), (1.0, 0.015), (2.0, 0)],
+        ("Art/Body", "localScale.y"): [(0, 0), (1.0, 0.03), (2.0, 0)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 6), (2.0, 6)]})
+    down = clip("LensDown", 0.25, False, FOUR, {
+        ("Art/Magnifier", "active"): [(0, 1), (0.25, 0)],
+        ("Art/Magnifier", "localScale.x"): [(0, 0), (0.25, -0.6)],
+        ("Art/Magnifier", "localScale.y"): [(0, 0), (0.25, -0.6)],
+        ("Art/LegFront", "localEulerAngles.z"): [(0, raised), (0.25, 0)],
+        ("Art/Head", "localEulerAngles.z"): [(0, 3), (0.25, 0)],
+        ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 6), (0.25, 0)]})
+    return up, hold, down
+
+
+def to(dest, conditions, duration=0):
+    return {"destination": dest, "duration": duration,
+            "conditions": [{"mode": m, "parameter": p, "threshold": v} for m, p, v in conditions]}
+
+
+def after(dest):
+    return {"destination": dest, "duration": 0, "hasExitTime": True, "exitTime": 1, "conditions": []}
+
+
+def when_lupa(dest, lupa, opened=None):
+    conditions = [("If" if lupa else "IfNot", "lupa", 0)]
+    if opened is not None:
+        conditions.append(("If" if opened else "IfNot", "lupaOpened", 0))
+    return to(dest, conditions)
+
+
+STANCE_IDLE = {0: "Idle", 1: "Idle2", 2: "Swim"}
+WALKING = [("Greater", "speed", 0.5)]
+STOPPED = [("Less", "speed", 0.5)]
+
+
+def leave_stance(own):
+    """To the idle of whichever posture "stance" asks for, when it is not this one."""
+    return [to(idle, [("Equals", "stance", s)]) for s, idle in STANCE_IDLE.items() if s != own]
+
+
+def state(name, clip_asset, transitions, **extra):
+    return {"name": name, "clip": clip_asset, "transitions": transitions, **extra}
+
+
+def land_states(stance, idle, walk, variations, lens):
+    """Idle, walk and the four variations of one posture on land."""
+    name, walk_name = STANCE_IDLE[stance], "Walk" if stance == 0 else "Walk2"
+    prefix = "IdleVar" if stance == 0 else "Idle2Var"
+    out_of = leave_stance(stance)
+    go = to(walk_name, WALKING)
+    start_lens = [when_lupa("LensHold", True, True), when_lupa("LensUp", True, False)] if lens else []
+    picks = [to(f"{prefix}{n}", [("Greater", "idleVar", n - 0.5), ("Less", "idleVar", n + 0.5)])
+             for n in range(1, 5)]
+    states = [state(name, idle, [go] + out_of + start_lens + picks)]
+    for n, asset in enumerate(variations, 1):
+        states.append(state(f"{prefix}{n}", asset, [go] + out_of + start_lens + [after(name)]))
+    walking = [to(name, STOPPED)] + out_of
+    if stance == 0:
+        states.append(state("Walk", walk, walking + [to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)])],
+                            tag="walking"))
+        states.append(state("Climb", walk, walking + [to("Walk", [("Greater", "xSpeed", 0.9)]),
+                                                      to("Walk", [("Less", "xSpeed", -0.9)])],
+                            speed=1.35, tag="walking"))
+    else:
+        states.append(state(walk_name, walk, walking, tag="walking"))
+    return states
+
+
+def animations():
+    """Every clip of the mouse and its state machine."""
+    variations = {stance: [clip(f"{prefix}{n}", length, False, pose, curves, "IdleFinished")
+                           for n in range(1, 5)
+                           for length, curves in [variation_curves(n, "Art/LegFront")]]
+                  for stance, pose, prefix in ((0, FOUR, "IdleVar"), (1, UPRIGHT, "Idle2Var"))}
+    idle = clip("Idle", 2.4, True, FOUR, idle_curves(), "IdleFinished")
+    idle2 = clip("Idle2", 2.4, True, UPRIGHT, idle_curves(), "IdleFinished")
+    walk = clip("Walk", 0.32, True, FOUR, walk_curves())
+    walk2 = clip("Walk2", 0.4, True, UPRIGHT, upright_walk_curves())
+    swim = clip("Swim", 1.2, True, SWIM, paddle_curves(1.2, 18, 0.03))
+    swim_move = clip("SwimMove", 0.5, True, SWIM, paddle_curves(0.5, 40, 0.04))
+    sit = clip("InBoat", 2.0, True, BOAT, {("Art/Body", "localScale.y"): [(0, 0), (1.0, 0.03), (2.0, 0)],
+                                            ("MouseBoat", "localPosition.y"): [(0, 0), (1.0, 0.02), (2.0, 0)],
+                                            ("Art", "localPosition.y"): [(0, 0), (1.0, 0.02), (2.0, 0)]})
+    row = clip("Row", 0.9, True, BOAT, rowing_curves())
+    boat = boat_clips()
+    lens_up, lens_hold, lens_down = lens_clips()
+    lens_exit = [when_lupa("LensDown", False), to("Walk", WALKING)]
+    states = land_states(0, idle, walk, variations[0], True) + land_states(1, idle2, walk2, variations[1], True) + [
+        state("LensUp", lens_up, lens_exit + [after("LensHold")]),
+        state("LensHold", lens_hold, lens_exit, behaviours=[{"type": "MouseLensState"}]),
+        state("LensDown", lens_down, [when_lupa("LensUp", True), to("Walk", WALKING), after("Idle")]),
+        state("Swim", swim, [to("SwimMove", WALKING)] + leave_stance(2)),
+        state("SwimMove", swim_move, [to("Swim", STOPPED)] + leave_stance(2), tag="walking"),
+        state("BoatJumpIn", boat["BoatJumpIn"], [after("InBoat")]),
+        state("InBoat", sit, [to("Row", WALKING)]),
+        state("Row", row, [to("InBoat", STOPPED)], tag="walking"),
+        state("BoatJumpOut", boat["BoatJumpOut"], [after("Swim")]),
+    ]
+    boat_triggers = [to("BoatJumpIn", [("If", "BoatIn", 0)]), to("BoatJumpOut", [("If", "BoatOut", 0)])]
     controller = {
-        "type": "AnimatorController", "_generated": gen,
-        "_note": "speed: 1 while walking; xSpeed: x of the walking direction. Steep slopes (|xSpeed| < 0.9) "
-                 "play the walk cycle faster, as a scramble.",
+        "type": "AnimatorController", "_generated": GEN,
+        "_note": "speed: 1 while moving; xSpeed: x of the direction. Steep slopes (|xSpeed| < 0.9) play the "
+                 "four-legged walk faster, as a scramble. stance: 0 four legs, 1 upright, 2 swimming; the "
+                 "forest never sets it. No cross-fades: blending starts from the transforms' angles, read back as "
+                 "0..360, and a blend from 328 toward -32 would swing a leg the long way round.",
+        "_idle": "idleVar 1..4 picks a variation (scratching an ear, sniffing, a yawn, looking back); every idle "
+                 "clip ends in IdleFinished, which draws the next one.",
         "_lens": "lupa: the player holds the lens, so the mouse raises its own magnifier (LensUp) and holds "
                  "it (LensHold, whose MouseLensState sets lupaOpened); a walk meanwhile lowers it, and back in Idle "
                  "with lupaOpened still set it is held again at once. Letting go clears both and lowers it.",
+        "_boat": "BoatIn: hop into the boat, sit (InBoat) and row while moving (Row); BoatOut: dive back into "
+                 "the water (Swim). In the boat the posture is left alone.",
         "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"},
-                       {"name": "lupa", "type": "Bool"}, {"name": "lupaOpened", "type": "Bool"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle", "clip": "Animations/Mouse/Idle",
-             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0), when("LensHold", True, True),
-                             when("LensUp", True, False)]},
-            {"name": "LensUp", "clip": "Animations/Mouse/LensUp",
-             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0), after("LensHold")]},
-            {"name": "LensHold", "clip": "Animations/Mouse/LensHold", "behaviours": [{"type": "MouseLensState"}],
-             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0)]},
-            {"name": "LensDown", "clip": "Animations/Mouse/LensDown",
-             "transitions": [when("LensUp", True), to("Walk", [("Greater", "speed", 0.5)], 0), after("Idle")]},
-            {"name": "Walk", "clip": "Animations/Mouse/Walk", "tag": "walking",
-             "transitions": [stop, to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)], 0)]},
-            {"name": "Climb", "clip": "Animations/Mouse/Walk", "speed": 1.35, "tag": "walking",
-             "transitions": [stop, to("Walk", [("Greater", "xSpeed", 0.9)], 0),
-                             to("Walk", [("Less", "xSpeed", -0.9)], 0)]},
-        ]}],
+                       {"name": "idleVar", "type": "Float"}, {"name": "stance", "type": "Int", "defaultInt": 0},
+                       {"name": "lupa", "type": "Bool"}, {"name": "lupaOpened", "type": "Bool"},
+                       {"name": "BoatIn", "type": "Trigger"}, {"name": "BoatOut", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                    "anyStateTransitions": boat_triggers}],
     }
     write_asset("Animations/Mouse/Mouse", controller)
-
-
-def lens_clips(body_y, head_y):
-    """The magnifier pose: the front paw comes up with the magnifier before the eye (LensUp), stays
-    there with a little sway (LensHold) and goes down again (LensDown)."""
-    gen = "by content/art/mouse/make_mouse.py"
-    raised = 100  # degrees: the front leg points forward and a little up, its paw at the handle's end
-    up = {"type": "AnimationClip", "_generated": gen, "length": 0.3, "loop": False, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 0.4), (0.3, 1)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 0.4), (0.3, 1)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (0.3, raised)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 0), (0.3, 3)]),
-    ]}
-    hold = {"type": "AnimationClip", "_generated": gen, "length": 2.0, "loop": True, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (2.0, 1)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (2.0, 1)]),
-        clip_curve("Art/Magnifier", "localEulerAngles.z", [(0, 0), (0.7, 3), (1.4, -2), (2.0, 0)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.7, raised + 3), (1.4, raised - 2),
-                                                          (2.0, raised)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (1.0, 5), (2.0, 3)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (1.0, head_y + 0.015), (2.0, head_y)]),
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (1.0, 1.03), (2.0, 1)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (2.0, 6)]),
-    ]}
-    down = {"type": "AnimationClip", "_generated": gen, "length": 0.25, "loop": False, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1), (0.25, 0)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (0.25, 0.4)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (0.25, 0.4)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.25, 0)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (0.25, 0)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (0.25, 0)]),
-    ]}
-    write_asset("Animations/Mouse/LensUp", up)
-    write_asset("Animations/Mouse/LensHold", hold)
-    write_asset("Animations/Mouse/LensDown", down)
 
 
 def preview():
@@ -367,7 +672,7 @@ def preview():
 
 
 if __name__ == "__main__":
-    for name, _, content, box, pivot, _ in PARTS:
+    for name, _, content, box, pivot, _ in PARTS + BOAT_PARTS:
         write_part(name, content, box, pivot)
     template()
     animations()
