@@ -112,6 +112,12 @@ def ear(cx, cy, r, outer, inner):
         f'<circle cx="{cx + 4}" cy="{cy + 2}" r="{r * 0.62:.1f}" fill="{inner}"/>'
 
 
+def yawn_mouth():
+    """The open mouth of a yawn, drawn over the closed one."""
+    return outlined(['<ellipse cx="184" cy="-148" rx="11" ry="14" fill="{fill}" {extra}/>'], "#7a3340", width=5) + \
+        f'<ellipse cx="185" cy="-141" rx="6" ry="5" fill="{PINK}"/>'
+
+
 def magnifier():
     """The mouse's own little magnifier: a wooden handle from the raised front paw up to a glass
     in front of its eye (the same make as the player's lens)."""
@@ -133,10 +139,13 @@ PARTS = [
     ("LegBack", "Art", leg(-92, -62, FUR_DARK), (-117, -75, -57, 4), (-92, -62), 3),
     ("LegFront", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 3),
     ("Body", "Art", body(), (-156, -212, 128, -26), (-8, -34), 4),
+    # The near front leg again, drawn over the body: shown only while it reaches up to scratch.
+    ("ScratchLeg", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 5),
     ("Scarf", "Art/Body", scarf(), (-6, -160, 136, -66), (80, -128), 7),
     ("EarBack", "Art/Head", ear(70, -246, 40, FUR_FAR, PINK_DEEP), (24, -292, 116, -200), (80, -214), 5),
     ("Head", "Art", head(), (22, -252, 242, -120), (70, -150), 6),
     ("Eyelid", "Art/Head", eyelid(), (114, -219, 154, -173), (134, -196), 8),
+    ("Mouth", "Art/Head", yawn_mouth(), (168, -168, 200, -130), (184, -148), 8),
     ("EarFront", "Art/Head", ear(112, -256, 48, FUR, PINK), (58, -310, 166, -202), (106, -222), 9),
     ("Magnifier", "Art", magnifier(), (116, -226, 202, -68), (128, -76), 10),
 ]
@@ -223,7 +232,7 @@ def template():
     entries = {"Art": art}
     for name, parent, _, _, pivot, order in PARTS:
         entry = part_entry(name, parent, pivot, order)
-        if name in ("Eyelid", "Magnifier"):
+        if name in ("Eyelid", "Magnifier", "ScratchLeg", "Mouth"):
             entry["active"] = False
         entries[name] = entry
     # Children in drawing order; the head's children follow it.
@@ -277,8 +286,8 @@ def write_asset(rel, doc):
 
 
 GEN = "by content/art/mouse/make_mouse.py"
-LIMBS = ["Tail", "LegBackFar", "LegFrontFar", "LegBack", "LegFront", "Body", "Head", "Head/EarFront", "Head/EarBack", "Body/Scarf"]
-FLAGS = ["Art/Head/Eyelid", "Art/Magnifier", "MouseBoat", "MouseBoat/MouseOar"]
+LIMBS = ["Tail", "LegBackFar", "LegFrontFar", "LegBack", "LegFront", "Body", "Head", "Head/EarFront", "Head/EarBack", "Body/Scarf", "ScratchLeg"]
+FLAGS = ["Art/Head/Eyelid", "Art/Head/Mouth", "Art/ScratchLeg", "Art/Magnifier", "MouseBoat", "MouseBoat/MouseOar"]
 
 
 def rest_positions():
@@ -333,6 +342,7 @@ def sat_up(pose, lean, hind=(-0.4, 0.22), head_angle=10, arms=55):
     out[("Art/Head", "localPosition.x")] = round(out[("Art/Head", "localPosition.x")] + 0.14, 4)
     out[("Art/Head", "localPosition.y")] = round(out[("Art/Head", "localPosition.y")] + 0.1, 4)
     place("Art/LegFront", rest["LegFront"][:2], lean + arms - 90 + 35)
+    place("Art/ScratchLeg", rest["LegFront"][:2], lean + arms - 90 + 35)
     place("Art/LegFrontFar", rest["LegFrontFar"][:2], lean + arms - 90 + 20)
     place("Art/Tail", rest["Tail"][:2], lean - 60)
     return out
@@ -343,10 +353,11 @@ def swimming(pose):
     out = dict(pose)
     out[("Art", "localPosition.y")] = -0.6
     out[("Art", "localEulerAngles.z")] = 8
-    for leg in ("LegFront", "LegFrontFar", "LegBack", "LegBackFar"):
-        out[("Art/" + leg, "localEulerAngles.z")] = -35
-    out[("Art/Tail", "localEulerAngles.z")] = 18
-    out[("Art/Head", "localEulerAngles.z")] = 6
+    # Front paws reach forward, hind legs kick back: stretched out, not standing in the water.
+    for leg, angle in (("LegFront", 55), ("LegFrontFar", 40), ("LegBack", -60), ("LegBackFar", -45)):
+        out[("Art/" + leg, "localEulerAngles.z")] = angle
+    out[("Art/Tail", "localEulerAngles.z")] = 22
+    out[("Art/Head", "localEulerAngles.z")] = 10
     return out
 
 
@@ -414,12 +425,15 @@ def idle_curves(length=2.4):
 def variation_curves(n, arm):
     """The four things the mouse does now and then when standing still; `arm` is the front leg
     that reaches up (the near one)."""
-    if n == 1:  # scratches behind its ear, head tipped toward the paw
-        shake = [(0, 0), (0.3, 95)] + [(0.3 + 0.09 * i, 95 + (18 if i % 2 else -6)) for i in range(1, 14)] + \
-            [(1.6, 95), (1.9, 0)]
+    if n == 1:  # tips its head down to the raised paw and scratches behind its ear
+        up = 122  # degrees: the paw just reaches the ear of the tipped head
+        shake = [(0, 0), (0.3, up)] + [(0.3 + 0.09 * i, up + (9 if i % 2 else -5)) for i in range(1, 14)] + \
+            [(1.6, up), (1.9, 0)]
         return 1.9, {
             (arm, "localEulerAngles.z"): shake,
-            ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, 14), (1.6, 14), (1.9, 0)],
+            ("Art/ScratchLeg", "localEulerAngles.z"): shake,
+            ("Art/ScratchLeg", "active"): [(0, 0), (0.15, 1), (1.75, 0)],
+            ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, -30), (1.6, -30), (1.9, 0)],
             ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 0), (0.3, 8)] +
             [(0.3 + 0.09 * i, 8 + (10 if i % 2 else -4)) for i in range(1, 14)] + [(1.6, 8), (1.9, 0)],
             ("Art/Head/Eyelid", "active"): [(0, 0), (0.35, 1), (1.55, 0)],
@@ -440,6 +454,7 @@ def variation_curves(n, arm):
             ("Art/Body", "localScale.y"): [(0, 0), (0.5, 0.08), (1.5, 0.08), (2.0, 0)],
             ("Art/Tail", "localEulerAngles.z"): [(0, 0), (0.5, 18), (1.5, 18), (2.0, 0)],
             ("Art/Head/Eyelid", "active"): [(0, 0), (0.4, 1), (1.7, 0)],
+            ("Art/Head/Mouth", "active"): [(0, 0), (0.45, 1), (1.6, 0)],
         }
     # looks back over its shoulder, then ahead again
     return 2.2, {
