@@ -139,8 +139,8 @@ PARTS = [
     ("LegBack", "Art", leg(-92, -62, FUR_DARK), (-117, -75, -57, 4), (-92, -62), 3),
     ("LegFront", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 3),
     ("Body", "Art", body(), (-156, -212, 128, -26), (-8, -34), 4),
-    # The near front leg again, drawn over the body: shown only while it reaches up to scratch.
-    ("ScratchLeg", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 5),
+    # The near front leg again, drawn over body and head: shown only while it reaches up to scratch.
+    ("ScratchLeg", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 10),
     ("Scarf", "Art/Body", scarf(), (-6, -160, 136, -66), (80, -128), 7),
     ("EarBack", "Art/Head", ear(70, -246, 40, FUR_FAR, PINK_DEEP), (24, -292, 116, -200), (80, -214), 5),
     ("Head", "Art", head(), (22, -252, 242, -120), (70, -150), 6),

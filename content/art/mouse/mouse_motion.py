@@ -164,15 +164,14 @@ def idle_curves(length=2.4):
     }
 
 
-def variation_curves(n, arm):
-    """The four things the mouse does now and then when standing still; `arm` is the front leg
-    that reaches up (the near one)."""
+def variation_curves(n, reach):
+    """The four things the mouse does now and then when standing still; `reach` is how far (degrees)
+    the near front leg turns up from its posture to get its paw to the tipped head."""
     if n == 1:  # tips its head down to the raised paw and scratches behind its ear
-        up = 122  # degrees: the paw just reaches the ear of the tipped head
-        shake = [(0, 0), (0.3, up)] + [(0.3 + 0.09 * i, up + (9 if i % 2 else -5)) for i in range(1, 14)] + \
-            [(1.6, up), (1.9, 0)]
+        shake = [(0, 0), (0.3, reach)] + [(0.3 + 0.09 * i, reach + (9 if i % 2 else -5)) for i in range(1, 14)] + \
+            [(1.6, reach), (1.9, 0)]
         return 1.9, {
-            (arm, "localEulerAngles.z"): shake,
+            ("Art/LegFront", "localEulerAngles.z"): shake,
             ("Art/ScratchLeg", "localEulerAngles.z"): shake,
             ("Art/ScratchLeg", "active"): [(0, 0), (0.15, 1), (1.75, 0)],
             ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, -30), (1.6, -30), (1.9, 0)],
@@ -367,10 +366,11 @@ def land_states(stance, idle, walk, variations, lens):
 
 def animations():
     """Every clip of the mouse and its state machine."""
+    # On four legs the paw comes up from the ground; upright it is already at the chest.
     variations = {stance: [clip(f"{prefix}{n}", length, False, pose, curves, "IdleFinished")
                            for n in range(1, 5)
-                           for length, curves in [variation_curves(n, "Art/LegFront")]]
-                  for stance, pose, prefix in ((0, FOUR, "IdleVar"), (1, UPRIGHT, "Idle2Var"))}
+                           for length, curves in [variation_curves(n, reach)]]
+                  for stance, pose, prefix, reach in ((0, FOUR, "IdleVar", 122), (1, UPRIGHT, "Idle2Var", 70))}
     idle = clip("Idle", 2.4, True, FOUR, idle_curves(), "IdleFinished")
     idle2 = clip("Idle2", 2.4, True, UPRIGHT, idle_curves(), "IdleFinished")
     walk = clip("Walk", 0.32, True, FOUR, walk_curves())
