@@ -28,7 +28,7 @@ def write_asset(rel, doc):
 
 
 GEN = "by content/art/mouse/make_mouse.py"
-LIMBS = ["Tail", "LegBackFar", "LegFrontFar", "LegBack", "LegFront", "Body", "Head", "Head/EarFront", "Head/EarBack", "Body/Scarf", "ScratchLeg"]
+LIMBS = ["Tail", "LegBackFar", "LegFrontFar", "LegBack", "LegFront", "Body", "Head", "Head/EarFront", "Head/EarBack", "Body/Scarf", "ScratchLeg", "Magnifier"]
 FLAGS = ["Art/Head/Eyelid", "Art/Head/Mouth", "Art/ScratchLeg", "Art/Magnifier", "MouseBoat", "MouseBoat/MouseOar"]
 
 
@@ -283,24 +283,42 @@ def boat_clips():
             "BoatJumpOut": clip("BoatJumpOut", 1.66, False, BOAT, jump_out)}
 
 
-def lens_clips():
+def upright_lens_pose():
+    """Upright, the magnifier goes to the paw of an arm raised toward the eye: the glass sits before
+    the eye as it does on four legs, and the arm points at the handle's end."""
+    rest = rest_positions()
+    pose = dict(UPRIGHT)
+    four_eye = (rest["Head"][0] + 0.32, rest["Head"][1] + 0.23)  # the eye, from the neck, on four legs
+    head = (UPRIGHT[("Art/Head", "localPosition.x")], UPRIGHT[("Art/Head", "localPosition.y")])
+    eye = rotate((0.32, 0.23), UPRIGHT[("Art/Head", "localEulerAngles.z")])
+    shift = (head[0] + eye[0] - four_eye[0], head[1] + eye[1] - four_eye[1])
+    paw = (rest["Magnifier"][0] + shift[0], rest["Magnifier"][1] + shift[1])
+    pose[("Art/Magnifier", "localPosition.x")] = round(paw[0], 4)
+    pose[("Art/Magnifier", "localPosition.y")] = round(paw[1], 4)
+    hip = (UPRIGHT[("Art/LegFront", "localPosition.x")], UPRIGHT[("Art/LegFront", "localPosition.y")])
+    # The leg hangs along -y at 0 degrees; this angle points it from the hip at the paw.
+    reach = math.degrees(math.atan2(paw[0] - hip[0], -(paw[1] - hip[1])))
+    return pose, round(reach - UPRIGHT[("Art/LegFront", "localEulerAngles.z")], 1)
+
+
+def lens_clips(suffix, pose, raised):
     """The magnifier pose: the front paw comes up with the magnifier before the eye (LensUp), stays
-    there with a little sway (LensHold) and goes down again (LensDown)."""
-    raised = 100  # degrees: the front leg points forward and a little up, its paw at the handle's end
+    there with a little sway (LensHold) and goes down again (LensDown). `raised`: degrees the near
+    front leg turns from its posture to hold the handle's end."""
     on = {("Art/Magnifier", "active"): [(0, 1)]}
-    up = clip("LensUp", 0.3, False, FOUR, {**on,
+    up = clip("LensUp" + suffix, 0.3, False, pose, {**on,
         ("Art/Magnifier", "localScale.x"): [(0, -0.6), (0.3, 0)],
         ("Art/Magnifier", "localScale.y"): [(0, -0.6), (0.3, 0)],
         ("Art/LegFront", "localEulerAngles.z"): [(0, 0), (0.3, raised)],
         ("Art/Head", "localEulerAngles.z"): [(0, 0), (0.3, 3)]})
-    hold = clip("LensHold", 2.0, True, FOUR, {**on,
+    hold = clip("LensHold" + suffix, 2.0, True, pose, {**on,
         ("Art/Magnifier", "localEulerAngles.z"): [(0, 0), (0.7, 3), (1.4, -2), (2.0, 0)],
         ("Art/LegFront", "localEulerAngles.z"): [(0, raised), (0.7, raised + 3), (1.4, raised - 2), (2.0, raised)],
         ("Art/Head", "localEulerAngles.z"): [(0, 3), (1.0, 5), (2.0, 3)],
         ("Art/Head", "localPosition.y"): [(0, 0), (1.0, 0.015), (2.0, 0)],
         ("Art/Body", "localScale.y"): [(0, 0), (1.0, 0.03), (2.0, 0)],
         ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 6), (2.0, 6)]})
-    down = clip("LensDown", 0.25, False, FOUR, {
+    down = clip("LensDown" + suffix, 0.25, False, pose, {
         ("Art/Magnifier", "active"): [(0, 1), (0.25, 0)],
         ("Art/Magnifier", "localScale.x"): [(0, 0), (0.25, -0.6)],
         ("Art/Magnifier", "localScale.y"): [(0, 0), (0.25, -0.6)],
@@ -308,6 +326,19 @@ def lens_clips():
         ("Art/Head", "localEulerAngles.z"): [(0, 3), (0.25, 0)],
         ("Art/Head/EarFront", "localEulerAngles.z"): [(0, 6), (0.25, 0)]})
     return up, hold, down
+
+
+def lens_states(stance, clips):
+    """LensUp, LensHold and LensDown of one posture (names with a 2 when upright)."""
+    suffix = "" if stance == 0 else "2"
+    walk, idle = ("Walk", "Idle") if stance == 0 else ("Walk2", "Idle2")
+    up, hold, down = clips
+    leave = [when_lupa("LensDown" + suffix, False), to(walk, WALKING)]
+    return [
+        state("LensUp" + suffix, up, leave + [after("LensHold" + suffix)]),
+        state("LensHold" + suffix, hold, leave, behaviours=[{"type": "MouseLensState"}]),
+        state("LensDown" + suffix, down, [when_lupa("LensUp" + suffix, True), to(walk, WALKING), after(idle)]),
+    ]
 
 
 def to(dest, conditions, duration=0):
@@ -340,13 +371,14 @@ def state(name, clip_asset, transitions, **extra):
     return {"name": name, "clip": clip_asset, "transitions": transitions, **extra}
 
 
-def land_states(stance, idle, walk, variations, lens):
+def land_states(stance, idle, walk, variations):
     """Idle, walk and the four variations of one posture on land."""
     name, walk_name = STANCE_IDLE[stance], "Walk" if stance == 0 else "Walk2"
     prefix = "IdleVar" if stance == 0 else "Idle2Var"
     out_of = leave_stance(stance)
     go = to(walk_name, WALKING)
-    start_lens = [when_lupa("LensHold", True, True), when_lupa("LensUp", True, False)] if lens else []
+    suffix = "" if stance == 0 else "2"
+    start_lens = [when_lupa("LensHold" + suffix, True, True), when_lupa("LensUp" + suffix, True, False)]
     picks = [to(f"{prefix}{n}", [("Greater", "idleVar", n - 0.5), ("Less", "idleVar", n + 0.5)])
              for n in range(1, 5)]
     states = [state(name, idle, [go] + out_of + start_lens + picks)]
@@ -382,12 +414,8 @@ def animations():
                                             ("Art", "localPosition.y"): [(0, 0), (1.0, 0.02), (2.0, 0)]})
     row = clip("Row", 0.9, True, BOAT, rowing_curves())
     boat = boat_clips()
-    lens_up, lens_hold, lens_down = lens_clips()
-    lens_exit = [when_lupa("LensDown", False), to("Walk", WALKING)]
-    states = land_states(0, idle, walk, variations[0], True) + land_states(1, idle2, walk2, variations[1], True) + [
-        state("LensUp", lens_up, lens_exit + [after("LensHold")]),
-        state("LensHold", lens_hold, lens_exit, behaviours=[{"type": "MouseLensState"}]),
-        state("LensDown", lens_down, [when_lupa("LensUp", True), to("Walk", WALKING), after("Idle")]),
+    states = land_states(0, idle, walk, variations[0]) + land_states(1, idle2, walk2, variations[1]) + \
+        lens_states(0, lens_clips("", FOUR, 100)) + lens_states(1, lens_clips("2", *upright_lens_pose())) + [
         state("Swim", swim, [to("SwimMove", WALKING)] + leave_stance(2)),
         state("SwimMove", swim_move, [to("Swim", STOPPED)] + leave_stance(2), tag="walking"),
         state("BoatJumpIn", boat["BoatJumpIn"], [after("InBoat")]),
@@ -406,7 +434,9 @@ def animations():
                  "clip ends in IdleFinished, which draws the next one.",
         "_lens": "lupa: the player holds the lens, so the mouse raises its own magnifier (LensUp) and holds "
                  "it (LensHold, whose MouseLensState sets lupaOpened); a walk meanwhile lowers it, and back in Idle "
-                 "with lupaOpened still set it is held again at once. Letting go clears both and lowers it.",
+                 "with lupaOpened still set it is held again at once. Letting go clears both and lowers it. "
+                 "Upright the same with LensUp2, LensHold2, LensDown2; swimming and in the boat the lens is "
+                 "left to the player.",
         "_boat": "BoatIn: hop into the boat, sit (InBoat) and row while moving (Row); BoatOut: dive back into "
                  "the water (Swim). In the boat the posture is left alone.",
         "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"},
