@@ -368,27 +368,34 @@ def tile_objs(ids, placed, kind, order):
                              "sortingLayerName": "Background", "sortingOrder": order}]} for t in placed[kind]]
 
 
-def sensor_box(cav):
-    """A cavity's box: its x extent and from its floor up to its roof."""
-    outline = cavity_outline(cav, 0.5)
-    xs, ys = [p[0] for p in outline], [p[1] for p in outline]
-    return min(xs), max(xs), min(ys), max(ys)
+def sensor_outline(cav, inset):
+    """A cavity's outline as a sensor's area, `inset` short of both ends (a slanting tunnel's box
+    would reach into the hall or the meadow beside it)."""
+    _, _, floor, height = cav
+    x0, x1 = sorted((floor[0][0], floor[-1][0]))
+    xs = samples(x0 + inset, x1 - inset, 0.5)
+    fl, ht = sorted(floor), sorted(height)
+    # kept well under the grass, so the mouse on the meadow above the mouth is not in the tunnel
+    roof = [(x, min(hermite(fl, x) + hermite(ht, x), meadow_y(x) - 0.7)) for x in xs]
+    return roof + [(x, min(hermite(fl, x) - 0.4, meadow_y(x) - 0.9)) for x in reversed(xs)]
 
 
 def posture_sensors(ids):
     """Over each tunnel a sensor that sets four legs, over each hall one that sets upright, and the
-    burrow mouth, which toggles between them as the mouse passes (outside it walks upright)."""
+    burrow mouth, which toggles between them as the mouse passes (outside it walks upright). A
+    tunnel's area stops short of its halls, which own the joints."""
     out = []
     for cav in cavities():
         name, kind, _, _ = cav
-        x0, x1, y0, y1 = sensor_box(cav)
-        if kind == "tunnel":  # a tunnel's box stops short of its halls, which own the ends
-            x0, x1 = x0 + 0.6, x1 - 0.6
+        outline = sensor_outline(cav, 0.6 if kind == "tunnel" else 0.0)
+        cx = round(sum(p[0] for p in outline) / len(outline), 2)
+        cy = round(sum(p[1] for p in outline) / len(outline), 2)
         changer = ids()
         method = "ChangeStanceTo4" if kind == "tunnel" else "ChangeStanceTo2"
-        out.append({"id": ids(), "name": f"{name}Sensor", "layer": SENSOR_LAYER,
-                    "position": at(((x0 + x1) / 2, (y0 + y1) / 2)), "components": [
-            {"type": "BoxCollider2D", "size": [round(x1 - x0, 3), round(y1 - y0, 3)], "isTrigger": True},
+        out.append({"id": ids(), "name": f"{name}Sensor", "layer": SENSOR_LAYER, "position": at((cx, cy)),
+                    "components": [
+            {"type": "PolygonCollider2D", "isTrigger": True,
+             "points": [[round(x - cx, 3), round(y - cy, 3)] for x, y in outline]},
             {"type": "StanceChanger", "id": changer},
             {"type": "CollisionTrigger", "approveLayers": 1 << MOUSE_LAYER,
              "onTriggerEnter": [{"target": changer, "method": method}]}]})
@@ -572,12 +579,17 @@ def scene():
     mf.lens_and_tab_holder(ids, gui)
     mf.anchor_lens(ids, gui)
     mf.index_view(ids, objects)
-    saved = mf.WIDTH
+    # The lift stays active wherever the camera is: a trip carries the view with it, and the
+    # cabin must wait where the mouse left it with its sensor awake.
+    saved = mf.WIDTH, set(mf.NEVER_CULLED)
     mf.WIDTH = WIDTH
+    mf.NEVER_CULLED.add("Elevator")
     try:
         mf.culling_groups(ids, objects)
     finally:
-        mf.WIDTH = saved
+        mf.WIDTH = saved[0]
+        mf.NEVER_CULLED.clear()
+        mf.NEVER_CULLED.update(saved[1])
     objects.append(mf.gamepad(ids, gui_cam_comp))
     doc = {"_generated": f"by content/art/{NAME}/make_{NAME}.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", f"{NAME}.json"), "w") as f:
