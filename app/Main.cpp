@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
@@ -20,9 +23,21 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// Pictures, stretched copies and texts are buffers of hundreds of kilobytes to megabytes
+// that come and go as the player walks. With a fixed threshold each is mapped on its own
+// and handed back to the system when freed; glibc's default raises the threshold after
+// the first large free, after which such buffers sit in the heap and leave holes that
+// keep the process tens of megabytes larger than what it holds.
+void KeepLargeBuffersApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepLargeBuffersApart();
   nibblet::AppOptions opt;
   opt.contentDir = NIBBLET_DEFAULT_CONTENT_DIR;
   CLI::App cli{"Nibblet: a mouse explores illustrated habitats. Press to walk, use the lens to discover."};

@@ -50,44 +50,79 @@ Json ObjectEntry(int i) {
               {"components", Json::array({Json{{"type", "Spinner"}, {"speed", 2.0}}})}};
 }
 
-void BM_InstantiateTemplate100(benchmark::State& state) {
+struct BenchWorld {
+  World world{{.logToStderr = false}};
+  Resources* res = nullptr;
+  explicit BenchWorld(const std::filesystem::path& dir) {
+    auto& reg = world.AddSystem<TypeRegistry>();
+    Register(reg);
+    res = &world.AddSystem<Resources>(world, reg, std::vector<std::string>{(dir / "Resources").string()},
+                                      (dir / "Scenes").string());
+    world.GetSceneManager().SetSource(
+        [this](const std::string& n, std::string& e) { return res->GetSceneLoader().Prepare(n, e); });
+  }
+};
+
+void PerObject(benchmark::State& state) {
+  state.counters["us_per_object"] = benchmark::Counter(static_cast<double>(state.range(0)) * 1e-6,
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+// A template of one root with n - 1 children, instantiated and dropped again.
+void BM_InstantiateTemplate(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   auto dir = TempFolder();
   Json root = ObjectEntry(0);
   Json children = Json::array();
-  for (int i = 1; i < 100; ++i) children.push_back(ObjectEntry(i));
+  for (int i = 1; i < n; ++i) children.push_back(ObjectEntry(i));
   root["children"] = children;
-  std::ofstream(dir / "Resources" / "Big.json") << Json{{"object", root}}.dump();
-  World world({.logToStderr = false});
-  auto& reg = world.AddSystem<TypeRegistry>();
-  Register(reg);
-  auto& res = world.AddSystem<Resources>(world, reg, std::vector<std::string>{(dir / "Resources").string()});
-  auto* t = res.Load<Template>("Big");
+  const std::string name = "Big" + std::to_string(n);
+  std::ofstream(dir / "Resources" / (name + ".json")) << Json{{"object", root}}.dump();
+  BenchWorld b(dir);
+  auto* t = b.res->Load<Template>(name);
   for (auto _ : state) {
-    GameObject* go = res.Instantiate(*t);
+    GameObject* go = b.res->Instantiate(*t);
     state.PauseTiming();
-    world.DestroyImmediate(*go);
+    b.world.DestroyImmediate(*go);
     state.ResumeTiming();
   }
+  PerObject(state);
 }
-BENCHMARK(BM_InstantiateTemplate100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstantiateTemplate)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadScene5000(benchmark::State& state) {
+// A copy of a live object of one root with n - 1 children (what cloning a placed object costs).
+void BM_InstantiateCopy(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BenchWorld b(TempFolder());
+  auto& original = b.world.CreateGameObject("original");
+  original.AddComponent<Spinner>();
+  for (int i = 1; i < n; ++i) b.world.CreateGameObject("child", &original).AddComponent<Spinner>();
+  for (auto _ : state) {
+    GameObject* go = b.res->Instantiate(original);
+    state.PauseTiming();
+    b.world.DestroyImmediate(*go);
+    state.ResumeTiming();
+  }
+  PerObject(state);
+}
+BENCHMARK(BM_InstantiateCopy)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A scene of n root objects: reading, checking and building it (and dropping the one before).
+void BM_LoadScene(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   auto dir = TempFolder();
   Json objects = Json::array();
-  for (int i = 0; i < 5000; ++i) objects.push_back(ObjectEntry(i + 1));
-  std::ofstream(dir / "Scenes" / "big.json") << Json{{"objects", objects}}.dump();
-  World world({.logToStderr = false});
-  auto& reg = world.AddSystem<TypeRegistry>();
-  Register(reg);
-  auto& res = world.AddSystem<Resources>(world, reg, std::vector<std::string>{(dir / "Resources").string()},
-                                         (dir / "Scenes").string());
-  world.GetSceneManager().SetSource(
-      [&res](const std::string& n, std::string& e) { return res.GetSceneLoader().Prepare(n, e); });
+  for (int i = 0; i < n; ++i) objects.push_back(ObjectEntry(i + 1));
+  const std::string name = "big" + std::to_string(n);
+  std::ofstream(dir / "Scenes" / (name + ".json")) << Json{{"objects", objects}}.dump();
+  BenchWorld b(dir);
   for (auto _ : state) {
-    if (!world.GetSceneManager().LoadSceneNow("big")) state.SkipWithError("load failed");
+    if (!b.world.GetSceneManager().LoadSceneNow(name)) state.SkipWithError("load failed");
   }
+  PerObject(state);
 }
-BENCHMARK(BM_LoadScene5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the e2e that checks the game opens no network socket
   strace
+  # measuring the windowed game on a machine without a display or graphics card
+  xvfb xauth
   # content pipeline (sox also encodes Ogg Vorbis; fluidsynth and the General MIDI
   # soundfont play the music scores)
   librsvg2-bin sox espeak-ng fluidsynth fluid-soundfont-gm

@@ -93,6 +93,7 @@ void GameObject::SetSiblingIndex(int index) {
   int cur = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (cur == index) return;
+  world_->NoteStructureChange();
   auto mine = std::move(list[static_cast<std::size_t>(cur)]);
   list.erase(list.begin() + cur);
   list.insert(list.begin() + index, std::move(mine));

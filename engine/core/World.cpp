@@ -46,6 +46,7 @@ World::~World() {
 std::vector<Scene*> World::LoadedScenes() const { return {active_.get(), persistent_.get()}; }
 
 GameObject& World::CreateGameObject(std::string name, GameObject* parent) {
+  NoteStructureChange();
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& go = *owned;
   auto t = std::make_unique<Transform>();
@@ -78,6 +79,7 @@ GameObject& World::CreateGameObjectIn(std::string name, Scene& scene) {
 }
 
 void World::AttachComponent(GameObject& go, Component& c) {
+  NoteStructureChange();
   if (!go.constructed_) return;  // creation steps run when construction ends
   if (!go.activeInHierarchy_) return;  // Awake waits for the first activation
   if (!c.awoken_) {
@@ -98,6 +100,7 @@ void World::EndConstruction() {
 }
 
 void World::RunCreationSteps(GameObject& go) {
+  NoteStructureChange();
   // Mark the whole subtree constructed first so children built with it count as ready.
   std::vector<GameObject*> stack{&go};
   while (!stack.empty()) {
@@ -110,6 +113,7 @@ void World::RunCreationSteps(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go) {
+  NoteStructureChange();
   if (!go.constructed_ || go.IsDead()) return;
   const GameObject* p = go.parent_;
   const bool should = go.activeSelf_ && (!p || p->activeInHierarchy_);
@@ -155,6 +159,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 void World::EnableComponent(Component& c) {
+  NoteStructureChange();
   c.enabledEffective_ = true;
   if (c.frameCalls_) {
     c.liveSlot_ = live_.size();
@@ -165,6 +170,7 @@ void World::EnableComponent(Component& c) {
 }
 
 void World::DisableComponent(Component& c) {
+  NoteStructureChange();
   c.enabledEffective_ = false;
   RemoveLive(c);
   c.OnDisable();
@@ -207,6 +213,7 @@ void World::Destroy(Object& target) {
     return;
   }
   target.MarkDestroyRequested();
+  NoteStructureChange();
   destroyRequested_ = true;
   pendingDestroys_.push_back(Ref<Object>(target));
 }
@@ -253,12 +260,14 @@ void World::CallDestroyHooks(GameObject& go) {
 }
 
 void World::MarkTreeDead(GameObject& go) {
+  NoteStructureChange();
   for (auto& c : go.components_) c->MarkDead();
   for (auto& ch : go.children_) MarkTreeDead(*ch);
   go.MarkDead();
 }
 
 void World::DestroyComponentNow(Component& c) {
+  NoteStructureChange();
   if (dynamic_cast<Transform*>(&c)) return;
   GameObject& go = *c.gameObject_;
   if (c.enabledEffective_) DisableComponent(c);
@@ -271,11 +280,14 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 std::unique_ptr<GameObject> World::DetachFromOwner(GameObject& go) {
+  NoteStructureChange();
   auto& list = go.parent_ ? go.parent_->children_ : go.scene_->roots_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &go; });
-  if (it == list.end()) return nullptr;
+  // Searched from the end: whole scenes are torn down last object first, which is then
+  // found at once (from the front, unloading n objects would cost n * n / 2 steps).
+  auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &go; });
+  if (it == list.rend()) return nullptr;
   auto owned = std::move(*it);
-  list.erase(it);
+  list.erase(std::next(it).base());
   return owned;
 }
 
@@ -307,6 +319,7 @@ GameObject* World::FindGameObject(std::string_view name) const {
 }
 
 bool World::ReplaceLoadedScene(const std::string& name, int buildIndex, PreparedScene& prepared, std::string& error) {
+  NoteStructureChange();
   // The old scene's objects are destroyed (OnDestroy runs) before the new ones exist.
   while (!active_->roots_.empty()) DestroyNow(*active_->roots_.back());
   active_ = std::make_unique<Scene>(name, buildIndex);

@@ -16,6 +16,7 @@
 //   8. systems' OnPresent; destruction requested since step 5; a pending scene
 //      load replaces the scene (old objects' OnDestroy first, then the new
 //      scene's creation steps, then sceneLoaded)
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -140,6 +141,12 @@ class World {
   /// Calls the method registered under `name` on a component (set by the data module).
   std::function<bool(Component&, const std::string&)> methodInvoker;
   [[nodiscard]] std::size_t LiveComponentCount() const;
+  /// Grows whenever the hierarchy's make-up may have changed: an object made, destroyed
+  /// (or asked to be), moved to another parent or place among its siblings, activated or
+  /// deactivated; a component added, removed, enabled or disabled. Placements do not count.
+  /// Lets a reader that walks the whole hierarchy (the renderer's list) walk it only then.
+  [[nodiscard]] std::uint64_t StructureVersion() const { return structureVersion_; }
+  void NoteStructureChange() { ++structureVersion_; }
 
  private:
   friend class GameObject;
@@ -184,6 +191,7 @@ class World {
   std::vector<Ref<Object>> pendingDestroys_;
   bool destroyRequested_ = false;  ///< some Destroy is pending: IsDestroyPending must look
   int constructionDepth_ = 0;
+  std::uint64_t structureVersion_ = 0;
   std::vector<Ref<GameObject>> constructed_;
 };
 

@@ -32,9 +32,10 @@ class SceneLoader::FileContext : public LoadContext {
     return it->second.Get();
   }
   void Register(const Json& entry, Object& o) {
-    if (!entry.contains("id")) return;
-    if (!entry["id"].is_number_integer()) throw LoadError("id must be a whole number");
-    long long id = entry["id"].get<long long>();
+    auto it = entry.find("id");
+    if (it == entry.end()) return;
+    if (!it->is_number_integer()) throw LoadError("id must be a whole number");
+    long long id = it->get<long long>();
     if (!ids.emplace(id, Ref<Object>(&o)).second) throw LoadError("duplicate id " + std::to_string(id));
   }
   std::unordered_map<long long, Ref<Object>> ids;
@@ -49,6 +50,12 @@ const std::vector<std::string> kObjectKeys = {"id",    "name",       "active",  
 const std::vector<std::string> kComponentKeys = {"type", "id", "enabled"};
 
 bool IsComment(const std::string& key) { return !key.empty() && key[0] == '_'; }
+
+/// A member of an entry, or null: one look-up where contains() and [] would take two.
+const Json* Member(const Json& entry, const char* key) {
+  auto it = entry.find(key);
+  return it == entry.end() ? nullptr : &*it;
+}
 
 bool Contains(const std::vector<std::string>& v, const std::string& k) {
   for (auto& s : v)
@@ -164,9 +171,12 @@ SceneLoader::SceneLoader(TypeRegistry& registry, Resources& resources, std::stri
 Json SceneLoader::ParseFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw LoadError(file + ": cannot open the file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
+  // Read in one piece: a scene of tens of thousands of objects is several megabytes.
+  in.seekg(0, std::ios::end);
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0, std::ios::beg);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   Json doc;
   ContentSax sax(doc);
   if (Json::sax_parse(text, &sax) && sax.problem.empty()) return doc;
@@ -192,21 +202,21 @@ void SceneLoader::ReadFields(void* instance, const TypeInfo& type, const Json& e
 
 void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext& ctx) {
   Transform& t = go.GetTransform();
-  if (entry.contains("name")) {
+  if (const Json* nameValue = Member(entry, "name")) {
     ctx.field = "name";
     std::string name;
-    FieldCodec<std::string>::Read(entry["name"], name, ctx);
+    FieldCodec<std::string>::Read(*nameValue, name, ctx);
     go.SetName(name);
   }
-  if (entry.contains("position")) {
+  if (const Json* positionValue = Member(entry, "position")) {
     ctx.field = "position";
     Vector3 p;
-    FieldCodec<Vector3>::Read(entry["position"], p, ctx);
+    FieldCodec<Vector3>::Read(*positionValue, p, ctx);
     t.SetLocalPosition(p);
   }
-  if (entry.contains("rotation")) {
+  if (const Json* rotationValue = Member(entry, "rotation")) {
     ctx.field = "rotation";
-    const Json& r = entry["rotation"];
+    const Json& r = *rotationValue;
     if (r.is_number()) {
       t.SetLocalRotation(Quaternion::Euler(0, 0, codec::Number(r)));
     } else if (r.is_object() && r.contains("quaternion")) {
@@ -219,9 +229,9 @@ void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext&
       t.SetLocalRotation(Quaternion::Euler(e));
     }
   }
-  if (entry.contains("scale")) {
+  if (const Json* scaleValue = Member(entry, "scale")) {
     ctx.field = "scale";
-    const Json& s = entry["scale"];
+    const Json& s = *scaleValue;
     if (s.is_number()) {
       float k = codec::Number(s);
       t.SetLocalScale({k, k, k});
@@ -237,34 +247,35 @@ void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext&
       t.SetLocalScale(v);
     }
   }
-  if (entry.contains("layer")) {
+  if (const Json* layerValue = Member(entry, "layer")) {
     ctx.field = "layer";
-    int layer = codec::Integer(entry["layer"]);
+    int layer = codec::Integer(*layerValue);
     if (layer < 0 || layer > 31) throw LoadError("layer must be 0..31");
     go.layer = layer;
   }
-  if (entry.contains("tag")) {
+  if (const Json* tagValue = Member(entry, "tag")) {
     ctx.field = "tag";
-    FieldCodec<std::string>::Read(entry["tag"], go.tag, ctx);
+    FieldCodec<std::string>::Read(*tagValue, go.tag, ctx);
   }
-  if (entry.contains("active")) {
+  if (const Json* activeValue = Member(entry, "active")) {
     ctx.field = "active";
     bool active = true;
-    FieldCodec<bool>::Read(entry["active"], active, ctx);
+    FieldCodec<bool>::Read(*activeValue, active, ctx);
     go.SetActive(active);
   }
   ctx.field.clear();
 }
 
 void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext& ctx) {
-  if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-    throw LoadError("a component entry needs a \"type\"");
-  const std::string typeName = entry["type"].get<std::string>();
+  const Json* typeValue = entry.is_object() ? Member(entry, "type") : nullptr;
+  if (!typeValue || !typeValue->is_string()) throw LoadError("a component entry needs a \"type\"");
+  const std::string& typeName = typeValue->get_ref<const std::string&>();
   const TypeInfo* type = registry_.Find(typeName);
   if (!type || type->kind != TypeKind::Component || !type->create)
     throw LoadError("unknown component type " + typeName);
   const long long outerId = ctx.objectId;
-  if (entry.contains("id") && entry["id"].is_number_integer()) ctx.objectId = entry["id"].get<long long>();
+  const Json* idValue = Member(entry, "id");
+  if (idValue && idValue->is_number_integer()) ctx.objectId = idValue->get<long long>();
 
   Component* target = nullptr;
   // A template override edits the component of that type the object already has.
@@ -285,15 +296,15 @@ void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext&
   ctx.Register(entry, *target);
   ReadFields(target, *type, entry, ctx, kComponentKeys);
   // A component with a field of its own named "id" (an editor's identifier) takes the entry's id.
-  if (const FieldInfo* idField = type->FindField("id"); idField && entry.contains("id")) {
+  if (const FieldInfo* idField = type->FindField("id"); idField && idValue) {
     ctx.field = "id";
-    idField->read(target, entry["id"], ctx);
+    idField->read(target, *idValue, ctx);
     ctx.field.clear();
   }
-  if (entry.contains("enabled")) {
+  if (const Json* enabledValue = Member(entry, "enabled")) {
     ctx.field = "enabled";
     bool on = true;
-    FieldCodec<bool>::Read(entry["enabled"], on, ctx);
+    FieldCodec<bool>::Read(*enabledValue, on, ctx);
     target->SetEnabled(on);
     ctx.field.clear();
   }
@@ -306,7 +317,8 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
   if (depth_ > kMaxObjectDepth)
     throw LoadError("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels (children and templates)");
   const long long outerId = ctx.objectId;
-  ctx.objectId = entry.contains("id") && entry["id"].is_number_integer() ? entry["id"].get<long long>() : -1;
+  const Json* idValue = Member(entry, "id");
+  ctx.objectId = idValue && idValue->is_number_integer() ? idValue->get<long long>() : -1;
   for (auto& [key, value] : entry.items())
     if (!Contains(kObjectKeys, key) && !IsComment(key)) {
       ctx.field = key;
@@ -314,10 +326,10 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
     }
 
   GameObject* go = nullptr;
-  if (entry.contains("template")) {
+  if (const Json* templateValue = Member(entry, "template")) {
     ctx.field = "template";
-    if (!entry["template"].is_string()) codec::Fail("a template path", entry["template"]);
-    std::string path = entry["template"].get<std::string>();
+    if (!templateValue->is_string()) codec::Fail("a template path", *templateValue);
+    std::string path = templateValue->get<std::string>();
     const ChainGuard including(templateChain_, path);
     std::string error;
     auto* t = dynamic_cast<Template*>(resources_.TryLoad(path, typeid(Template), error));
@@ -327,18 +339,19 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
     inner.RunDeferred();
     ctx.field.clear();
   } else {
-    std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
+    const Json* nameValue = Member(entry, "name");
+    std::string name = nameValue && nameValue->is_string() ? nameValue->get<std::string>() : "GameObject";
     go = &world.CreateGameObject(name, parent ? &parent->GetGameObject() : nullptr);
   }
   ctx.Register(entry, *go);
   ApplyPlacement(*go, entry, ctx);
-  if (entry.contains("components")) {
-    if (!entry["components"].is_array()) { ctx.field = "components"; codec::Fail("a list", entry["components"]); }
-    for (auto& c : entry["components"]) BuildComponent(*go, c, ctx);
+  if (const Json* componentsValue = Member(entry, "components")) {
+    if (!componentsValue->is_array()) { ctx.field = "components"; codec::Fail("a list", *componentsValue); }
+    for (auto& c : *componentsValue) BuildComponent(*go, c, ctx);
   }
-  if (entry.contains("children")) {
-    if (!entry["children"].is_array()) { ctx.field = "children"; codec::Fail("a list", entry["children"]); }
-    for (auto& ch : entry["children"]) BuildEntry(world, ch, ctx, &go->GetTransform());
+  if (const Json* childrenValue = Member(entry, "children")) {
+    if (!childrenValue->is_array()) { ctx.field = "children"; codec::Fail("a list", *childrenValue); }
+    for (auto& ch : *childrenValue) BuildEntry(world, ch, ctx, &go->GetTransform());
   }
   ctx.objectId = outerId;
   return *go;
@@ -374,6 +387,8 @@ void SceneLoader::BuildScene(World& world, const Json& doc, const std::string& f
     for (auto& [key, value] : doc.items())
       if (key != "objects" && !IsComment(key)) throw LoadError("unknown scene key " + key);
     Strict([&] {
+      // Most objects of a scene carry an id; sizing the table once spares its rehashes.
+      ctx.ids.reserve(doc["objects"].size());
       for (auto& entry : doc["objects"]) BuildEntry(world, entry, ctx, nullptr);
       ctx.RunDeferred();
     });
@@ -468,6 +483,12 @@ class EncodeContext : public SaveContext {
   InstanceTable& outside;
 };
 
+std::size_t CountObjects(const GameObject& go) {
+  std::size_t n = 1 + go.Components().size();
+  for (auto& ch : go.Children()) n += CountObjects(*ch);
+  return n;
+}
+
 void AssignIds(const GameObject& go, EncodeContext& ctx, long long& next) {
   ctx.ids[&go] = next++;
   for (auto& c : go.Components()) ctx.ids[c.get()] = next++;
@@ -475,19 +496,29 @@ void AssignIds(const GameObject& go, EncodeContext& ctx, long long& next) {
 }
 
 Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& registry) {
+  // Only what differs from a new object is written: the copy is built on new objects, and
+  // every key left out is a few allocations fewer to make, read and free again.
   const Transform& t = go.GetTransform();
-  Json e = {{"id", ctx.ids[&go]}, {"name", go.GetName()}, {"active", go.IsActiveSelf()}, {"layer", go.layer},
-            {"tag", go.tag}};
+  Json e(Json::value_t::object);
+  e.emplace("id", ctx.ids[&go]);
+  e.emplace("name", go.GetName());
+  if (!go.IsActiveSelf()) e["active"] = false;
+  if (go.layer != 0) e["layer"] = go.layer;
+  if (!go.tag.empty()) e["tag"] = go.tag;
   Vector3 p = t.GetLocalPosition(), s = t.GetLocalScale();
   Quaternion q = t.GetLocalRotation();
-  e["position"] = Json::array({p.x, p.y, p.z});
-  e["rotation"] = Json{{"quaternion", Json::array({q.x, q.y, q.z, q.w})}};
-  e["scale"] = Json::array({s.x, s.y, s.z});
+  if (p.x != 0 || p.y != 0 || p.z != 0) e["position"] = Json::array({p.x, p.y, p.z});
+  if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1)
+    e["rotation"] = Json{{"quaternion", Json::array({q.x, q.y, q.z, q.w})}};
+  if (s.x != 1 || s.y != 1 || s.z != 1) e["scale"] = Json::array({s.x, s.y, s.z});
   Json comps = Json::array();
   for (auto& c : go.Components()) {
     const TypeInfo* type = registry.TypeOf(*c);
     if (!type) continue;  // unregistered (the plain Transform): nothing to copy
-    Json ce = {{"type", type->name}, {"id", ctx.ids[c.get()]}, {"enabled", c->IsEnabled()}};
+    Json ce(Json::value_t::object);
+    ce.emplace("type", type->name);
+    ce.emplace("id", ctx.ids[c.get()]);
+    if (!c->IsEnabled()) ce["enabled"] = false;
     for (const TypeInfo* cur = type; cur; cur = cur->base)
       for (auto& f : cur->fields) {
         // A field named like an entry key is written under its alias, the key the loader reads.
@@ -496,8 +527,10 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
       }
     comps.push_back(std::move(ce));
   }
-  e["components"] = std::move(comps);
+  if (!comps.empty()) e["components"] = std::move(comps);
+  if (go.Children().empty()) return e;
   Json children = Json::array();
+  children.get_ref<Json::array_t&>().reserve(go.Children().size());
   for (auto& ch : go.Children()) children.push_back(EncodeObject(*ch, ctx, registry));
   e["children"] = std::move(children);
   return e;
@@ -507,6 +540,7 @@ Json EncodeObject(const GameObject& go, EncodeContext& ctx, TypeRegistry& regist
 Json SceneLoader::Encode(const GameObject& root, InstanceTable& outside) {
   EncodeContext ctx(registry_, outside);
   long long next = 1;
+  ctx.ids.reserve(CountObjects(root));
   AssignIds(root, ctx, next);
   return EncodeObject(root, ctx, registry_);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -80,7 +79,15 @@ std::string Printable(std::string_view url) {
 
 }  // namespace
 
-Application::Application(World& world, Platform* platform) : world_(world), platform_(platform) {
+namespace {
+FrameClock ClockOf(Platform* platform) {
+  if (!platform) return {[] { return 0.0; }, [](double) {}};
+  return {[platform] { return platform->NowSeconds(); }, [platform](double s) { platform->SleepSeconds(s); }};
+}
+}  // namespace
+
+Application::Application(World& world, Platform* platform)
+    : world_(world), platform_(platform), pacer_(ClockOf(platform)) {
   if (platform_) {
     focused_ = platform_->GetWindowState().focused;
     cursorVisible_ = platform_->IsCursorVisible();
@@ -93,22 +100,7 @@ void Application::SetTargetFrameRate(int fps) { world_.targetFrameRate = fps > 0
 
 double Application::WaitForNextFrame() {
   if (!platform_) return 0;
-  double now = platform_->NowSeconds();
-  if (!platform_->IsHeadless()) {
-    double period = 1.0 / TargetFrameRate();
-    if (nextFrameDue_ < 0) nextFrameDue_ = now + period;
-    double wait = nextFrameDue_ - now;
-    // Sleep most of the wait, then yield until the deadline: sleeps overshoot by
-    // up to a millisecond or two, which alone would drift below the rate.
-    if (wait > 0.002) platform_->SleepSeconds(wait - 0.0015);
-    while (platform_->NowSeconds() < nextFrameDue_) std::this_thread::yield();
-    now = platform_->NowSeconds();
-    // Deadlines advance by whole periods so the average holds; a long stall drops its debt.
-    nextFrameDue_ = now - nextFrameDue_ > period ? now + period : nextFrameDue_ + period;
-  }
-  double dt = lastFrame_ < 0 ? 0 : now - lastFrame_;
-  lastFrame_ = now;
-  return dt;
+  return pacer_.Wait(TargetFrameRate(), !platform_->IsHeadless());
 }
 
 std::string Application::LinkFault(std::string_view url) {

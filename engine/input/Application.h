@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/FramePacer.h"
 #include "engine/platform/PlatformEvent.h"
 
 namespace engine {
@@ -60,8 +61,7 @@ class Application : public WorldSystem {
   bool quitRequested_ = false;
   bool cursorVisible_ = true;
   std::vector<std::string> linksOpened_;
-  double nextFrameDue_ = -1;
-  double lastFrame_ = -1;
+  FramePacer pacer_;
 };
 
 }  // namespace engine

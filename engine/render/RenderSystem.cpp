@@ -19,12 +19,9 @@
 namespace engine {
 namespace {
 
-Rect BoxOf(const Bounds& b) { return {b.center.x - b.extents.x, b.center.y - b.extents.y, b.extents.x * 2, b.extents.y * 2}; }
-
 // Touching edges count as visible; NaN boxes never are.
-bool Touches(const Rect& a, const Rect& b) {
-  return a.xMin() <= b.xMax() && a.xMax() >= b.xMin() && a.yMin() <= b.yMax() && a.yMax() >= b.yMin();
-}
+bool Touches(const Rect& a, const Rect& b) { return RenderCulling::Touches(a, b); }
+
 
 }  // namespace
 
@@ -49,7 +46,7 @@ void RenderSystem::CollectFrom(GameObject& go) {
   if (!go.IsActiveInHierarchy() || go.IsDestroyRequested()) return;
   for (auto& c : go.Components()) {
     if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) continue;
-    if (auto* r = dynamic_cast<Renderer*>(c.get())) order_.push_back(r);
+    if (auto* r = dynamic_cast<Renderer*>(c.get())) renderers_.push_back(r);
     else if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras_.push_back(cam);
     if (dynamic_cast<IBeforeRenderListener*>(c.get())) listeners_.push_back(Ref<Component>(*c));
   }
@@ -59,8 +56,7 @@ void RenderSystem::CollectFrom(GameObject& go) {
 void RenderSystem::CallBeforeRenderListeners() {
   // Each one is checked again when its turn comes: an earlier one may have disabled,
   // deactivated or destroyed it.
-  auto listeners = std::move(listeners_);
-  listeners_.clear();
+  auto listeners = listeners_;
   for (auto& ref : listeners) {
     Component* c = ref.Get();
     if (!c || !c->IsActiveAndEnabled() || world_.IsDestroyPending(*c)) continue;
@@ -70,16 +66,32 @@ void RenderSystem::CallBeforeRenderListeners() {
 }
 
 void RenderSystem::Collect(World& world) {
-  order_.clear();
-  cameras_.clear();
-  listeners_.clear();
-  // Depth-first over the loaded scenes: the hierarchy order that breaks sorting ties.
-  for (Scene* s : world.LoadedScenes())
-    for (auto& root : s->Roots()) CollectFrom(*root);
-  SortForDrawing(order_);
+  // The hierarchy is walked again only when its make-up changed since the last walk.
+  if (world.StructureVersion() != collectedVersion_) {
+    collectedVersion_ = world.StructureVersion();
+    renderers_.clear();
+    cameras_.clear();
+    listeners_.clear();
+    // Depth-first over the loaded scenes: the hierarchy order that breaks sorting ties.
+    for (Scene* s : world.LoadedScenes())
+      for (auto& root : s->Roots()) CollectFrom(*root);
+    culling_.Reset(renderers_);
+    wasVisible_.assign(renderers_.size(), 0);
+    visible_.clear();
+    for (std::uint32_t i = 0; i < renderers_.size(); ++i)
+      if (renderers_[i]->IsVisible()) visible_.push_back(i);
+  }
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  bounds_.clear();
-  for (Renderer* r : order_) bounds_.push_back(BoxOf(r->GetBounds()));
+}
+
+bool RenderSystem::DrawKey::operator<(const DrawKey& o) const {
+  if (layer != o.layer) return layer < o.layer;
+  if (order != o.order) return order < o.order;
+  return index < o.index;
+}
+
+RenderSystem::DrawKey RenderSystem::KeyOf(const Renderer& r, std::uint32_t index) {
+  return {r.SortingLayerIndex(), r.sortingOrder, index};
 }
 
 void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
@@ -90,22 +102,59 @@ void RenderSystem::SortForDrawing(std::vector<Renderer*>& renderers) {
   });
 }
 
+const std::vector<Renderer*>& RenderSystem::DrawOrder() const {
+  order_ = renderers_;
+  SortForDrawing(order_);
+  return order_;
+}
+
 void RenderSystem::UpdateVisibility() {
-  std::vector<Rect>& views = views_;
-  views.clear();
-  for (Camera* c : cameras_) views.push_back(c->WorldViewRect());
-  auto& changes = visibilityChanges_;
-  changes.clear();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Renderer& r = *order_[i];
-    bool was = r.IsVisible();
-    r.visibleTo_.clear();
+  views_.clear();
+  for (Camera* c : cameras_) views_.push_back(c->WorldViewRect());
+  culling_.Refresh();
+  // Only what lies near a view is looked at; the rest stays unseen at no cost.
+  seen_.clear();
+  for (const Rect& view : views_) culling_.Query(view, seen_);
+  std::sort(seen_.begin(), seen_.end());
+  seen_.erase(std::unique(seen_.begin(), seen_.end()), seen_.end());
+  for (std::uint32_t i : visible_) {
+    wasVisible_[i] = 1;
+    culling_.At(i)->visibleTo_.clear();
+  }
+  std::vector<std::uint32_t> now;
+  for (std::uint32_t i : seen_) {
+    Renderer& r = *culling_.At(i);
     int layer = r.GetGameObject().layer;
     for (std::size_t k = 0; k < cameras_.size(); ++k)
-      if (cameras_[k]->SeesLayer(layer) && Touches(bounds_[i], views[k])) r.visibleTo_.push_back(cameras_[k]);
-    if (was != r.IsVisible()) changes.emplace_back(Ref<GameObject>(r.GetGameObject()), r.IsVisible());
+      if (cameras_[k]->SeesLayer(layer) && Touches(culling_.Box(i), views_[k])) r.visibleTo_.push_back(cameras_[k]);
+    if (r.IsVisible()) now.push_back(i);
   }
-  // Listeners run after the pass, so whatever they change cannot disturb it.
+  TellVisibilityChanges(now);
+  visible_ = std::move(now);
+  // The draw list: what some camera sees, in draw order.
+  keyed_.clear();
+  for (std::uint32_t i : visible_) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  std::sort(keyed_.begin(), keyed_.end());
+  drawList_.clear();
+  for (auto& [key, i] : keyed_) drawList_.push_back(i);
+}
+
+void RenderSystem::TellVisibilityChanges(const std::vector<std::uint32_t>& now) {
+  keyed_.clear();
+  for (std::uint32_t i : visible_)
+    if (!culling_.At(i)->IsVisible()) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  for (std::uint32_t i : now)
+    if (!wasVisible_[i]) keyed_.emplace_back(KeyOf(*culling_.At(i), i), i);
+  for (std::uint32_t i : visible_) wasVisible_[i] = 0;
+  // Listeners hear of the changes in draw order, after the pass, so whatever they change
+  // cannot disturb it.
+  std::sort(keyed_.begin(), keyed_.end());
+  auto& changes = visibilityChanges_;
+  changes.clear();
+  for (auto& [key, i] : keyed_) {
+    Renderer& r = *culling_.At(i);
+    changes.emplace_back(Ref<GameObject>(r.GetGameObject()), r.IsVisible());
+  }
   for (auto& [go, visible] : changes) {
     if (!go) continue;
     for (auto* l : go->GetComponents<IVisibilityListener>()) visible ? l->OnBecameVisible() : l->OnBecameInvisible();
@@ -118,12 +167,11 @@ void RenderSystem::OnBeforeRender(World& world) {
   if (!listeners_.empty()) {
     CallBeforeRenderListeners();
     Collect(world);  // the listeners may have moved, shown or hidden what is drawn
-    listeners_.clear();
   }
   UpdateVisibility();
   stats_ = {};
-  stats_.renderers = static_cast<int>(order_.size());
-  stats_.visible = static_cast<int>(std::count_if(order_.begin(), order_.end(), [](Renderer* r) { return r->IsVisible(); }));
+  stats_.renderers = static_cast<int>(renderers_.size());
+  stats_.visible = static_cast<int>(drawList_.size());
 }
 
 // --- drawing ------------------------------------------------------------
@@ -178,9 +226,9 @@ void RenderSystem::DrawCamera(Camera& camera) {
   }
   RenderContext ctx{&camera, PixelMapping(camera), &batch_, text_.get()};
   Rect view = camera.WorldViewRect();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Renderer* r = order_[i];
-    if (!camera.SeesLayer(r->GetGameObject().layer) || !Touches(bounds_[i], view)) continue;
+  for (std::uint32_t i : drawList_) {
+    Renderer* r = culling_.At(i);
+    if (!camera.SeesLayer(r->GetGameObject().layer) || !Touches(culling_.Box(i), view)) continue;
     r->Draw(ctx);
     ++stats_.drawn;
   }

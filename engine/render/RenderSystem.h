@@ -19,6 +19,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/RenderDevice.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderCulling.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextRenderService.h"
 
@@ -83,8 +84,8 @@ class RenderSystem : public WorldSystem {
   void RequestScreenshot(const std::string& file);
 
   // --- inspection ----------------------------------------------------
-  /// Renderers in draw order as of the last render (valid until the next frame).
-  [[nodiscard]] const std::vector<Renderer*>& DrawOrder() const { return order_; }
+  /// Every renderer of the last render, seen or not, in draw order (valid until the next frame).
+  [[nodiscard]] const std::vector<Renderer*>& DrawOrder() const;
   [[nodiscard]] RenderStats LastStats() const { return stats_; }
   /// Sorts renderers given in hierarchy order into draw order (layer, order, hierarchy).
   static void SortForDrawing(std::vector<Renderer*>& renderers);
@@ -95,6 +96,16 @@ class RenderSystem : public WorldSystem {
   void CallBeforeRenderListeners();
   [[nodiscard]] WorldToPixels PixelMapping(const Camera& camera) const;
   void UpdateVisibility();
+  /// Tells the visibility listeners of what became seen or unseen (`now`: seen this frame).
+  void TellVisibilityChanges(const std::vector<std::uint32_t>& now);
+  /// Draw order: sorting layer, then order in the layer; ties keep hierarchy order.
+  struct DrawKey {
+    int layer = 0;
+    int order = 0;
+    std::uint32_t index = 0;  ///< hierarchy position
+    bool operator<(const DrawKey& o) const;
+  };
+  static DrawKey KeyOf(const Renderer& r, std::uint32_t index);
   [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
   [[nodiscard]] bool FillsOutput(const Camera& camera) const;
   void DrawCamera(Camera& camera);
@@ -105,8 +116,15 @@ class RenderSystem : public WorldSystem {
   RenderDevice* device_;
   SpriteBatch batch_;
   std::unique_ptr<TextRenderService> text_;
-  std::vector<Renderer*> order_;
-  std::vector<Rect> bounds_;  ///< world boxes of order_, same index
+  std::vector<Renderer*> renderers_;  ///< enabled renderers on active objects, hierarchy order
+  mutable std::vector<Renderer*> order_;  ///< DrawOrder's answer
+  std::uint64_t collectedVersion_ = ~std::uint64_t{0};  ///< the world's structure when last walked
+  RenderCulling culling_;  ///< boxes of renderers_, same index
+  std::vector<std::uint32_t> visible_;    ///< seen by some camera at the last render, ascending
+  std::vector<char> wasVisible_;          ///< scratch flags, one per renderer, all 0 between frames
+  std::vector<std::uint32_t> seen_;       ///< per-frame scratch: boxes near a view
+  std::vector<std::uint32_t> drawList_;   ///< visible_ in draw order
+  std::vector<std::pair<DrawKey, std::uint32_t>> keyed_;  ///< per-frame scratch for sorting
   std::vector<Camera*> cameras_;
   std::vector<Ref<Component>> listeners_;  ///< before-render listeners found by Collect, hierarchy order
   std::vector<Rect> views_;  ///< per-frame scratch of UpdateVisibility, kept for its capacity

@@ -12,6 +12,16 @@ namespace engine {
 
 class Camera;
 
+/// What a renderer's box depends on besides its Transform (see Renderer::ShapeOf).
+struct RendererShape {
+  const void* source = nullptr;  ///< e.g. the sprite drawn
+  Rect local;                    ///< e.g. the sprite's rectangle around the pivot, world units
+  bool operator==(const RendererShape& o) const {
+    return source == o.source && local.x == o.local.x && local.y == o.local.y && local.width == o.local.width &&
+           local.height == o.local.height;
+  }
+};
+
 class Renderer : public Component {
  public:
   Renderer();
@@ -21,6 +31,10 @@ class Renderer : public Component {
 
   /// World-space box of what is drawn (z extent 0).
   [[nodiscard]] virtual Bounds GetBounds() const = 0;
+  /// Fills in everything GetBounds depends on apart from the Transform and returns true,
+  /// so culling reads the box again only when one of them changes; false (the default)
+  /// when the renderer cannot tell, and its box is read every frame.
+  [[nodiscard]] virtual bool ShapeOf(RendererShape&) const { return false; }
   /// Seen by at least one camera at the last render.
   [[nodiscard]] bool IsVisible() const { return !visibleTo_.empty(); }
   /// Seen by this camera at the last render.

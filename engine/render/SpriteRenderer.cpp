@@ -35,6 +35,12 @@ Bounds SpriteRenderer::GetBounds() const {
   return Bounds{{(x0 + x1) / 2, (y0 + y1) / 2, z}, {(x1 - x0) / 2, (y1 - y0) / 2, 0}};
 }
 
+bool SpriteRenderer::ShapeOf(RendererShape& shape) const {
+  const Sprite* s = sprite.Get();
+  shape = {s, s ? s->LocalRect() : Rect{}};
+  return true;
+}
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
   if (!sprite || !sprite->texture || color.a <= 0) return;
   const Texture& tex = *sprite->texture;

@@ -22,6 +22,8 @@ class SpriteRenderer : public Renderer {
 
   /// World box of the sprite's quad; a zero-size box at the object's position without a sprite.
   [[nodiscard]] Bounds GetBounds() const override;
+  /// The sprite and its rectangle around the pivot.
+  [[nodiscard]] bool ShapeOf(RendererShape& shape) const override;
   /// The four world corners of the quad (bottom left, bottom right, top right, top left before flips).
   void WorldCorners(Vector2 out[4]) const;
   void Draw(RenderContext& ctx) override;

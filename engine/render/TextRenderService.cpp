@@ -167,7 +167,9 @@ TextImage TextRenderService::Rasterise(std::string_view fontName, int pixelSize,
     image.size = device_->TextureSize(image.texture);
     ++rasterCount_;
   }
-  cache_[key] = Cached{image, frame_, id};
+  const std::size_t bytes = static_cast<std::size_t>(image.size.width) * static_cast<std::size_t>(image.size.height) * 4;
+  bytes_ += bytes;
+  cache_[key] = Cached{image, frame_, id, bytes};
   return image;
 }
 
@@ -175,6 +177,7 @@ void TextRenderService::ForgetFont(FontId font) {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.font == font) {
       if (it->second.image.texture) retired_.push_back(it->second.image.texture);
+      bytes_ -= it->second.bytes;
       it = cache_.erase(it);
     } else {
       ++it;
@@ -214,12 +217,38 @@ void TextRenderService::EndFrame(int maxIdleFrames) {
   retired_.clear();
   auto idle = static_cast<std::uint64_t>(maxIdleFrames > 0 ? maxIdleFrames : 1);
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > idle) {
-      if (it->second.image.texture && device_) device_->DestroyTexture(it->second.image.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > idle) Release(it);
+    it = next;
+  }
+  TrimToBudget();
+}
+
+std::size_t TextRenderService::ByteBudget() const {
+  if (budget_ > 0) return budget_;
+  const IntSize out = device_ ? device_->OutputSize() : IntSize{};
+  return std::max(kMinTextBytes, static_cast<std::size_t>(std::max(out.width, 0)) *
+                                     static_cast<std::size_t>(std::max(out.height, 0)) * 4);
+}
+
+void TextRenderService::Release(std::unordered_map<std::string, Cached>::iterator it) {
+  if (it->second.image.texture && device_) device_->DestroyTexture(it->second.image.texture);
+  bytes_ -= it->second.bytes;
+  cache_.erase(it);
+}
+
+void TextRenderService::TrimToBudget() {
+  const std::size_t budget = ByteBudget();
+  if (bytes_ <= budget) return;
+  using Iter = decltype(cache_)::iterator;
+  std::vector<Iter> old;
+  // What the frame that just ended drew or measured stays: it is on screen.
+  for (auto it = cache_.begin(); it != cache_.end(); ++it)
+    if (it->second.lastUsed + 1 < frame_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](Iter a, Iter b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (Iter it : old) {
+    if (bytes_ <= budget) break;
+    Release(it);
   }
 }
 

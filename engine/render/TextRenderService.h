@@ -4,7 +4,8 @@
 // and face: {"fonts": {"Default": {"file": "/usr/share/fonts/...", "face": 0,
 // "script": "Latn"}, ...}}. Rendered texts are cached by (font, size, text,
 // wrap, line alignment), so text that does not change is rasterised once;
-// entries unused for a few seconds are released, and so are those drawn with a
+// entries unused for a few seconds are released, the least recently used go
+// early when the texts exceed a byte budget, and so are those drawn with a
 // font size the font closed to make room for another (at the end of the frame,
 // after the batch that may still draw them). A font whose file cannot be
 // opened is logged (once per font) and its texts are drawn in another font of
@@ -71,10 +72,18 @@ class TextRenderService {
 
   /// Where Draw sends its quads (set by the RenderSystem).
   void SetBatch(SpriteBatch* batch) { batch_ = batch; }
-  /// Releases cached texts unused for `maxIdleFrames` frames; called once per frame.
+  /// Releases cached texts unused for `maxIdleFrames` frames, then, while the cache holds
+  /// more than its byte budget, the least recently used of the texts not drawn or measured
+  /// in the frame that ends; called once per frame.
   void EndFrame(int maxIdleFrames = 300);
-  /// Number of cached texts (tests and stats).
+  /// Pixel bytes the cached texts may hold; 0 (the default) follows the output: one screen's
+  /// worth, at least kMinTextBytes.
+  void SetByteBudget(std::size_t bytes) { budget_ = bytes; }
+  [[nodiscard]] std::size_t ByteBudget() const;
+  static constexpr std::size_t kMinTextBytes = std::size_t{4} << 20;
+  /// Number of cached texts and the bytes of their pixels (tests and stats).
   [[nodiscard]] std::size_t CacheSize() const { return cache_.size(); }
+  [[nodiscard]] std::size_t CacheBytes() const { return bytes_; }
   /// Device fonts open now, every size of every font (tests and stats).
   [[nodiscard]] std::size_t OpenFontCount() const;
   /// Texts rasterised since start (a cache miss each).
@@ -91,7 +100,10 @@ class TextRenderService {
     TextImage image;
     std::uint64_t lastUsed = 0;
     FontId font = 0;  ///< the device font it was rendered with
+    std::size_t bytes = 0;
   };
+  void Release(std::unordered_map<std::string, Cached>::iterator it);
+  void TrimToBudget();
   /// Lets go of the texts rendered with a device font that was closed.
   void ForgetFont(FontId font);
   Font* FindFont(std::string_view name);
@@ -109,6 +121,8 @@ class TextRenderService {
   std::unordered_map<std::string, bool> warned_;
   std::uint64_t frame_ = 0;
   std::uint64_t rasterCount_ = 0;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = 0;
 };
 
 }  // namespace engine

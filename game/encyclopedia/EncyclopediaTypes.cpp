@@ -18,6 +18,7 @@ void RegisterHolder(engine::TypeRegistry& registry) {
   using H = TabHolder;
   registry.Component<H>("TabHolder")
       .Field("audioClip", &H::audioClip)
+      .Field("preloadTemplates", &H::preloadTemplates)
       .Field("background", &H::background)
       .Field("rotationHelp", &H::rotationHelp)
       .Field("indexManager", &H::indexManager)

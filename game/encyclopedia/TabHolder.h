@@ -23,6 +23,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Template.h"
 #include "engine/platform/DeviceOrientation.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/encyclopedia/IndexManager.h"
@@ -62,6 +63,9 @@ class TabHolder : public engine::Component,
   /// Element 0: the opening sound, element 1: the closing sound (played by the holder's own
   /// audio source; a missing element or source is silent).
   std::vector<engine::Ref<engine::AudioClip>> audioClip;
+  /// Parts every card is built from (its frame), loaded with the scene: the pictures they
+  /// decode would otherwise all land in the frame the first card opens.
+  std::vector<engine::Ref<engine::Template>> preloadTemplates;
   engine::Ref<TabHolderBackground> background;     ///< the backdrop; may be none
   engine::Ref<engine::GameObject> rotationHelp;    ///< hint shown while a card is open; may be none
   engine::Ref<Index::IndexManager> indexManager;   ///< its IndexOpened(true) closes the card; may be none

@@ -48,6 +48,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
                                                          std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  // The software renderer (however it is chosen) presents through the window's own
+  // framebuffer. SDL would otherwise show that framebuffer through an OpenGL texture: on a
+  // machine without a graphics card that loads the software GL driver (tens of megabytes)
+  // and holds every frame twice. Accelerated renderers do not use the window framebuffer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
@@ -136,6 +141,9 @@ TextureId SdlRenderDevice::AddPixels(int width, int height, const std::uint8_t* 
                 rgba + static_cast<std::ptrdiff_t>(y) * pitch, static_cast<std::size_t>(width) * 4);
   t.texture = Upload(t);
   if (!t.texture) return 0;
+  // The software renderer's textures are plain memory that no device reset takes away:
+  // a second copy to rebuild them from would only double what every text costs.
+  if (software_) std::vector<std::uint8_t>().swap(t.pixels);
   TextureId id = nextTexture_++;
   textures_.emplace(id, std::move(t));
   return id;
@@ -171,7 +179,9 @@ IntSize SdlRenderDevice::TextureSize(TextureId id) const {
 }
 
 void SdlRenderDevice::Rebuild() {
-  // After a device reset SDL has already freed the textures; only recreate them.
+  // After a device reset SDL has already freed the textures; only recreate them. The
+  // software renderer loses none (and keeps no pixels to rebuild from).
+  if (software_) return;
   if (scaled_) scaled_->Clear();
   for (auto& [id, t] : textures_) t.texture = Upload(t);
 }

@@ -81,7 +81,7 @@ class SdlRenderDevice : public RenderDevice {
   struct Tex {
     SDL_Texture* texture = nullptr;
     std::string file;                  ///< reloaded from here after a reset, or...
-    std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels
+    std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels (accelerated renderers only)
     IntSize size;
   };
   SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);

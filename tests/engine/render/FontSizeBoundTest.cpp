@@ -104,6 +104,31 @@ TEST(FontSizeBound, TextsOfAClosedSizeAreReleasedAfterTheFrameAndDrawAgain) {
   EXPECT_TRUE(device.liveTextures.empty());
 }
 
+TEST(FontSizeBound, TextsBeyondTheByteBudgetGoLeastRecentlyUsedFirst) {
+  CountingDevice device;  // every text is 10 x 10 pixels: 400 bytes
+  Log log;
+  TextRenderService text(&device, log);
+  text.MapFont("Default", "face.ttf");
+  text.SetByteBudget(2000);
+  auto draw = [&](const std::string& s) { return text.Rasterise("Default", 12, s, 0, TextLineAlign::Left).texture; };
+  for (int i = 0; i < 8; ++i) {
+    draw("t" + std::to_string(i));
+    text.EndFrame();
+  }
+  EXPECT_EQ(text.CacheSize(), 5u);
+  EXPECT_EQ(text.CacheBytes(), 2000u);
+  EXPECT_EQ(device.liveTextures.size(), 5u);
+  const TextureId kept = draw("t3");  // the oldest left, used again: now the newest
+  for (int i = 0; i < 8; ++i) draw("frame" + std::to_string(i));  // one frame over the budget
+  text.EndFrame();
+  EXPECT_EQ(draw("t3"), kept) << "a text used again is not the one dropped";
+  EXPECT_EQ(text.CacheSize(), 9u) << "what the ended frame drew stays, however much it is";
+  text.EndFrame();
+  EXPECT_EQ(text.CacheSize(), 5u);
+  EXPECT_EQ(draw("t3"), kept);
+  EXPECT_EQ(device.liveTextures.size(), text.CacheSize());
+}
+
 TEST(FontSizeBound, WithoutADeviceNothingOpens) {
   Font font(nullptr, "face.ttf", 0, "Latn", false, 1);
   for (int s = 1; s < 20; ++s) EXPECT_EQ(font.AtSize(s), 0u);
