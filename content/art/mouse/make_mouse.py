@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(CONTENT, "..", "tools"))
 from content_json import dump  # noqa: E402
+import mouse_motion  # noqa: E402
 PPU = 200
 
 FUR = "#b8957a"
@@ -111,6 +112,12 @@ def ear(cx, cy, r, outer, inner):
         f'<circle cx="{cx + 4}" cy="{cy + 2}" r="{r * 0.62:.1f}" fill="{inner}"/>'
 
 
+def yawn_mouth():
+    """The open mouth of a yawn, drawn over the closed one."""
+    return outlined(['<ellipse cx="184" cy="-148" rx="11" ry="14" fill="{fill}" {extra}/>'], "#7a3340", width=5) + \
+        f'<ellipse cx="185" cy="-141" rx="6" ry="5" fill="{PINK}"/>'
+
+
 def magnifier():
     """The mouse's own little magnifier: a wooden handle from the raised front paw up to a glass
     in front of its eye (the same make as the player's lens)."""
@@ -132,12 +139,48 @@ PARTS = [
     ("LegBack", "Art", leg(-92, -62, FUR_DARK), (-117, -75, -57, 4), (-92, -62), 3),
     ("LegFront", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 3),
     ("Body", "Art", body(), (-156, -212, 128, -26), (-8, -34), 4),
+    # The near front leg again, drawn over body and head: shown only while it reaches up to scratch.
+    ("ScratchLeg", "Art", leg(66, -62, FUR_DARK), (41, -75, 101, 4), (66, -62), 10),
     ("Scarf", "Art/Body", scarf(), (-6, -160, 136, -66), (80, -128), 7),
     ("EarBack", "Art/Head", ear(70, -246, 40, FUR_FAR, PINK_DEEP), (24, -292, 116, -200), (80, -214), 5),
     ("Head", "Art", head(), (22, -252, 242, -120), (70, -150), 6),
     ("Eyelid", "Art/Head", eyelid(), (114, -219, 154, -173), (134, -196), 8),
+    ("Mouth", "Art/Head", yawn_mouth(), (168, -168, 200, -130), (184, -148), 8),
     ("EarFront", "Art/Head", ear(112, -256, 48, FUR, PINK), (58, -310, 166, -202), (106, -222), 9),
     ("Magnifier", "Art", magnifier(), (116, -226, 202, -68), (128, -76), 10),
+]
+
+
+WOOD = "#b5764a"
+WOOD_DARK = "#8e5a38"
+WOOD_LIGHT = "#d99a66"
+
+
+def boat():
+    """The mouse's rowing boat seen from the side, its keel just under the mouse's feet; the scene
+    can show the same picture (art/mouse/boat at the mouse's scale) where the boat waits."""
+    hull = outlined(['<path d="M-196 -76 L206 -84 C196 -24 150 30 88 40 L-118 40 C-166 30 -190 -22 -196 -76 Z" '
+                     'fill="{fill}" {extra}/>'], WOOD)
+    planks = "".join(f'<path d="M{x0} {y} C-60 {y + 6} 60 {y + 6} {x1} {y - 2}" fill="none" stroke="{WOOD_DARK}" '
+                     'stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
+                     for x0, x1, y in ((-186, 196, -40), (-160, 170, -4)))
+    rim = outlined(['<path d="M-202 -90 L212 -98 L210 -76 L-198 -70 Z" fill="{fill}" {extra}/>'], WOOD_LIGHT, width=6)
+    lock = outlined(['<circle cx="40" cy="-84" r="11" fill="{fill}" {extra}/>'], SCARF_LIGHT, width=5)
+    return hull + planks + rim + lock
+
+
+def oar():
+    """One oar, turning in its lock on the rim: the handle in the mouse's paws, the blade in the water."""
+    pole = outlined(['<path d="M-36 -152 L-26 -160 L176 40 L166 48 Z" fill="{fill}" {extra}/>'], WOOD_LIGHT, width=6)
+    blade = outlined(['<ellipse cx="182" cy="54" rx="34" ry="13" transform="rotate(45 182 54)" fill="{fill}" {extra}/>'],
+                     WOOD, width=6)
+    return pole + blade
+
+
+# The boat hangs from the root, not from Art, so the mouse can hop in and out while it stays put.
+BOAT_PARTS = [
+    ("MouseBoat", "", boat(), (-210, -106, 220, 50), (0, 0), 11),
+    ("MouseOar", "MouseBoat", oar(), (-48, -170, 226, 78), (40, -84), 12),
 ]
 
 
@@ -156,6 +199,16 @@ def write_part(name, content, box, pivot):
 
 def local(pivot, parent_pivot):
     return [round((pivot[0] - parent_pivot[0]) / PPU, 4), round(-(pivot[1] - parent_pivot[1]) / PPU, 4), 0]
+
+
+def boat_entry(new_id):
+    """The boat under the root at the art's scale, hidden until the mouse gets in."""
+    (name, _, _, _, pivot, order), (oar_name, _, _, _, oar_pivot, oar_order) = BOAT_PARTS
+    sprite = lambda n, o: [{"type": "SpriteRenderer", "sprite": {"asset": f"art/mouse/{n.lower()}"},  # noqa: E731
+                            "sortingLayerName": "Default", "sortingOrder": o}]
+    return {"id": new_id(), "name": name, "active": False, "scale": 1.3, "components": sprite(name, order),
+            "children": [{"id": new_id(), "name": oar_name, "position": local(oar_pivot, pivot),
+                          "components": sprite(oar_name, oar_order)}]}
 
 
 def template():
@@ -179,7 +232,7 @@ def template():
     entries = {"Art": art}
     for name, parent, _, _, pivot, order in PARTS:
         entry = part_entry(name, parent, pivot, order)
-        if name in ("Eyelid", "Magnifier"):
+        if name in ("Eyelid", "Magnifier", "ScratchLeg", "Mouth"):
             entry["active"] = False
         entries[name] = entry
     # Children in drawing order; the head's children follow it.
@@ -205,156 +258,16 @@ def template():
              "clickPointerTemplate": {"template": "Prefabs/Game/ClickPointer"},
              "speed": 7.0, "maximalGraphDistance": 30, "rotateCharacter": True,
              "animator": {"ref": 4}, "audioMovement": {"ref": 5}, "audioMovementEnd": {"ref": 6}},
+            {"type": "CharacterIdle", "id": 10, "animator": {"ref": 4}, "characterMovementController": {"ref": 9},
+             "_note": "every idle clip ends in IdleFinished, which picks the next idle"},
         ],
-        "children": [art],
+        "children": [art, boat_entry(new_id)],
     }
     doc = {"_generated": "by content/art/mouse/make_mouse.py; change the drawing there", "object": root}
     path = os.path.join(CONTENT, "Resources", "Prefabs", "Game", "Mouse.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(dump(doc) + "\n")
-
-
-def curve(keys, interpolation="Smooth"):
-    return {"keys": [{"time": t, "value": v} for t, v in keys], "interpolation": interpolation}
-
-
-def clip_curve(path, prop, keys, interpolation="Smooth"):
-    return {"path": path, "property": prop, "curve": curve(keys, interpolation)}
-
-
-def write_asset(rel, doc):
-    path = os.path.join(CONTENT, "Resources", rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(dump(doc) + "\n")
-
-
-def animations():
-    """Idle (breathing, ear twitch, tail sway, a blink) and walk (legs, body bob, tail) clips."""
-    pivots = {p[0]: p[4] for p in PARTS}
-    parents = {p[0]: p[1].split("/")[-1] for p in PARTS}
-    pivots["Art"] = (0, 0)
-    base = {name: local(pivots[name], pivots[parents[name]]) for name in parents}
-    gen = "by content/art/mouse/make_mouse.py"
-    body_y, head_y = base["Body"][1], base["Head"][1]
-    idle = {"type": "AnimationClip", "_generated": gen, "length": 2.4, "loop": True, "curves": [
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (1.2, 1.035), (2.4, 1)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (1.2, head_y + 0.018), (2.4, head_y)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 0), (0.6, 1.5), (1.8, -1.5), (2.4, 0)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z",
-                   [(0, 0), (1.5, 0), (1.6, -16), (1.7, 5), (1.8, -6), (1.9, 0), (2.4, 0)]),
-        clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 0), (1.55, 0), (1.68, 10), (1.85, 0), (2.4, 0)]),
-        clip_curve("Art/Tail", "localEulerAngles.z", [(0, 0), (0.8, 7), (1.6, -5), (2.4, 0)]),
-        clip_curve("Art/Head/Eyelid", "active", [(0, 0), (2.0, 1), (2.14, 0)], "Constant"),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (2.4, 0)]),
-        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
-    ]}
-    t = 0.32
-    h = t / 2
-    q = t / 4
-    walk = {"type": "AnimationClip", "_generated": gen, "length": t, "loop": True, "curves": [
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 32), (h, -32), (t, 32)]),
-        clip_curve("Art/LegBackFar", "localEulerAngles.z", [(0, 32), (h, -32), (t, 32)]),
-        clip_curve("Art/LegBack", "localEulerAngles.z", [(0, -32), (h, 32), (t, -32)]),
-        clip_curve("Art/LegFrontFar", "localEulerAngles.z", [(0, -32), (h, 32), (t, -32)]),
-        clip_curve("Art/Body", "localPosition.y", [(0, body_y), (q, body_y + 0.05), (h, body_y),
-                                                   (h + q, body_y + 0.05), (t, body_y)]),
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (t, 1)]),
-        clip_curve("Art/Body", "localEulerAngles.z", [(0, -2), (t, -2)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (q, head_y + 0.04), (h, head_y),
-                                                   (h + q, head_y + 0.04), (t, head_y)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, -4), (h, -2), (t, -4)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 12), (h, 6), (t, 12)]),
-        clip_curve("Art/Head/EarBack", "localEulerAngles.z", [(0, 10), (h, 5), (t, 10)]),
-        clip_curve("Art/Tail", "localEulerAngles.z", [(0, 12), (q, 20), (h, 12), (h + q, 4), (t, 12)]),
-        clip_curve("Art/Head/Eyelid", "active", [(0, 0)], "Constant"),
-        clip_curve("Art/Magnifier", "active", [(0, 0)], "Constant"),
-    ]}
-    write_asset("Animations/Mouse/Idle", idle)
-    write_asset("Animations/Mouse/Walk", walk)
-    lens_clips(body_y, head_y)
-
-    def to(dest, conditions, duration):
-        return {"destination": dest, "duration": duration,
-                "conditions": [{"mode": m, "parameter": p, "threshold": v} for m, p, v in conditions]}
-
-    def when(dest, lupa, opened=None):
-        conditions = [{"mode": "If" if lupa else "IfNot", "parameter": "lupa"}]
-        if opened is not None:
-            conditions.append({"mode": "If" if opened else "IfNot", "parameter": "lupaOpened"})
-        return {"destination": dest, "duration": 0, "conditions": conditions}
-
-    def after(dest):
-        return {"destination": dest, "duration": 0, "hasExitTime": True, "exitTime": 1, "conditions": []}
-
-    # No cross-fades: blending starts from the transforms' angles, read back as 0..360, and a
-    # blend from 328 toward -32 would swing a leg the long way round.
-    stop = to("Idle", [("Less", "speed", 0.5)], 0)
-    controller = {
-        "type": "AnimatorController", "_generated": gen,
-        "_note": "speed: 1 while walking; xSpeed: x of the walking direction. Steep slopes (|xSpeed| < 0.9) "
-                 "play the walk cycle faster, as a scramble.",
-        "_lens": "lupa: the player holds the lens, so the mouse raises its own magnifier (LensUp) and holds "
-                 "it (LensHold, whose MouseLensState sets lupaOpened); a walk meanwhile lowers it, and back in Idle "
-                 "with lupaOpened still set it is held again at once. Letting go clears both and lowers it.",
-        "parameters": [{"name": "speed", "type": "Float"}, {"name": "xSpeed", "type": "Float"},
-                       {"name": "lupa", "type": "Bool"}, {"name": "lupaOpened", "type": "Bool"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle", "clip": "Animations/Mouse/Idle",
-             "transitions": [to("Walk", [("Greater", "speed", 0.5)], 0), when("LensHold", True, True),
-                             when("LensUp", True, False)]},
-            {"name": "LensUp", "clip": "Animations/Mouse/LensUp",
-             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0), after("LensHold")]},
-            {"name": "LensHold", "clip": "Animations/Mouse/LensHold", "behaviours": [{"type": "MouseLensState"}],
-             "transitions": [when("LensDown", False), to("Walk", [("Greater", "speed", 0.5)], 0)]},
-            {"name": "LensDown", "clip": "Animations/Mouse/LensDown",
-             "transitions": [when("LensUp", True), to("Walk", [("Greater", "speed", 0.5)], 0), after("Idle")]},
-            {"name": "Walk", "clip": "Animations/Mouse/Walk", "tag": "walking",
-             "transitions": [stop, to("Climb", [("Less", "xSpeed", 0.9), ("Greater", "xSpeed", -0.9)], 0)]},
-            {"name": "Climb", "clip": "Animations/Mouse/Walk", "speed": 1.35, "tag": "walking",
-             "transitions": [stop, to("Walk", [("Greater", "xSpeed", 0.9)], 0),
-                             to("Walk", [("Less", "xSpeed", -0.9)], 0)]},
-        ]}],
-    }
-    write_asset("Animations/Mouse/Mouse", controller)
-
-
-def lens_clips(body_y, head_y):
-    """The magnifier pose: the front paw comes up with the magnifier before the eye (LensUp), stays
-    there with a little sway (LensHold) and goes down again (LensDown)."""
-    gen = "by content/art/mouse/make_mouse.py"
-    raised = 100  # degrees: the front leg points forward and a little up, its paw at the handle's end
-    up = {"type": "AnimationClip", "_generated": gen, "length": 0.3, "loop": False, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 0.4), (0.3, 1)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 0.4), (0.3, 1)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, 0), (0.3, raised)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 0), (0.3, 3)]),
-    ]}
-    hold = {"type": "AnimationClip", "_generated": gen, "length": 2.0, "loop": True, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (2.0, 1)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (2.0, 1)]),
-        clip_curve("Art/Magnifier", "localEulerAngles.z", [(0, 0), (0.7, 3), (1.4, -2), (2.0, 0)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.7, raised + 3), (1.4, raised - 2),
-                                                          (2.0, raised)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (1.0, 5), (2.0, 3)]),
-        clip_curve("Art/Head", "localPosition.y", [(0, head_y), (1.0, head_y + 0.015), (2.0, head_y)]),
-        clip_curve("Art/Body", "localScale.y", [(0, 1), (1.0, 1.03), (2.0, 1)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (2.0, 6)]),
-    ]}
-    down = {"type": "AnimationClip", "_generated": gen, "length": 0.25, "loop": False, "curves": [
-        clip_curve("Art/Magnifier", "active", [(0, 1), (0.25, 0)], "Constant"),
-        clip_curve("Art/Magnifier", "localScale.x", [(0, 1), (0.25, 0.4)]),
-        clip_curve("Art/Magnifier", "localScale.y", [(0, 1), (0.25, 0.4)]),
-        clip_curve("Art/LegFront", "localEulerAngles.z", [(0, raised), (0.25, 0)]),
-        clip_curve("Art/Head", "localEulerAngles.z", [(0, 3), (0.25, 0)]),
-        clip_curve("Art/Head/EarFront", "localEulerAngles.z", [(0, 6), (0.25, 0)]),
-    ]}
-    write_asset("Animations/Mouse/LensUp", up)
-    write_asset("Animations/Mouse/LensHold", hold)
-    write_asset("Animations/Mouse/LensDown", down)
 
 
 def preview():
@@ -367,8 +280,8 @@ def preview():
 
 
 if __name__ == "__main__":
-    for name, _, content, box, pivot, _ in PARTS:
+    for name, _, content, box, pivot, _ in PARTS + BOAT_PARTS:
         write_part(name, content, box, pivot)
     template()
-    animations()
+    mouse_motion.animations()
     preview()

@@ -1,0 +1,102 @@
+// Underground frame: boots the game headless (software drawing at 1280 x 720) in the
+// underground, walks the mouse to a place and lets the view settle, then times single
+// frames there: the mole's hall at the start, the root hall, the lift hall, the top hall
+// (reached by the lift) and riding the lift (a trip starts again whenever one ends, so
+// every timed frame moves the cabin, the pulleys and the camera). Reports the thread's
+// CPU time per frame for update and render, as bench_forest_frame does, and the peak RSS.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <string>
+
+#include "ForestBench.h"
+#include "app/GameApp.h"
+#include "engine/core/World.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/Elevator.h"
+
+namespace {
+
+using forestbench::FrameMarks;
+using forestbench::PhaseProbe;
+using forestbench::ThreadCpuSeconds;
+using forestbench::UpdateProbe;
+
+enum View { kStart, kRootHall, kLiftHall, kTopHall, kRiding };
+
+/// Sends the mouse to `goal` and steps until it has arrived (or a trip it started has ended).
+void Walk(engine::World& world, engine::Vector2 goal, float dt) {
+  for (int frame = 0; frame < 1800; ++frame) {
+    auto* mouse = game::CharacterMovementController::Instance(world);
+    auto* lift = world.FindObjectOfType<game::Elevator>();
+    if (mouse && frame == 1) mouse->FindWaypoinstPath(goal);
+    world.Step(dt);
+    const bool riding = lift && lift->movementActivated;
+    if (frame > 1 && mouse && !mouse->movementSequence && !riding) break;
+  }
+}
+
+void GoTo(engine::World& world, int view, float dt) {
+  const engine::Vector2 lowerWay[] = {{20, 1.5f}, {35, -0.8f}, {43.5f, 0.4f}, {54, 0}};
+  if (view >= kRootHall) Walk(world, lowerWay[0], dt), Walk(world, lowerWay[1], dt);
+  if (view >= kLiftHall) Walk(world, lowerWay[2], dt), Walk(world, lowerWay[3], dt);
+  if (view >= kTopHall) Walk(world, {57, 0}, dt), Walk(world, {66, 12.3f}, dt);
+  if (view == kRiding) Walk(world, {58, 12}, dt);
+  for (int frame = 0; frame < 120; ++frame) world.Step(dt);  // the enter transition, the camera easing
+}
+
+void BM_UndergroundFrame(benchmark::State& state) {
+  const int view = static_cast<int>(state.range(0));
+  nibblet::AppOptions options;
+  options.headless = true;
+  options.contentDir = NIBBLET_SOURCE_DIR "/content";
+  options.bakedDir = forestbench::BakedDir();
+  options.scene = "underground";
+  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-underground-frame");
+  nibblet::GameApp app(options);
+  std::string error;
+  if (!app.Boot(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::World& world = app.GetWorld();
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
+  if (!device || !device->IsSoftware()) {
+    state.SkipWithError("no software render device");
+    return;
+  }
+  FrameMarks marks;
+  world.AddSystem<PhaseProbe>(marks);
+  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+  GoTo(world, view, options.fixedDt);
+  auto* lift = world.FindObjectOfType<game::Elevator>();
+
+  double update = 0, rendering = 0;
+  for (auto _ : state) {
+    if (view == kRiding && lift && !lift->movementActivated) lift->ActivateMovement(true);
+    const double start = ThreadCpuSeconds();
+    world.Step(options.fixedDt);
+    update += marks.lateUpdateDone - start;
+    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = 1e3 * update / n;
+  state.counters["render_ms"] = 1e3 * rendering / n;
+  state.counters["drawn"] = render->LastStats().drawn;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_UndergroundFrame)
+    ->ArgName("view")
+    ->DenseRange(kStart, kRiding)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
