@@ -67,6 +67,10 @@ void TabHolder::Open(const std::string& tab) {
   AudioController::ChangeVolume(GetWorld(), kVolumeParameter, AudioController::MIN_VOLUME, kVolumeFadeTime);
 }
 
+void TabHolder::Prepare(const std::string& tab) {
+  if (auto* resources = GetWorld().GetSystem<engine::Resources>()) resources->LoadAsync<engine::Template>(kTabsFolder + tab);
+}
+
 engine::Routine TabHolder::OpenTab(std::string name) {
   GetLog().Info("Open tab " + name, this);
   opened = true;

@@ -94,6 +94,7 @@ class TabHolder : public engine::Component,
   [[nodiscard]] bool IsOpened() const override { return opened; }
   /// Shows the card "Tabs/" + `tab`; ignored while `opened` (a card is loading, shown or closing).
   void Open(const std::string& tab) override;
+  void Prepare(const std::string& tab) override;
   /// Closes the shown card; nothing while none is shown (also while one is still loading).
   void Close() override;
   /// Cancel and submit close the card.

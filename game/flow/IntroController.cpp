@@ -9,6 +9,7 @@
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/GameCamera.h"
 #include "game/input/CameraManager.h"
+#include "game/interaction/AnimationTrigger.h"
 #include "game/interaction/ICardHost.h"
 #include "game/interaction/ILens.h"
 #include "game/settings/SaveManager.h"
@@ -77,6 +78,14 @@ void IntroController::Activate() {
   if (characterMovementController) characterMovementController->SetEnabled(false);
   if (cameraTransform) cameraTransform->SetPosition(kCameraStart);
   state = IntroState::Timeline;
+  PrepareCupCard();
+}
+
+void IntroController::PrepareCupCard() {
+  // The sweep's frames are light: the card the pointer will lead to is read during them.
+  const AnimationTrigger* trigger = cup ? cup->GetGameObject().GetComponentInChildren<AnimationTrigger>() : nullptr;
+  ICardHost* host = ICardHost::Of(GetWorld());
+  if (trigger && host && !trigger->tab.empty()) host->Prepare(trigger->tab);
 }
 
 // --- the frame ----------------------------------------------------------------------

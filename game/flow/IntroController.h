@@ -90,6 +90,7 @@ class IntroController : public engine::Component {
   void StepCupPointer();
   /// A card is open: the pointer goes and the mouse may walk (true); else false.
   bool CardOpened();
+  void PrepareCupCard();
   void StepTabOpened();
   /// Activates the pointer and puts it over `target` as the interface camera sees it.
   void PointAt(const engine::Transform* target);

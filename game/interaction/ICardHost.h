@@ -19,6 +19,9 @@ class ICardHost : public ICardState {
  public:
   /// Shows the card whose template is "Tabs/" + `tab`.
   virtual void Open(const std::string& tab) = 0;
+  /// Reads the card's template ahead (on a later frame), so that opening it builds it without
+  /// reading files in that frame. Hosts that build cards cheaply need not.
+  virtual void Prepare(const std::string& /*tab*/) {}
 
   /// The registered host of `world`; nullptr when there is none or it has been destroyed.
   /// Valid until the end of the call.

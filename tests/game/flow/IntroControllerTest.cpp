@@ -12,6 +12,7 @@
 #include "../camera/PlayWorld.h"
 #include "engine/data/SettingsStore.h"
 #include "game/flow/IntroController.h"
+#include "game/interaction/AnimationTrigger.h"
 #include "game/interaction/ICardHost.h"
 #include "game/interaction/ILens.h"
 #include "game/settings/SaveManager.h"
@@ -36,7 +37,9 @@ class FakeLens : public engine::Component, public game::ILens {
 class FakeCards : public engine::Component, public game::ICardHost {
  public:
   bool opened = false;
+  std::string prepared;
   void Awake() override { ICardHost::Register(*this); }
+  void Prepare(const std::string& tab) override { prepared = tab; }
   [[nodiscard]] bool IsOpened() const override { return opened; }
   void Open(const std::string&) override { opened = true; }
   void Close() override { opened = false; }
@@ -81,6 +84,7 @@ struct IntroWorld : PlayWorld {
     pointer->SetActive(false);
     cupObject = &world.CreateGameObject("Cup");
     cupObject->GetTransform().SetPosition({1, -1, 0});
+    world.CreateGameObject("CupPicture", cupObject).AddComponent<game::AnimationTrigger>().tab = "cup";
     cards = &world.CreateGameObject("Cards").AddComponent<FakeCards>();
     if (order == Order::IntroFirst) MakeIntro(std::move(curve));
     Mouse({15, -5.5f, 0});
@@ -195,6 +199,15 @@ TEST(Intro, ThePointerLeadsFromTheLensToTheCupAndBackUntilACardOpensAndCloses) {
   // The camera follows the character from here on, without a second enter transition.
   EXPECT_NEAR(w.CameraPosition().x, 6.75f, 1e-4f);
   EXPECT_FALSE(w.gameCamera->IsTransitionPlaying());
+}
+
+TEST(Intro, TheCupsCardIsReadAheadWhenTheIntroStartsAndNotWhenItIsFinished) {
+  IntroWorld fresh;
+  fresh.Frame(0);
+  EXPECT_EQ(fresh.cards->prepared, "cup");
+  IntroWorld finished(Order::IntroFirst, true);
+  finished.Frame(0);
+  EXPECT_EQ(finished.cards->prepared, "");
 }
 
 TEST(Intro, ACardOpenedWithoutDraggingTheLensStillLetsTheMouseGo) {
