@@ -171,6 +171,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
   Rect px = OutputPixelRect(camera);
   clips_.assign(1, px);
   ApplyClip();
+  // A device that draws on the CPU leaves out what this camera's opaque drawing hides.
+  if (occlusion_) device_->BeginOcclusion();
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     Color bg = camera.backgroundColor;
     bg.a = 1;
@@ -185,10 +187,48 @@ void RenderSystem::DrawCamera(Camera& camera) {
     ++stats_.drawn;
   }
   batch_.Flush();
+  if (occlusion_) device_->EndOcclusion();
+  PrefetchAhead(camera, ctx, view);
   cameraRendered.Invoke(camera);
   batch_.Flush();
   clips_.clear();
   ApplyClip();
+}
+
+Rect RenderSystem::ViewAhead(const Camera& camera, const Rect& view) {
+  auto last = std::find_if(lastViews_.begin(), lastViews_.end(), [&](const auto& v) { return v.first == &camera; });
+  if (last == lastViews_.end()) {
+    lastViews_.emplace_back(&camera, view);
+    return {};
+  }
+  const Vector2 step{view.x - last->second.x, view.y - last->second.y};
+  const bool sameSize = view.width == last->second.width && view.height == last->second.height;
+  last->second = view;
+  if (!sameSize || (step.x == 0 && step.y == 0)) return {};
+  // Where the view will be in a moment at this pace, at most a view further.
+  Vector2 ahead = step * kPrefetchFrames;
+  ahead.x = std::clamp(ahead.x, -view.width, view.width);
+  ahead.y = std::clamp(ahead.y, -view.height, view.height);
+  return Rect::MinMax(std::min(view.xMin(), view.xMin() + ahead.x), std::min(view.yMin(), view.yMin() + ahead.y),
+                      std::max(view.xMax(), view.xMax() + ahead.x), std::max(view.yMax(), view.yMax() + ahead.y));
+}
+
+void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect& view) {
+  const Rect ahead = ViewAhead(camera, view);
+  if (ahead.width <= 0 || ahead.height <= 0) return;
+  // What the scrolling view is about to meet gets ready before it shows.
+  device_->BeginPrefetch();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Renderer* r = order_[i];
+    if (!camera.SeesLayer(r->GetGameObject().layer) || Touches(bounds_[i], view) || !Touches(bounds_[i], ahead)) continue;
+    r->Draw(ctx);
+  }
+  batch_.Flush();
+  device_->EndPrefetch();
+}
+
+void RenderSystem::OnSceneLoaded(World&) {
+  if (device_) device_->PrepareAllNextFrame();
 }
 
 void RenderSystem::OnRender(World&) {
@@ -201,6 +241,10 @@ void RenderSystem::OnRender(World&) {
   // one full-screen fill less per frame.
   auto first = std::find_if(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->IsActiveAndEnabled(); });
   if (first == cameras_.end() || !FillsOutput(**first)) device_->Clear(Color::Black());
+  // Views of cameras gone since are forgotten (a new camera may come at the same address).
+  std::erase_if(lastViews_, [this](const auto& v) {
+    return std::find(cameras_.begin(), cameras_.end(), static_cast<const Camera*>(v.first)) == cameras_.end();
+  });
   for (Camera* c : cameras_)
     if (c->IsActiveAndEnabled()) DrawCamera(*c);
   stats_.submissions = batch_.Submissions();

@@ -5,7 +5,9 @@
 // became-visible / became-invisible notifications; it then draws every
 // camera by depth (clear, sorted renderers, cameraRendered listeners). Until
 // the present, code may draw on top in screen space (UI, fades); OnPresent
-// writes requested screenshots and shows the frame.
+// writes requested screenshots and shows the frame. While a camera scrolls, the
+// renderers just ahead of its travel are handed to the device to prepare
+// (RenderDevice::BeginPrefetch), so new scenery is ready before it shows.
 //
 // Screen coordinates are output pixels with the origin at the bottom left.
 #include <memory>
@@ -54,6 +56,8 @@ class RenderSystem : public WorldSystem {
   void OnBeforeRender(World& world) override;
   void OnRender(World& world) override;
   void OnPresent(World& world) override;
+  /// A new scene's first view is prepared in full (stretched copies on the CPU) when drawn.
+  void OnSceneLoaded(World& world) override;
 
   /// Registers the ".png" sprite loader (done at construction when Resources exists).
   void RegisterLoaders(Resources& resources);
@@ -71,6 +75,11 @@ class RenderSystem : public WorldSystem {
   /// Restricts later drawing to a screen rectangle (intersected with the current one).
   void PushClipRect(const Rect& rect);
   void PopClipRect();
+
+  /// Leaving out what opaque drawing in front hides, where the device does it (on by default;
+  /// the picture is the same either way).
+  void SetOcclusion(bool enabled) { occlusion_ = enabled; }
+  [[nodiscard]] bool Occlusion() const { return occlusion_; }
 
   /// Fires after each camera has drawn its renderers, with its viewport still clipping.
   Event<Camera&> cameraRendered;
@@ -98,6 +107,10 @@ class RenderSystem : public WorldSystem {
   [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
   [[nodiscard]] bool FillsOutput(const Camera& camera) const;
   void DrawCamera(Camera& camera);
+  /// The part of the world a moving camera is about to show (empty when it stands still).
+  [[nodiscard]] Rect ViewAhead(const Camera& camera, const Rect& view);
+  /// Hands the device what lies ahead of a moving camera, to prepare without drawing.
+  void PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect& view);
   void ApplyClip();
   [[nodiscard]] Rect ToPixels(const Rect& screen) const;
 
@@ -115,6 +128,10 @@ class RenderSystem : public WorldSystem {
   std::vector<std::string> pendingShots_;
   RenderStats stats_;
   bool drawing_ = false;
+  bool occlusion_ = true;
+  /// Frames of travel looked ahead for scenery to prepare (half a second at 60 fps).
+  static constexpr float kPrefetchFrames = 30;
+  std::vector<std::pair<const void*, Rect>> lastViews_;  ///< each camera's view at its last draw (identity keys)
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -17,9 +19,12 @@ namespace {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 
-// Stretched copies for the software renderer: a screen and a half of layered scenery at
-// 1280 x 720 (what a walk across a scene draws again soon); building is cheap, memory is not.
-constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20, .bytesPerFrame = std::size_t{8} << 20};
+// Stretched copies for the software renderer: the budget follows the screen (three views'
+// copies, SdlScaledCache) up to this memory limit; building is cheap, memory is not. A frame
+// builds up to a share on demand, and less ahead of the view.
+constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{64} << 20,
+                                               .bytesPerFrame = std::size_t{8} << 20,
+                                               .prefetchPerFrame = std::size_t{2} << 20};
 
 // A stretched copy is made only up to this many times the output's area; scenery that
 // overhangs the screen fits, a sprite zoomed far past it does not.
@@ -34,12 +39,44 @@ bool IsQuadList(int vertexCount, const int* indices, int indexCount) {
   return true;
 }
 
+// Intersection of two rectangles; empty (0 x 0) when they do not meet.
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
+}
+
+// The whole pixels around floating-point edges, a pixel wider at each side (what the
+// renderer may touch), or those surely inside them, a pixel narrower (what it surely fills).
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+  const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+  return {l, t, static_cast<int>(std::ceil(x1)) + 1 - l, static_cast<int>(std::ceil(y1)) + 1 - t};
+}
+SDL_Rect Inside(float x0, float y0, float x1, float y1) {
+  const int l = static_cast<int>(std::ceil(x0)) + 1, t = static_cast<int>(std::ceil(y0)) + 1;
+  return {l, t, std::max(0, static_cast<int>(std::floor(x1)) - 1 - l), std::max(0, static_cast<int>(std::floor(y1)) - 1 - t)};
+}
+
+// Pixels the vertices may touch, within `area`; all of `area` for vertices far off or not numbers.
+SDL_Rect PixelBox(const RenderVertex* v, int count, const SDL_Rect& area) {
+  constexpr float kFar = 1 << 24;
+  float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+  for (int i = 0; i < count; ++i) {
+    if (!(std::fabs(v[i].x) <= kFar) || !(std::fabs(v[i].y) <= kFar)) return area;
+    x0 = std::min(x0, v[i].x);
+    y0 = std::min(y0, v[i].y);
+    x1 = std::max(x1, v[i].x);
+    y1 = std::max(y1, v[i].y);
+  }
+  return count > 0 ? Meet(Around(x0, y0, x1, y1), area) : SDL_Rect{};
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   rectCopies_ = software_;
+  occlusion_ = software_;
   if (software_) scaled_ = std::make_unique<SdlScaledCache>(renderer, kScaledLimits);
   clip_.w = -1;
 }
@@ -187,11 +224,29 @@ void SdlRenderDevice::SetClip(const IntRect* rect) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+  EndOcclusion();
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
+  const IntSize out = OutputSize();
+  pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
+  if (prefetching_) return;
+  if (recording_) {
+    Recorded r;
+    r.clip = clip_;
+    r.fill = true;
+    r.rect = rect;
+    r.color = c;
+    recorded_.push_back(r);
+    return;
+  }
+  FillNow(rect, c);
+}
+
+void SdlRenderDevice::FillNow(const Rect& rect, Color c) {
+  if (software_) Count(Around(rect.x, rect.y, rect.xMax(), rect.yMax()));
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
   // An opaque colour replaces what is below: a plain fill, not a per-pixel blend.
@@ -203,6 +258,31 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
+  if (prefetching_) {
+    auto it = textures_.find(texture);
+    if (it != textures_.end() && it->second.texture && IsQuadList(vertexCount, indices, indexCount))
+      PrefetchCopies(it->second, texture, vertices, vertexCount);
+    return;
+  }
+  if (!recording_) {
+    GeometryNow(texture, vertices, vertexCount, indices, indexCount, nullptr);
+    return;
+  }
+  if (!vertices || vertexCount <= 0) return;
+  Recorded r;
+  r.clip = clip_;
+  r.texture = texture;
+  r.firstVertex = static_cast<int>(recordedVertices_.size());
+  r.vertexCount = vertexCount;
+  recordedVertices_.insert(recordedVertices_.end(), vertices, vertices + vertexCount);
+  r.firstIndex = static_cast<int>(recordedIndices_.size());
+  r.indexCount = indices ? indexCount : -1;
+  if (indices) recordedIndices_.insert(recordedIndices_.end(), indices, indices + std::max(indexCount, 0));
+  recorded_.push_back(r);
+}
+
+void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount, const Shown* shown) {
   const Tex* tex = nullptr;
   if (texture) {
     auto it = textures_.find(texture);
@@ -216,10 +296,168 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertic
   }
   const bool quads = IsQuadList(vertexCount, indices, indexCount);
   if (rectCopies_ && tex && quads) {
-    DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices);
+    DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices, shown);
     return;
   }
+  if (shown && quads) {  // the quads that show, as a batch of their own
+    filteredVertices_.clear();
+    filteredIndices_.clear();
+    for (int q = 0; q < vertexCount / 4; ++q) {
+      if (shown[q].hidden) continue;
+      const int base = static_cast<int>(filteredVertices_.size());
+      filteredVertices_.insert(filteredVertices_.end(), vertices + 4 * q, vertices + 4 * q + 4);
+      for (int k : {0, 1, 2, 0, 2, 3}) filteredIndices_.push_back(base + k);
+    }
+    if (!filteredVertices_.empty())
+      DrawTrianglesSoftware(tex, filteredVertices_.data(), static_cast<int>(filteredVertices_.size()),
+                            filteredIndices_.data(), static_cast<int>(filteredIndices_.size()), true);
+    return;
+  }
+  if (shown && shown[0].hidden) return;
   DrawTrianglesSoftware(tex, vertices, vertexCount, indices, indexCount, quads);
+}
+
+void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices,
+                                     int vertexCount) {
+  const DrawArea area = CurrentDrawArea();
+  for (int q = 0; q < vertexCount / 4; ++q) {
+    SdlQuadRect rect;
+    if (!SdlQuadRect::From(vertices + 4 * q, tex.size, rect) || !CopySized(rect, area)) continue;
+    const SDL_Point size = rect.CopySize();
+    // The share of this frame is spent: the rest waits for the next.
+    if (!scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip}, tex.texture)) return;
+  }
+}
+
+void SdlRenderDevice::PrepareAllNextFrame() {
+  if (scaled_) scaled_->BuildAllNextFrame();
+}
+
+// --- occlusion -----------------------------------------------------------
+
+void SdlRenderDevice::SetOpaqueInterior(TextureId id, std::vector<IntRect> rects) {
+  auto it = textures_.find(id);
+  if (it != textures_.end()) it->second.opaque = std::move(rects);
+}
+
+void SdlRenderDevice::BeginOcclusion() {
+  if (!occlusion_ || recording_) return;
+  recording_ = true;
+  recorded_.clear();
+  recordedVertices_.clear();
+  recordedIndices_.clear();
+}
+
+void SdlRenderDevice::EndOcclusion() {
+  if (!recording_) return;
+  recording_ = false;
+  DrawRecorded();
+}
+
+SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect out{0, 0, w, h};
+  return clip.w < 0 ? out : Meet(out, clip);
+}
+
+void SdlRenderDevice::ApplyClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip.w < 0 ? nullptr : &clip_);
+}
+
+void SdlRenderDevice::Count(const SDL_Rect& pixels) {
+  const SDL_Rect drawn = Meet(pixels, AreaOf(clip_));
+  pixelsThisFrame_ += static_cast<std::int64_t>(drawn.w) * drawn.h;
+}
+
+void SdlRenderDevice::DescribeRecorded(Recorded& r) {
+  const SDL_Rect area = AreaOf(r.clip);
+  r.firstShown = static_cast<int>(shown_.size());
+  auto add = [&](const SDL_Rect& pixels, bool bands) {
+    Shown s;
+    s.area = Meet(pixels, area);
+    s.bands = bands ? 0 : -1;  // 0 until decided: may be cut into bands
+    shown_.push_back(s);
+    occluderSpans_.emplace_back(static_cast<int>(occluders_.size()), static_cast<int>(occluders_.size()));
+  };
+  auto hides = [&](const SDL_Rect& pixels) {
+    const SDL_Rect inside = Meet(pixels, area);
+    if (inside.w <= 0 || inside.h <= 0) return;
+    occluders_.push_back(inside);
+    occluderSpans_.back().second = static_cast<int>(occluders_.size());
+  };
+  if (r.fill) {
+    const Rect& f = r.rect;
+    add(Around(f.x, f.y, f.xMax(), f.yMax()), false);
+    if (Byte(r.color.a) == 255) hides(Inside(f.x, f.y, f.xMax(), f.yMax()));
+    r.shownCount = 1;
+    return;
+  }
+  auto found = r.texture ? textures_.find(r.texture) : textures_.end();
+  const Tex* tex = found == textures_.end() ? nullptr : &found->second;
+  const RenderVertex* v = recordedVertices_.data() + r.firstVertex;
+  const int* indices = r.indexCount < 0 ? nullptr : recordedIndices_.data() + r.firstIndex;
+  r.quads = IsQuadList(r.vertexCount, indices, std::max(r.indexCount, 0));
+  if (!r.quads) {
+    add(PixelBox(v, r.vertexCount, area), false);
+    r.shownCount = 1;
+    return;
+  }
+  r.shownCount = r.vertexCount / 4;
+  for (int q = 0; q < r.shownCount; ++q) {
+    const RenderVertex* corners = v + 4 * q;
+    SdlQuadRect rect;
+    if (!tex || !SdlQuadRect::From(corners, tex->size, rect)) {
+      add(PixelBox(corners, 4, area), false);
+      continue;
+    }
+    const SDL_Rect dest = rect.PixelDest();
+    add({dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2}, true);
+    if (rect.color.a != 255) continue;
+    for (const IntRect& o : tex->opaque) hides(rect.PixelsShowing({o.x, o.y, o.width, o.height}));
+  }
+}
+
+void SdlRenderDevice::DrawRecorded() {
+  shown_.clear();
+  bands_.clear();
+  occluders_.clear();
+  occluderSpans_.clear();
+  for (Recorded& r : recorded_) DescribeRecorded(r);
+  // Front to back: each piece meets only what is drawn after it.
+  const IntSize out = OutputSize();
+  coverage_.Reset(out.width, out.height);
+  for (std::size_t i = shown_.size(); i-- > 0;) {
+    Shown& s = shown_[i];
+    if (s.bands < 0) {
+      s.hidden = coverage_.Covers(s.area);
+    } else {
+      coverage_.Uncovered(s.area, bandScratch_);
+      s.hidden = bandScratch_.empty();
+      const bool whole = bandScratch_.size() == 1 && bandScratch_[0].y == s.area.y && bandScratch_[0].h == s.area.h;
+      s.bands = -1;
+      if (!s.hidden && !whole) {
+        s.firstBand = static_cast<int>(bands_.size());
+        s.bands = static_cast<int>(bandScratch_.size());
+        bands_.insert(bands_.end(), bandScratch_.begin(), bandScratch_.end());
+      }
+    }
+    for (int k = occluderSpans_[i].first; k < occluderSpans_[i].second; ++k) coverage_.Add(occluders_[k]);
+  }
+  const SDL_Rect clip = clip_;
+  for (const Recorded& r : recorded_) {
+    ApplyClip(r.clip);
+    const Shown* shown = shown_.data() + r.firstShown;
+    if (r.fill) {
+      if (!shown->hidden) FillNow(r.rect, r.color);
+      continue;
+    }
+    GeometryNow(r.texture, recordedVertices_.data() + r.firstVertex, r.vertexCount,
+                r.indexCount < 0 ? nullptr : recordedIndices_.data() + r.firstIndex, std::max(r.indexCount, 0), shown);
+  }
+  ApplyClip(clip);
+  recorded_.clear();
 }
 
 void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount,
@@ -242,6 +480,10 @@ void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* 
     return SdlQuadClip::Safe(c, corners, size, copySized);
   };
   RenderVertex corner[4];
+  for (int p = 0; p < pieces; ++p) {
+    piece(p, corner);
+    Count(PixelBox(corner, corners, area.bounds));
+  }
   int p = 0;
   for (; p < pieces; ++p) {
     piece(p, corner);
@@ -274,7 +516,7 @@ void SdlRenderDevice::DrawClipped(SDL_Texture* texture) {
 }
 
 void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices,
-                                        int vertexCount, const int* indices) {
+                                        int vertexCount, const int* indices, const Shown* shown) {
   // Quads that cannot be copied go to SDL in runs, flushed before any copy so the order holds.
   int run = -1;
   auto flush = [&](int end) {
@@ -289,17 +531,24 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
     SdlQuadRect rect;
     Copy copy;
     const RenderVertex* corners = vertices + 4 * q;
+    if (shown && shown[q].hidden) {
+      flush(q);
+      continue;
+    }
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
     if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
-      if (copy.texture) Blit(copy);
+      if (copy.texture && shown && shown[q].bands >= 0) BlitBands(copy, bands_.data() + shown[q].firstBand, shown[q].bands);
+      else if (copy.texture) Blit(copy);
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
       flush(q);
+      Count(PixelBox(corners, 4, area.bounds));
       clipped_.Clear();
       SdlQuadClip::Append(corners, 4, area.bounds, tex.size, clipped_);
       DrawClipped(tex.texture);
-    } else if (run < 0) {
-      run = q;
+    } else {
+      Count(PixelBox(corners, 4, area.bounds));
+      if (run < 0) run = q;
     }
   }
   flush(quads);
@@ -338,23 +587,43 @@ bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {
 }
 
 void SdlRenderDevice::Blit(const Copy& copy) {
+  if (copyLog_) copyLog_->push_back({copy.texture, copy.dest, copy.color, copy.opaque});
+  BlitBands(copy, &copy.dest, 1);
+}
+
+void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int count) {
   Uint8 a = copy.color.a;
   SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
   SDL_SetTextureAlphaMod(copy.texture, a);
   // Opaque pixels at full alpha replace what is below: a copy gives the blend's result.
   SDL_SetTextureBlendMode(copy.texture, copy.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect part{0, 0, copy.dest.w, copy.dest.h};
-  SDL_RenderCopy(renderer_, copy.texture, &part, &copy.dest);
+  const SDL_Rect& d = copy.dest;
+  for (int i = 0; i < count; ++i) {
+    const int y0 = std::max(bands[i].y, d.y), y1 = std::min(bands[i].y + bands[i].h, d.y + d.h);
+    if (y0 >= y1) continue;
+    const SDL_Rect part{0, y0 - d.y, d.w, y1 - y0};
+    const SDL_Rect to{d.x, y0, d.w, y1 - y0};
+    Count(to);
+    SDL_RenderCopy(renderer_, copy.texture, &part, &to);
+  }
 }
 
 std::size_t SdlRenderDevice::ScaledCopyBytes() const { return scaled_ ? scaled_->Bytes() : 0; }
 
 void SdlRenderDevice::Present() {
+  EndOcclusion();
   SDL_RenderPresent(renderer_);
+  pixelsLastFrame_ = pixelsThisFrame_;
+  pixelsThisFrame_ = 0;
+  if (scaled_) {
+    const IntSize out = OutputSize();
+    scaled_->FitScreen(out.width, out.height);
+  }
   if (scaled_) scaled_->EndFrame();
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) {
+  EndOcclusion();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

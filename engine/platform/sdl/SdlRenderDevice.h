@@ -21,6 +21,13 @@
 // applies. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
 // wrong (huge, far off, magnified, or with corners that coincide) are first cut
 // to the drawing area (SdlQuadClip).
+//
+// Occlusion (software renderer): between BeginOcclusion and EndOcclusion the
+// fills and batches are recorded; at the end they are walked from the front
+// back over the opaque interiors of what is drawn later (SdlCoverage), and
+// then drawn in order, leaving out quads and fills wholly hidden and cutting
+// copies to the bands of rows that still show. Only pixels that opaque pixels
+// drawn later replace are left out, so the picture is the same.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -30,6 +37,7 @@
 #include <vector>
 
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/sdl/SdlCoverage.h"
 #include "engine/platform/sdl/SdlQuadClip.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
@@ -51,6 +59,13 @@ class SdlRenderDevice : public RenderDevice {
   [[nodiscard]] std::size_t TextureCount() const override { return textures_.size(); }
   [[nodiscard]] std::size_t ScaledCopyBytes() const override;
   [[nodiscard]] std::size_t FontFaceCount() const override { return faces_.size(); }
+  void SetOpaqueInterior(TextureId id, std::vector<IntRect> rects) override;
+  void BeginOcclusion() override;
+  void EndOcclusion() override;
+  [[nodiscard]] std::int64_t PixelsDrawn() const override { return pixelsLastFrame_; }
+  void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
+  void EndPrefetch() override { prefetching_ = false; }
+  void PrepareAllNextFrame() override;
   void SetClip(const IntRect* rect) override;
   void Clear(Color color) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -74,6 +89,19 @@ class SdlRenderDevice : public RenderDevice {
   /// Turns the software renderer's rectangle copies off (every quad through SDL_RenderGeometry)
   /// or back on; for comparing both routes. Ignored on accelerated renderers.
   void SetRectCopies(bool enabled) { rectCopies_ = enabled && software_; }
+  /// Turns leaving out hidden drawing off (everything drawn as it comes) or back on; for
+  /// comparing both. Ignored on accelerated renderers.
+  void SetOcclusion(bool enabled) { occlusion_ = enabled && software_; }
+  /// One copy drawn: the stretched copy, where it went and how it was tinted.
+  struct CopyRecord {
+    SDL_Texture* copy = nullptr;  ///< owned by the cache (see ScaledCache)
+    SDL_Rect dest{};
+    SDL_Color color{};
+    bool opaque = false;
+  };
+  /// Appends every copy drawn from now on to `log` (null: stops); for benchmarks that
+  /// redraw a frame's copies the plain way.
+  void RecordCopies(std::vector<CopyRecord>* log) { copyLog_ = log; }
   /// The stretched copies held for the software renderer; null on accelerated renderers.
   [[nodiscard]] const SdlScaledCache* ScaledCache() const { return scaled_.get(); }
 
@@ -83,6 +111,25 @@ class SdlRenderDevice : public RenderDevice {
     std::string file;                  ///< reloaded from here after a reset, or...
     std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels
     IntSize size;
+    std::vector<IntRect> opaque;       ///< rectangles of fully opaque texels
+  };
+  /// What the occlusion pass decided for one quad, fill or other batch: left out, drawn
+  /// whole, or (copies only) drawn in the bands [firstBand, firstBand + bands).
+  struct Shown {
+    SDL_Rect area{};  ///< pixels it may write (within its clip)
+    bool hidden = false;
+    int firstBand = 0, bands = -1;  ///< bands < 0: whole
+  };
+  /// One recorded fill or batch; vertices and indices live in the record's arrays.
+  struct Recorded {
+    SDL_Rect clip{0, 0, -1, -1};
+    TextureId texture = 0;
+    bool fill = false;
+    Rect rect;
+    Color color;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< indexCount < 0: none
+    bool quads = false;
+    int firstShown = 0, shownCount = 0;
   };
   SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Texture* Upload(const Tex& t) const;
@@ -94,8 +141,21 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Rect dest{};
     SDL_Color color{};
   };
+  /// `shown` (one per quad) null: every quad drawn whole.
   void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
-                         const int* indices);
+                         const int* indices, const Shown* shown = nullptr);
+  void FillNow(const Rect& rect, Color color);
+  /// Builds ahead the stretched copies of a batch's rectangles (nothing is drawn).
+  void PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount);
+  void GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, const Shown* shown);
+  /// The occlusion pass over what was recorded: decide (front to back), then draw (in order).
+  void DrawRecorded();
+  /// Appends the Shown of a recorded fill or batch and adds its opaque pixels to `coverage` later.
+  void DescribeRecorded(Recorded& r);
+  void ApplyClip(const SDL_Rect& clip);
+  [[nodiscard]] SDL_Rect AreaOf(const SDL_Rect& clip) const;
+  void Count(const SDL_Rect& pixels);
   /// A batch on the software renderer without copies: as it is when SDL draws every piece
   /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
   void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
@@ -111,6 +171,8 @@ class SdlRenderDevice : public RenderDevice {
   /// True when a stretched copy of `rect` is small enough to make.
   static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
   void Blit(const Copy& copy);
+  /// The rows of `copy` in `bands` only (an unscaled copy, so the same pixels).
+  void BlitBands(const Copy& copy, const SDL_Rect* bands, int count);
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
@@ -143,6 +205,23 @@ class SdlRenderDevice : public RenderDevice {
   std::unique_ptr<SdlScaledCache> scaled_;  ///< software renderer only
   SdlQuadClip::Output clipped_;             ///< pieces cut for the software renderer, reused
   SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
+  bool occlusion_ = false;                  ///< software renderer: leave out hidden drawing
+  bool recording_ = false;                  ///< between BeginOcclusion and EndOcclusion
+  bool prefetching_ = false;                ///< between BeginPrefetch and EndPrefetch
+  std::vector<Recorded> recorded_;
+  std::vector<RenderVertex> recordedVertices_;
+  std::vector<int> recordedIndices_;
+  std::vector<Shown> shown_;
+  std::vector<SDL_Rect> bands_;
+  std::vector<SDL_Rect> bandScratch_;
+  std::vector<RenderVertex> filteredVertices_;  ///< the quads of a batch that show, reused
+  std::vector<int> filteredIndices_;
+  /// Opaque pixels of each Shown, same index order: [begin, end) in occluders_.
+  std::vector<std::pair<int, int>> occluderSpans_;
+  std::vector<SDL_Rect> occluders_;
+  SdlCoverage coverage_;
+  std::vector<CopyRecord>* copyLog_ = nullptr;
+  std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;
   FontId nextFont_ = 1;
 };

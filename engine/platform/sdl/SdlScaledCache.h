@@ -13,7 +13,13 @@
 // Policy: a copy is built when first asked for, up to a share of bytes per
 // frame (beyond it the caller draws the usual way and the copy is built in a
 // later frame); copies are dropped least recently drawn first when they exceed
-// the byte budget, and all copies of a texture when it is destroyed.
+// the byte budget, and all copies of a texture when it is destroyed. The
+// budget follows the screen: enough for the copies of three views (the
+// largest a frame has drawn lately, at least three screens' worth), never
+// above the memory limit. Copies the caller expects to draw soon (ahead of a
+// scrolling view) are built by Prefetch, within a smaller share per frame, so
+// that new scenery is ready before it shows; the frame after a scene load
+// builds whatever it needs.
 #include <SDL.h>
 
 #include <cstddef>
@@ -45,9 +51,12 @@ class SdlScaledCache {
   };
 
   struct Limits {
-    std::size_t bytes = std::size_t{64} << 20;         ///< pixels held by all copies
+    std::size_t bytes = std::size_t{64} << 20;         ///< memory limit: pixels held by all copies
     std::size_t bytesPerFrame = std::size_t{8} << 20;  ///< pixels built in one frame (one copy always may be)
+    std::size_t prefetchPerFrame = std::size_t{2} << 20;  ///< of which built ahead of need
   };
+  /// Views whose copies the budget holds.
+  static constexpr std::size_t kViewsKept = 3;
 
   /// `renderer` non-owning, must be a software renderer.
   SdlScaledCache(SDL_Renderer* renderer, Limits limits);
@@ -57,6 +66,15 @@ class SdlScaledCache {
 
   /// The copy for `key`, built from `source` (an ARGB8888 streaming texture) if need be.
   Hit Find(const ScaledKey& key, SDL_Texture* source);
+  /// Builds (or keeps) the copy for `key` ahead of its first draw, within the prefetch share
+  /// of this frame; false when it is neither held nor built.
+  bool Prefetch(const ScaledKey& key, SDL_Texture* source);
+  /// Sizes the budget for a screen of `width` x `height` pixels (called once per frame).
+  void FitScreen(int width, int height);
+  /// The next frame builds without a per-frame limit (a new scene's first view).
+  void BuildAllNextFrame() { unlimitedFrame_ = true; }
+  /// Bytes the copies may hold now.
+  [[nodiscard]] std::size_t Budget() const { return budget_; }
   /// Drops every copy of `texture` (before it is destroyed).
   void Forget(TextureId texture);
   /// Drops everything (the renderer lost its textures).
@@ -64,6 +82,10 @@ class SdlScaledCache {
   /// Ends a frame: trims to the budget.
   void EndFrame();
 
+  /// Texel of output pixel i of n when `count` texels starting at `first` span the n pixels.
+  /// The software renderer's triangles interpolate integer texel coordinates from the first
+  /// to the last texel (count - 1 steps) at pixel centres and truncate; the copy samples alike.
+  static int TexelAt(int first, int count, int i, int n);
   /// True when every pixel of an ARGB8888 surface has alpha 255.
   static bool AllOpaque(const SDL_Surface& argb);
 
@@ -79,10 +101,14 @@ class SdlScaledCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
-    std::uint64_t lastFrame = 0;
+    std::uint64_t lastFrame = 0;  ///< drawn or prefetched
+    std::uint64_t lastDrawn = 0;
     bool opaque = false;
   };
   bool Build(const ScaledKey& key, SDL_Texture* source, Entry& entry);
+  /// The entry for `key`, built if this frame's shares allow; `drawn` false: built ahead of need.
+  Entry* Get(const ScaledKey& key, SDL_Texture* source, bool drawn);
+  [[nodiscard]] bool MayBuild(std::size_t bytes, bool drawn) const;
   void Release(Entry& entry);
   void TrimToBudget();
 
@@ -90,6 +116,11 @@ class SdlScaledCache {
   Limits limits_;
   std::size_t bytes_ = 0;
   std::size_t builtThisFrame_ = 0;
+  std::size_t prefetchedThisFrame_ = 0;
+  std::size_t drawnThisFrame_ = 0;  ///< bytes of the copies drawn this frame
+  std::size_t viewPeak_ = 0, viewPeakBefore_ = 0;  ///< largest drawnThisFrame_ of this and the last stretch of frames
+  std::size_t budget_ = 0;
+  bool unlimitedFrame_ = false;
   std::uint64_t frame_ = 1;
   std::unordered_map<ScaledKey, Entry, KeyHash> entries_;
 };

@@ -1,0 +1,78 @@
+#include "engine/platform/sdl/SdlCoverage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// `rect` cut to the output [0, width) x [0, height); false when nothing is left.
+bool CutToOutput(const SDL_Rect& rect, int width, int height, int& x0, int& y0, int& x1, int& y1) {
+  x0 = std::max(rect.x, 0);
+  y0 = std::max(rect.y, 0);
+  x1 = std::min(rect.x + rect.w, width);
+  y1 = std::min(rect.y + rect.h, height);
+  return x0 < x1 && y0 < y1;
+}
+
+}  // namespace
+
+void SdlCoverage::Reset(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  if (rows_.size() < static_cast<std::size_t>(height_)) rows_.resize(static_cast<std::size_t>(height_));
+  for (auto& row : rows_) row.clear();  // keeps each row's capacity for the next frame
+}
+
+void SdlCoverage::Add(const SDL_Rect& rect) {
+  int x0, y0, x1, y1;
+  if (!CutToOutput(rect, width_, height_, x0, y0, x1, y1)) return;
+  for (int y = y0; y < y1; ++y) {
+    auto& row = rows_[static_cast<std::size_t>(y)];
+    // Spans that touch or overlap [x0, x1) merge with it.
+    auto first = std::lower_bound(row.begin(), row.end(), x0, [](const Span& s, int x) { return s.second < x; });
+    auto last = first;
+    int a = x0, b = x1;
+    while (last != row.end() && last->first <= x1) {
+      a = std::min(a, last->first);
+      b = std::max(b, last->second);
+      ++last;
+    }
+    if (first == last) {
+      row.insert(first, {a, b});
+    } else {
+      *first = {a, b};
+      row.erase(first + 1, last);
+    }
+  }
+}
+
+bool SdlCoverage::RowCovers(int y, int x0, int x1) const {
+  const auto& row = rows_[static_cast<std::size_t>(y)];
+  auto it = std::lower_bound(row.begin(), row.end(), x0, [](const Span& s, int x) { return s.second <= x; });
+  return it != row.end() && it->first <= x0 && it->second >= x1;
+}
+
+bool SdlCoverage::Covers(const SDL_Rect& rect) const {
+  int x0, y0, x1, y1;
+  if (!CutToOutput(rect, width_, height_, x0, y0, x1, y1)) return true;
+  for (int y = y0; y < y1; ++y)
+    if (!RowCovers(y, x0, x1)) return false;
+  return true;
+}
+
+void SdlCoverage::Uncovered(const SDL_Rect& rect, std::vector<SDL_Rect>& bands) const {
+  bands.clear();
+  int x0, y0, x1, y1;
+  if (!CutToOutput(rect, width_, height_, x0, y0, x1, y1)) return;
+  int start = -1;
+  for (int y = y0; y <= y1; ++y) {
+    const bool shows = y < y1 && !RowCovers(y, x0, x1);
+    if (shows && start < 0) start = y;
+    if (!shows && start >= 0) {
+      bands.push_back({x0, start, x1 - x0, y - start});
+      start = -1;
+    }
+  }
+}
+
+}  // namespace engine
