@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,10 @@ bool Touches(const Rect& a, const Rect& b) {
 RenderSystem::RenderSystem(World& world, Platform* platform, RenderDef def)
     : world_(world), device_(platform ? platform->GetRenderDevice() : nullptr), batch_(device_),
       text_(std::make_unique<TextRenderService>(device_, world.GetLog())) {
+  clock_ = std::move(def.clock);
+  if (!clock_) {
+    clock_ = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+  }
   text_->SetBatch(&batch_);
   if (!def.fontTable.empty()) text_->LoadFontTable(def.fontTable);
   if (auto* resources = world.GetSystem<Resources>()) RegisterLoaders(*resources);
@@ -227,6 +232,8 @@ void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect&
   device_->EndPrefetch();
 }
 
+void RenderSystem::OnInput(World&) { frameStart_ = clock_(); }
+
 void RenderSystem::OnSceneLoaded(World&) {
   if (device_) device_->PrepareAllNextFrame();
 }
@@ -263,6 +270,11 @@ void RenderSystem::OnPresent(World& world) {
   }
   pendingShots_.clear();
   text_->EndFrame();
+  if (drawing_ && frameStart_ >= 0) {
+    const int rate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
+    pictureScale_.OnFrame(frameStart_, clock_() - frameStart_, 1.0 / rate);
+  }
+  frameStart_ = -1;
   drawing_ = false;
 }
 

@@ -20,6 +20,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/RenderDevice.h"
+#include "engine/core/Time.h"
+#include "engine/render/PictureScaleController.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextRenderService.h"
@@ -37,6 +39,7 @@ class World;
 
 struct RenderDef {
   std::string fontTable{};///< path of fonts.json; empty: none (MapFont by hand)
+  Clock clock{};          ///< times each frame's work for the picture scale; a steady clock when empty
 };
 
 struct RenderStats {
@@ -53,6 +56,7 @@ class RenderSystem : public WorldSystem {
   RenderSystem(World& world, Platform* platform, RenderDef def = {});
   ~RenderSystem() override;
 
+  void OnInput(World& world) override;
   void OnBeforeRender(World& world) override;
   void OnRender(World& world) override;
   void OnPresent(World& world) override;
@@ -80,6 +84,12 @@ class RenderSystem : public WorldSystem {
   /// the picture is the same either way).
   void SetOcclusion(bool enabled) { occlusion_ = enabled; }
   [[nodiscard]] bool Occlusion() const { return occlusion_; }
+
+  /// "Picture: automatic" (true) lets the world's picture scale follow the frame times;
+  /// sharp keeps it at 1. The scale the world cameras would draw at is PictureScale().
+  void SetAutomaticPicture(bool automatic) { pictureScale_.SetAutomatic(automatic); }
+  [[nodiscard]] bool AutomaticPicture() const { return pictureScale_.Automatic(); }
+  [[nodiscard]] float PictureScale() const { return pictureScale_.Scale(); }
 
   /// Fires after each camera has drawn its renderers, with its viewport still clipping.
   Event<Camera&> cameraRendered;
@@ -129,6 +139,9 @@ class RenderSystem : public WorldSystem {
   RenderStats stats_;
   bool drawing_ = false;
   bool occlusion_ = true;
+  Clock clock_;
+  double frameStart_ = -1;  ///< clock at the start of this frame's work; < 0: not timed
+  PictureScaleController pictureScale_;
   /// Frames of travel looked ahead for scenery to prepare (half a second at 60 fps).
   static constexpr float kPrefetchFrames = 30;
   std::vector<std::pair<const void*, Rect>> lastViews_;  ///< each camera's view at its last draw (identity keys)

@@ -3,7 +3,6 @@
 // equal to the byte with occlusion on and off, while drawing fewer pixels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -68,7 +67,6 @@ TEST(OcclusionPicture, TheForestLooksTheSameWithHiddenDrawingLeftOut) {
     EXPECT_TRUE(all.rgba == seen.rgba) << "the picture differs at offset " << d.x << ", " << d.y;
     EXPECT_LE(seen.pixels, all.pixels);
     hidden += all.pixels - seen.pixels;
-    std::printf("DBG %lld %lld size %d %d\n", (long long)all.pixels, (long long)seen.pixels, all.size.width, all.size.height);
   }
   EXPECT_GT(hidden, 0) << "nothing was left out";
 }
