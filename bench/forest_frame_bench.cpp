@@ -108,7 +108,7 @@ void BM_ForestFrame(benchmark::State& state) {
   forest.render->SetOcclusion(state.range(3) != 0);
   engine::World& world = forest.World();
   for (int i = 0; i < 30; ++i) world.Step(forest.options.fixedDt);  // copies for the chosen way of drawing
-  double update = 0, rendering = 0, pixels = 0;
+  double update = 0, rendering = 0, pixels = 0, triangles = 0;
   for (auto _ : state) {
     const double start = ThreadCpuSeconds();
     world.Step(forest.options.fixedDt);
@@ -116,11 +116,14 @@ void BM_ForestFrame(benchmark::State& state) {
     rendering += (forest.marks.renderDone - forest.marks.lateUpdateDone) +
                  (forest.marks.presentDone - forest.marks.endOfFrameStart);
     pixels += static_cast<double>(forest.device->PixelsDrawn());
+    triangles += static_cast<double>(forest.device->TrianglePixelsDrawn());
   }
   const auto n = static_cast<double>(state.iterations());
   state.counters["update_ms"] = 1e3 * update / n;
   state.counters["render_ms"] = 1e3 * rendering / n;
-  state.counters["overdraw"] = pixels / n / (static_cast<double>(size.width) * size.height);
+  const double screen = static_cast<double>(size.width) * size.height;
+  state.counters["overdraw"] = pixels / n / screen;
+  state.counters["triangles_overdraw"] = triangles / n / screen;
   state.counters["drawn"] = forest.render->LastStats().drawn;
   state.counters["copies"] = static_cast<double>(forest.device->ScaledCache()->Count());
   state.counters["copies_MB"] = static_cast<double>(forest.device->ScaledCache()->Bytes()) / (1 << 20);

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 // Smallest rectangle worth keeping, in pixels, and as a share of the largest.
-constexpr std::int64_t kMinPixels = 1024;
-constexpr std::int64_t kMinShareOfLargest = 8;
+constexpr std::int64_t kMinPixels = 512;
+constexpr std::int64_t kMinShareOfLargest = 64;
 
 // Largest rectangle of set cells (histogram of runs per column, one stack pass per row).
 IntRect Largest(int width, int height, const std::vector<std::uint8_t>& set) {

@@ -15,7 +15,7 @@ namespace engine {
 class OpaqueInterior {
  public:
   /// At most this many rectangles are kept per picture.
-  static constexpr int kMaxRects = 4;
+  static constexpr int kMaxRects = 12;
 
   /// Large rectangles of pixels with alpha 255 in RGBA8 rows, top to bottom, largest
   /// first and disjoint; small ones (which hide little) are left out.

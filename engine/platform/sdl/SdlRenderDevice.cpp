@@ -366,9 +366,11 @@ void SdlRenderDevice::ApplyClip(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, clip.w < 0 ? nullptr : &clip_);
 }
 
-void SdlRenderDevice::Count(const SDL_Rect& pixels) {
+void SdlRenderDevice::Count(const SDL_Rect& pixels, bool triangles) {
   const SDL_Rect drawn = Meet(pixels, AreaOf(clip_));
-  pixelsThisFrame_ += static_cast<std::int64_t>(drawn.w) * drawn.h;
+  const std::int64_t n = static_cast<std::int64_t>(drawn.w) * drawn.h;
+  pixelsThisFrame_ += n;
+  if (triangles) trianglePixelsThisFrame_ += n;
 }
 
 void SdlRenderDevice::DescribeRecorded(Recorded& r) {
@@ -416,6 +418,11 @@ void SdlRenderDevice::DescribeRecorded(Recorded& r) {
     add({dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2}, true);
     if (rect.color.a != 255) continue;
     for (const IntRect& o : tex->opaque) hides(rect.PixelsShowing({o.x, o.y, o.width, o.height}));
+    // The largest opaque part is copied without blending (see BlitBands).
+    if (!tex->opaque.empty()) {
+      const IntRect& o = tex->opaque.front();
+      shown_.back().solid = Meet(rect.PixelsShowing({o.x, o.y, o.width, o.height}), dest);
+    }
   }
 }
 
@@ -482,7 +489,7 @@ void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* 
   RenderVertex corner[4];
   for (int p = 0; p < pieces; ++p) {
     piece(p, corner);
-    Count(PixelBox(corner, corners, area.bounds));
+    Count(PixelBox(corner, corners, area.bounds), true);
   }
   int p = 0;
   for (; p < pieces; ++p) {
@@ -538,16 +545,19 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
     if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
-      if (copy.texture && shown && shown[q].bands >= 0) BlitBands(copy, bands_.data() + shown[q].firstBand, shown[q].bands);
-      else if (copy.texture) Blit(copy);
+      const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
+      if (copy.texture && shown && shown[q].bands >= 0)
+        BlitBands(copy, bands_.data() + shown[q].firstBand, shown[q].bands, solid);
+      else if (copy.texture)
+        Blit(copy, solid);
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
       flush(q);
-      Count(PixelBox(corners, 4, area.bounds));
+      Count(PixelBox(corners, 4, area.bounds), true);
       clipped_.Clear();
       SdlQuadClip::Append(corners, 4, area.bounds, tex.size, clipped_);
       DrawClipped(tex.texture);
     } else {
-      Count(PixelBox(corners, 4, area.bounds));
+      Count(PixelBox(corners, 4, area.bounds), true);
       if (run < 0) run = q;
     }
   }
@@ -586,25 +596,45 @@ bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {
   return static_cast<std::int64_t>(size.x) * size.y <= area.maxCopyPixels;
 }
 
-void SdlRenderDevice::Blit(const Copy& copy) {
+void SdlRenderDevice::Blit(const Copy& copy, const SDL_Rect* solid) {
   if (copyLog_) copyLog_->push_back({copy.texture, copy.dest, copy.color, copy.opaque});
-  BlitBands(copy, &copy.dest, 1);
+  BlitBands(copy, &copy.dest, 1, solid);
 }
 
-void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int count) {
-  Uint8 a = copy.color.a;
-  SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
-  SDL_SetTextureAlphaMod(copy.texture, a);
-  // Opaque pixels at full alpha replace what is below: a copy gives the blend's result.
-  SDL_SetTextureBlendMode(copy.texture, copy.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+void SdlRenderDevice::CopyPart(const Copy& copy, const SDL_Rect& to, bool blend) {
+  if (to.w <= 0 || to.h <= 0) return;
+  SDL_SetTextureBlendMode(copy.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_Rect part{to.x - copy.dest.x, to.y - copy.dest.y, to.w, to.h};
+  Count(to);
+  SDL_RenderCopy(renderer_, copy.texture, &part, &to);
+}
+
+void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid) {
+  const SDL_Color& c = copy.color;
+  SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copy.texture, c.a);
+  // Opaque pixels at full alpha replace what is below: a copy gives the blend's result. So
+  // does the part of an untinted copy over opaque texels, copied without blending.
+  const bool blend = !(copy.opaque && c.a == 255);
+  const bool split = blend && solid && solid->w > 0 && solid->h > 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
   const SDL_Rect& d = copy.dest;
   for (int i = 0; i < count; ++i) {
     const int y0 = std::max(bands[i].y, d.y), y1 = std::min(bands[i].y + bands[i].h, d.y + d.h);
     if (y0 >= y1) continue;
-    const SDL_Rect part{0, y0 - d.y, d.w, y1 - y0};
-    const SDL_Rect to{d.x, y0, d.w, y1 - y0};
-    Count(to);
-    SDL_RenderCopy(renderer_, copy.texture, &part, &to);
+    if (!split) {
+      CopyPart(copy, {d.x, y0, d.w, y1 - y0}, blend);
+      continue;
+    }
+    // Rows above and below the opaque part, then its row span in three: blended, copied, blended.
+    const int s0 = std::clamp(solid->y, y0, y1), s1 = std::clamp(solid->y + solid->h, y0, y1);
+    CopyPart(copy, {d.x, y0, d.w, s0 - y0}, true);
+    if (s0 < s1) {
+      const int x0 = std::clamp(solid->x, d.x, d.x + d.w), x1 = std::clamp(solid->x + solid->w, d.x, d.x + d.w);
+      CopyPart(copy, {d.x, s0, x0 - d.x, s1 - s0}, true);
+      CopyPart(copy, {x0, s0, x1 - x0, s1 - s0}, false);
+      CopyPart(copy, {x1, s0, d.x + d.w - x1, s1 - s0}, true);
+    }
+    CopyPart(copy, {d.x, s1, d.w, y1 - s1}, true);
   }
 }
 
@@ -614,7 +644,8 @@ void SdlRenderDevice::Present() {
   EndOcclusion();
   SDL_RenderPresent(renderer_);
   pixelsLastFrame_ = pixelsThisFrame_;
-  pixelsThisFrame_ = 0;
+  trianglePixelsLastFrame_ = trianglePixelsThisFrame_;
+  pixelsThisFrame_ = trianglePixelsThisFrame_ = 0;
   if (scaled_) {
     const IntSize out = OutputSize();
     scaled_->FitScreen(out.width, out.height);

@@ -92,6 +92,8 @@ class SdlRenderDevice : public RenderDevice {
   /// Turns leaving out hidden drawing off (everything drawn as it comes) or back on; for
   /// comparing both. Ignored on accelerated renderers.
   void SetOcclusion(bool enabled) { occlusion_ = enabled && software_; }
+  /// Of PixelsDrawn(), those SDL's triangles drew (the slow way: rotated or not yet copied).
+  [[nodiscard]] std::int64_t TrianglePixelsDrawn() const { return trianglePixelsLastFrame_; }
   /// One copy drawn: the stretched copy, where it went and how it was tinted.
   struct CopyRecord {
     SDL_Texture* copy = nullptr;  ///< owned by the cache (see ScaledCache)
@@ -119,6 +121,7 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Rect area{};  ///< pixels it may write (within its clip)
     bool hidden = false;
     int firstBand = 0, bands = -1;  ///< bands < 0: whole
+    SDL_Rect solid{};  ///< output pixels showing only opaque texels (copies)
   };
   /// One recorded fill or batch; vertices and indices live in the record's arrays.
   struct Recorded {
@@ -155,7 +158,8 @@ class SdlRenderDevice : public RenderDevice {
   void DescribeRecorded(Recorded& r);
   void ApplyClip(const SDL_Rect& clip);
   [[nodiscard]] SDL_Rect AreaOf(const SDL_Rect& clip) const;
-  void Count(const SDL_Rect& pixels);
+  /// Adds the pixels of `pixels` within the clip to the frame's count (`triangles`: drawn by SDL's triangles).
+  void Count(const SDL_Rect& pixels, bool triangles = false);
   /// A batch on the software renderer without copies: as it is when SDL draws every piece
   /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
   void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
@@ -170,9 +174,13 @@ class SdlRenderDevice : public RenderDevice {
   bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
   /// True when a stretched copy of `rect` is small enough to make.
   static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
-  void Blit(const Copy& copy);
-  /// The rows of `copy` in `bands` only (an unscaled copy, so the same pixels).
-  void BlitBands(const Copy& copy, const SDL_Rect* bands, int count);
+  /// `solid` (output pixels; may be null) shows only opaque texels of the copy.
+  void Blit(const Copy& copy, const SDL_Rect* solid = nullptr);
+  /// The rows of `copy` in `bands` only (an unscaled copy, so the same pixels), its `solid`
+  /// part copied without blending.
+  void BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid);
+  /// The output pixels `to` of a copy (inside its dest), blended or copied.
+  void CopyPart(const Copy& copy, const SDL_Rect& to, bool blend);
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
@@ -222,6 +230,7 @@ class SdlRenderDevice : public RenderDevice {
   SdlCoverage coverage_;
   std::vector<CopyRecord>* copyLog_ = nullptr;
   std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
+  std::int64_t trianglePixelsThisFrame_ = 0, trianglePixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;
   FontId nextFont_ = 1;
 };
