@@ -79,6 +79,12 @@ class RenderDevice {
   virtual void EndPrefetch() {}
   /// The next frame shows a new scene: a backend prepares all it draws then, at once.
   virtual void PrepareAllNextFrame() {}
+  /// Drawing from here to EndScaledPicture goes to an intermediate picture `scale` (0..1)
+  /// times the output's size, whose size OutputSize() then reports; EndScaledPicture
+  /// stretches it over the whole output with filtering. False (nothing changes) where the
+  /// backend draws at full size only or `scale` is not below 1.
+  virtual bool BeginScaledPicture(float /*scale*/) { return false; }
+  virtual void EndScaledPicture() {}
   /// Pixels written in the last presented frame, all draws summed (0 where not counted); for stats.
   [[nodiscard]] virtual std::int64_t PixelsDrawn() const { return 0; }
 

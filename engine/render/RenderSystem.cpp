@@ -31,7 +31,7 @@ bool Touches(const Rect& a, const Rect& b) {
 
 RenderSystem::RenderSystem(World& world, Platform* platform, RenderDef def)
     : world_(world), device_(platform ? platform->GetRenderDevice() : nullptr), batch_(device_),
-      text_(std::make_unique<TextRenderService>(device_, world.GetLog())) {
+      text_(std::make_unique<TextRenderService>(device_, world.GetLog())), headless_(!platform || platform->IsHeadless()) {
   clock_ = std::move(def.clock);
   if (!clock_) {
     clock_ = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
@@ -246,14 +246,24 @@ void RenderSystem::OnRender(World&) {
   ApplyClip();
   // The first camera's background replaces the black clear when it fills the whole output:
   // one full-screen fill less per frame.
+  // The world cameras before the first that draws the interface may draw into a smaller
+  // picture, stretched over the screen before the interface is drawn at full size.
+  bool scaled = PictureScale() < 1 && device_->BeginScaledPicture(PictureScale());
   auto first = std::find_if(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->IsActiveAndEnabled(); });
   if (first == cameras_.end() || !FillsOutput(**first)) device_->Clear(Color::Black());
   // Views of cameras gone since are forgotten (a new camera may come at the same address).
   std::erase_if(lastViews_, [this](const auto& v) {
     return std::find(cameras_.begin(), cameras_.end(), static_cast<const Camera*>(v.first)) == cameras_.end();
   });
-  for (Camera* c : cameras_)
-    if (c->IsActiveAndEnabled()) DrawCamera(*c);
+  for (Camera* c : cameras_) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (scaled && c->SeesLayer(Camera::kInterfaceLayer)) {
+      device_->EndScaledPicture();
+      scaled = false;
+    }
+    DrawCamera(*c);
+  }
+  if (scaled) device_->EndScaledPicture();
   stats_.submissions = batch_.Submissions();
 }
 
@@ -270,7 +280,7 @@ void RenderSystem::OnPresent(World& world) {
   }
   pendingShots_.clear();
   text_->EndFrame();
-  if (drawing_ && frameStart_ >= 0) {
+  if (drawing_ && frameStart_ >= 0 && !headless_) {
     const int rate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
     pictureScale_.OnFrame(frameStart_, clock_() - frameStart_, 1.0 / rate);
   }

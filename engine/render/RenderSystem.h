@@ -85,11 +85,15 @@ class RenderSystem : public WorldSystem {
   void SetOcclusion(bool enabled) { occlusion_ = enabled; }
   [[nodiscard]] bool Occlusion() const { return occlusion_; }
 
-  /// "Picture: automatic" (true) lets the world's picture scale follow the frame times;
-  /// sharp keeps it at 1. The scale the world cameras would draw at is PictureScale().
+  /// "Picture: automatic" (true) lets the world's picture scale follow the frame times of a
+  /// windowed run (a headless run keeps its picture); sharp keeps it at 1. The world cameras,
+  /// those before the first that sees the interface layer, draw at PictureScale() of the
+  /// screen's resolution, stretched over it; the interface is always drawn at full size.
   void SetAutomaticPicture(bool automatic) { pictureScale_.SetAutomatic(automatic); }
   [[nodiscard]] bool AutomaticPicture() const { return pictureScale_.Automatic(); }
-  [[nodiscard]] float PictureScale() const { return pictureScale_.Scale(); }
+  [[nodiscard]] float PictureScale() const { return fixedScale_ > 0 ? fixedScale_ : pictureScale_.Scale(); }
+  /// Draws the world at this scale whatever the frame times (0: as PictureScale follows them).
+  void SetFixedPictureScale(float scale) { fixedScale_ = scale > 0 && scale <= 1 ? scale : 0; }
 
   /// Fires after each camera has drawn its renderers, with its viewport still clipping.
   Event<Camera&> cameraRendered;
@@ -139,6 +143,8 @@ class RenderSystem : public WorldSystem {
   RenderStats stats_;
   bool drawing_ = false;
   bool occlusion_ = true;
+  bool headless_ = false;
+  float fixedScale_ = 0;
   Clock clock_;
   double frameStart_ = -1;  ///< clock at the start of this frame's work; < 0: not timed
   PictureScaleController pictureScale_;

@@ -97,6 +97,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
 
 SdlRenderDevice::~SdlRenderDevice() {
   scaled_.reset();
+  if (picture_) SDL_DestroyTexture(picture_);
   for (auto& [id, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, face] : faces_) TTF_CloseFont(face.font);
@@ -105,6 +106,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 IntSize SdlRenderDevice::OutputSize() const {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return {};
+  if (inPicture_) return pictureSize_;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
   return {w, h};
@@ -210,6 +212,8 @@ IntSize SdlRenderDevice::TextureSize(TextureId id) const {
 void SdlRenderDevice::Rebuild() {
   // After a device reset SDL has already freed the textures; only recreate them.
   if (scaled_) scaled_->Clear();
+  picture_ = nullptr;  // freed with the others
+  inPicture_ = false;
   for (auto& [id, t] : textures_) t.texture = Upload(t);
 }
 
@@ -329,6 +333,38 @@ void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const Re
   }
 }
 
+bool SdlRenderDevice::BeginScaledPicture(float scale) {
+  if (!software_ || inPicture_ || !(scale > 0 && scale < 1)) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  const IntSize size{std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
+                     std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)))};
+  if (!picture_ || !(pictureSize_ == size)) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    pictureSize_ = size;
+    if (!picture_) return false;
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  EndOcclusion();
+  if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
+  ApplyClip({0, 0, -1, -1});
+  inPicture_ = true;
+  return true;
+}
+
+void SdlRenderDevice::EndScaledPicture() {
+  if (!inPicture_) return;
+  EndOcclusion();
+  inPicture_ = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  ApplyClip({0, 0, -1, -1});
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  const IntSize out = OutputSize();
+  pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
+}
+
 void SdlRenderDevice::PrepareAllNextFrame() {
   if (scaled_) scaled_->BuildAllNextFrame();
 }
@@ -354,9 +390,16 @@ void SdlRenderDevice::EndOcclusion() {
   DrawRecorded();
 }
 
-SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
+IntSize SdlRenderDevice::TargetSize() const {
+  if (inPicture_) return pictureSize_;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
+  const IntSize target = TargetSize();
+  const int w = target.width, h = target.height;
   const SDL_Rect out{0, 0, w, h};
   return clip.w < 0 ? out : Meet(out, clip);
 }
@@ -565,8 +608,8 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
 }
 
 SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const IntSize target = TargetSize();
+  const int w = target.width, h = target.height;
   DrawArea area{{0, 0, w, h}, kMaxCopyScreens * w * h};
   SDL_Rect out = area.bounds;
   if (clip_.w >= 0 && !SDL_IntersectRect(&out, &clip_, &area.bounds)) area.bounds = {};
@@ -641,6 +684,7 @@ void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int cou
 std::size_t SdlRenderDevice::ScaledCopyBytes() const { return scaled_ ? scaled_->Bytes() : 0; }
 
 void SdlRenderDevice::Present() {
+  EndScaledPicture();
   EndOcclusion();
   SDL_RenderPresent(renderer_);
   pixelsLastFrame_ = pixelsThisFrame_;
@@ -654,6 +698,7 @@ void SdlRenderDevice::Present() {
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) {
+  EndScaledPicture();
   EndOcclusion();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;

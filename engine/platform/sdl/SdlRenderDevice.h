@@ -28,6 +28,9 @@
 // then drawn in order, leaving out quads and fills wholly hidden and cutting
 // copies to the bands of rows that still show. Only pixels that opaque pixels
 // drawn later replace are left out, so the picture is the same.
+//
+// A scaled picture (software renderer) is a target texture below the output's
+// size, stretched over the output with linear filtering when it ends.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -66,6 +69,8 @@ class SdlRenderDevice : public RenderDevice {
   void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
   void EndPrefetch() override { prefetching_ = false; }
   void PrepareAllNextFrame() override;
+  bool BeginScaledPicture(float scale) override;
+  void EndScaledPicture() override;
   void SetClip(const IntRect* rect) override;
   void Clear(Color color) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -158,6 +163,8 @@ class SdlRenderDevice : public RenderDevice {
   void DescribeRecorded(Recorded& r);
   void ApplyClip(const SDL_Rect& clip);
   [[nodiscard]] SDL_Rect AreaOf(const SDL_Rect& clip) const;
+  /// Size of what is drawn into now: the scaled picture, or the output (even while minimised).
+  [[nodiscard]] IntSize TargetSize() const;
   /// Adds the pixels of `pixels` within the clip to the frame's count (`triangles`: drawn by SDL's triangles).
   void Count(const SDL_Rect& pixels, bool triangles = false);
   /// A batch on the software renderer without copies: as it is when SDL draws every piece
@@ -229,6 +236,9 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<SDL_Rect> occluders_;
   SdlCoverage coverage_;
   std::vector<CopyRecord>* copyLog_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
+  IntSize pictureSize_;
+  bool inPicture_ = false;
   std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
   std::int64_t trianglePixelsThisFrame_ = 0, trianglePixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;

@@ -65,15 +65,16 @@ constexpr std::uint64_t kPeakFrames = 120;
 }  // namespace
 
 SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer, Limits limits)
-    : renderer_(renderer), limits_(limits), budget_(limits.bytes) {}
+    : renderer_(renderer), limits_(limits), budget_(limits.bytes), prefetchShare_(limits.prefetchPerFrame) {}
 
 SdlScaledCache::~SdlScaledCache() { Clear(); }
 
 bool SdlScaledCache::MayBuild(std::size_t bytes, bool drawn) const {
-  // One copy a frame always may be built; a frame after a load builds all it needs.
-  if (unlimitedFrame_ || builtThisFrame_ == 0) return true;
-  if (builtThisFrame_ + bytes > limits_.bytesPerFrame) return false;
-  return drawn || prefetchedThisFrame_ + bytes <= limits_.prefetchPerFrame;
+  // A copy about to be drawn is always built: drawing it without one (SDL's triangles) costs
+  // more than building it. Copies ahead of need wait for a frame with room, but the first of
+  // a frame always may be built (one copy larger than the share would wait forever).
+  if (drawn || unlimitedFrame_ || prefetchedThisFrame_ == 0) return true;
+  return builtThisFrame_ + bytes <= limits_.bytesPerFrame && prefetchedThisFrame_ + bytes <= prefetchShare_;
 }
 
 SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& key, SDL_Texture* source, bool drawn) {
@@ -107,7 +108,8 @@ bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { retur
 void SdlScaledCache::FitScreen(int width, int height) {
   const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
   const std::size_t view = std::max({screen, viewPeak_, viewPeakBefore_});
-  budget_ = std::min(limits_.bytes, kViewsKept * view);
+  budget_ = std::min(std::max(limits_.bytes, kMemoryScreens * screen), kViewsKept * view);
+  prefetchShare_ = std::max(limits_.prefetchPerFrame, screen / kPrefetchScreenShare);
 }
 
 bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& entry) {

@@ -10,16 +10,16 @@
 // size, sampled texel for texel as the triangles sample it; the draw becomes
 // one unscaled blit, which SDL runs on its fast copy and alpha-blend loops.
 //
-// Policy: a copy is built when first asked for, up to a share of bytes per
-// frame (beyond it the caller draws the usual way and the copy is built in a
-// later frame); copies are dropped least recently drawn first when they exceed
-// the byte budget, and all copies of a texture when it is destroyed. The
-// budget follows the screen: enough for the copies of three views (the
+// Policy: a copy is built when first asked for (drawing without it costs more
+// than building it); copies are dropped least recently drawn first when they
+// exceed the byte budget, and all copies of a texture when it is destroyed.
+// The budget follows the screen: enough for the copies of three views (the
 // largest a frame has drawn lately, at least three screens' worth), never
-// above the memory limit. Copies the caller expects to draw soon (ahead of a
-// scrolling view) are built by Prefetch, within a smaller share per frame, so
-// that new scenery is ready before it shows; the frame after a scene load
-// builds whatever it needs.
+// above the memory limit (which grows to six screens on large screens, where
+// one view's copies alone outgrow it). Copies the caller expects to draw soon
+// (ahead of a scrolling view) are built by Prefetch within a share per frame
+// (a quarter screen), so new scenery is ready before it shows and no frame
+// builds a whole new view.
 #include <SDL.h>
 
 #include <cstddef>
@@ -52,11 +52,15 @@ class SdlScaledCache {
 
   struct Limits {
     std::size_t bytes = std::size_t{64} << 20;         ///< memory limit: pixels held by all copies
-    std::size_t bytesPerFrame = std::size_t{8} << 20;  ///< pixels built in one frame (one copy always may be)
-    std::size_t prefetchPerFrame = std::size_t{2} << 20;  ///< of which built ahead of need
+    std::size_t bytesPerFrame = std::size_t{8} << 20;  ///< pixels built in one frame beyond which nothing is prefetched
+    std::size_t prefetchPerFrame = std::size_t{2} << 20;  ///< pixels built ahead of need in one frame, at least
   };
   /// Views whose copies the budget holds.
   static constexpr std::size_t kViewsKept = 3;
+  /// Screens' worth of copies the memory limit always allows.
+  static constexpr std::size_t kMemoryScreens = 6;
+  /// Prefetch builds up to a screen's bytes divided by this per frame (at least prefetchPerFrame).
+  static constexpr std::size_t kPrefetchScreenShare = 4;
 
   /// `renderer` non-owning, must be a software renderer.
   SdlScaledCache(SDL_Renderer* renderer, Limits limits);
@@ -71,7 +75,7 @@ class SdlScaledCache {
   bool Prefetch(const ScaledKey& key, SDL_Texture* source);
   /// Sizes the budget for a screen of `width` x `height` pixels (called once per frame).
   void FitScreen(int width, int height);
-  /// The next frame builds without a per-frame limit (a new scene's first view).
+  /// The next frame also prefetches without a per-frame limit (a new scene's first view).
   void BuildAllNextFrame() { unlimitedFrame_ = true; }
   /// Bytes the copies may hold now.
   [[nodiscard]] std::size_t Budget() const { return budget_; }
@@ -120,6 +124,7 @@ class SdlScaledCache {
   std::size_t drawnThisFrame_ = 0;  ///< bytes of the copies drawn this frame
   std::size_t viewPeak_ = 0, viewPeakBefore_ = 0;  ///< largest drawnThisFrame_ of this and the last stretch of frames
   std::size_t budget_ = 0;
+  std::size_t prefetchShare_ = 0;
   bool unlimitedFrame_ = false;
   std::uint64_t frame_ = 1;
   std::unordered_map<ScaledKey, Entry, KeyHash> entries_;
