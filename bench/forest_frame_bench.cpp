@@ -6,7 +6,7 @@
 // copies and their memory. Arguments: the size, the view (0 = the start, 1.. =
 // along the path), whether rectangles are drawn as copies (1) or as SDL triangles
 // (0, how the software renderer drew before the copies), and whether hidden
-// drawing is left out (occlusion).
+// drawing is left out (occlusion), and the picture scale of the world in percent.
 //
 // BM_PlainCopies is the plain program beside it: the same frame's copies (taken
 // from the engine's frame with occlusion off), stretched once into textures of
@@ -106,6 +106,7 @@ void BM_ForestFrame(benchmark::State& state) {
   }
   forest.device->SetRectCopies(state.range(2) != 0);
   forest.render->SetOcclusion(state.range(3) != 0);
+  forest.render->SetFixedPictureScale(static_cast<float>(state.range(4)) / 100);
   engine::World& world = forest.World();
   for (int i = 0; i < 30; ++i) world.Step(forest.options.fixedDt);  // copies for the chosen way of drawing
   double update = 0, rendering = 0, pixels = 0, triangles = 0;
@@ -130,9 +131,10 @@ void BM_ForestFrame(benchmark::State& state) {
   PeakMemory(state);
 }
 BENCHMARK(BM_ForestFrame)
-    ->ArgNames({"size", "view", "copies", "occlusion"})
-    ->ArgsProduct({{0, 1, 2}, {0, 2, 4}, {1}, {1, 0}})
-    ->Args({0, 0, 0, 0})
+    ->ArgNames({"size", "view", "copies", "occlusion", "scale"})
+    ->ArgsProduct({{0, 1, 2}, {0, 2, 4}, {1}, {1, 0}, {100}})
+    ->ArgsProduct({{1, 2}, {0, 2}, {1}, {1}, {85, 70, 50}})
+    ->Args({0, 0, 0, 0, 100})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

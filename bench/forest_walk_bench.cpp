@@ -5,7 +5,9 @@
 // (culling, drawing the cameras and the UI, present) and the rest (end-of-frame
 // routines such as the enter transition, audio, deferred destruction), and the
 // process's peak resident memory. Render and whole frames also report their
-// median and 99th percentile: a stutter shows as p99 far above the median.
+// median and 99th percentile over the walk after the way in has opened (the
+// first second draws the opening circle): a stutter shows as p99 far above the
+// median.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -40,6 +42,7 @@ const engine::Vector2 kGoals[] = {{34, 5.2f}, {57, 2}, {81, 2.8f}, {104.5f, 9}, 
 
 void BM_ForestWalk(benchmark::State& state) {
   constexpr int kFrames = 3600;
+  constexpr int kOpeningFrames = 60;
   constexpr int kSizes[][2] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
   nibblet::AppOptions options;
   options.headless = true;
@@ -79,6 +82,7 @@ void BM_ForestWalk(benchmark::State& state) {
     }
     auto mean = [](const std::vector<double>& v) { return 1e3 * std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
     auto rank = [](std::vector<double> v, std::size_t percent) {
+      v.erase(v.begin(), v.begin() + kOpeningFrames);
       std::sort(v.begin(), v.end());
       return 1e3 * v[v.size() * percent / 100];
     };

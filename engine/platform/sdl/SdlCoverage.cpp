@@ -60,18 +60,39 @@ bool SdlCoverage::Covers(const SDL_Rect& rect) const {
   return true;
 }
 
-void SdlCoverage::Uncovered(const SDL_Rect& rect, std::vector<SDL_Rect>& bands) const {
-  bands.clear();
+bool SdlCoverage::RowShows(int y, int x0, int x1, int& first, int& end) const {
+  const auto& row = rows_[static_cast<std::size_t>(y)];
+  auto containing = [&](int x) {
+    auto it = std::lower_bound(row.begin(), row.end(), x, [](const Span& s, int v) { return s.second <= v; });
+    return it != row.end() && it->first <= x ? it : row.end();
+  };
+  // Spans never touch (Add merges them), so one step from each end finds the pixel that shows.
+  auto left = containing(x0);
+  first = left == row.end() ? x0 : left->second;
+  if (first >= x1) return false;
+  auto right = containing(x1 - 1);
+  end = right == row.end() ? x1 : right->first;
+  return true;
+}
+
+void SdlCoverage::Uncovered(const SDL_Rect& rect, std::vector<SDL_Rect>& parts) const {
+  parts.clear();
   int x0, y0, x1, y1;
   if (!CutToOutput(rect, width_, height_, x0, y0, x1, y1)) return;
-  int start = -1;
-  for (int y = y0; y <= y1; ++y) {
-    const bool shows = y < y1 && !RowCovers(y, x0, x1);
-    if (shows && start < 0) start = y;
-    if (!shows && start >= 0) {
-      bands.push_back({x0, start, x1 - x0, y - start});
-      start = -1;
+  // Rows in groups of kGroupRows: each group's part spans what shows in any of its rows.
+  for (int g = y0; g < y1; g += kGroupRows) {
+    const int g1 = std::min(g + kGroupRows, y1);
+    int a = x1, b = x0;
+    for (int y = g; y < g1; ++y) {
+      int first = 0, end = 0;
+      if (!RowShows(y, x0, x1, first, end)) continue;
+      a = std::min(a, first);
+      b = std::max(b, end);
     }
+    if (a >= b) continue;
+    SDL_Rect* last = parts.empty() ? nullptr : &parts.back();
+    if (last && last->x == a && last->w == b - a && last->y + last->h == g) last->h += g1 - g;
+    else parts.push_back({a, g, b - a, g1 - g});
   }
 }
 

@@ -249,14 +249,27 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
   FillNow(rect, c);
 }
 
-void SdlRenderDevice::FillNow(const Rect& rect, Color c) {
-  if (software_) Count(Around(rect.x, rect.y, rect.xMax(), rect.yMax()));
+void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, int count) {
+  if (software_ && !bands) Count(Around(rect.x, rect.y, rect.xMax(), rect.yMax()));
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
   // An opaque colour replaces what is below: a plain fill, not a per-pixel blend.
   bool opaque = Byte(c.a) == 255;
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRectF(renderer_, &r);
+  if (!bands) {
+    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(renderer_, &r);
+  } else {
+    // The whole pixels the software renderer fills for the rectangle (it truncates each of
+    // x, y, width and height), row band by row band.
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+                         std::max(static_cast<int>(rect.height), 1)};
+    for (int i = 0; i < count; ++i) {
+      const SDL_Rect part = Meet(whole, bands[i]);
+      if (part.w <= 0 || part.h <= 0) continue;
+      Count(part);
+      SDL_RenderFillRect(renderer_, &part);
+    }
+  }
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -434,7 +447,9 @@ void SdlRenderDevice::DescribeRecorded(Recorded& r) {
   };
   if (r.fill) {
     const Rect& f = r.rect;
-    add(Around(f.x, f.y, f.xMax(), f.yMax()), false);
+    const bool whole = f.width >= 1 && f.height >= 1 && std::fabs(f.x) < (1 << 24) && std::fabs(f.y) < (1 << 24) &&
+                       f.width < (1 << 24) && f.height < (1 << 24);
+    add(Around(f.x, f.y, f.xMax(), f.yMax()), whole);  // a fill of whole pixels may be cut into bands
     if (Byte(r.color.a) == 255) hides(Inside(f.x, f.y, f.xMax(), f.yMax()));
     r.shownCount = 1;
     return;
@@ -485,7 +500,9 @@ void SdlRenderDevice::DrawRecorded() {
     } else {
       coverage_.Uncovered(s.area, bandScratch_);
       s.hidden = bandScratch_.empty();
-      const bool whole = bandScratch_.size() == 1 && bandScratch_[0].y == s.area.y && bandScratch_[0].h == s.area.h;
+      const SDL_Rect cut = Meet(s.area, {0, 0, out.width, out.height});
+      const bool whole = bandScratch_.size() == 1 && bandScratch_[0].y == cut.y && bandScratch_[0].h == cut.h &&
+                         bandScratch_[0].x == cut.x && bandScratch_[0].w == cut.w;
       s.bands = -1;
       if (!s.hidden && !whole) {
         s.firstBand = static_cast<int>(bands_.size());
@@ -500,7 +517,7 @@ void SdlRenderDevice::DrawRecorded() {
     ApplyClip(r.clip);
     const Shown* shown = shown_.data() + r.firstShown;
     if (r.fill) {
-      if (!shown->hidden) FillNow(r.rect, r.color);
+      if (!shown->hidden) FillNow(r.rect, r.color, shown->bands < 0 ? nullptr : bands_.data() + shown->firstBand, shown->bands);
       continue;
     }
     GeometryNow(r.texture, recordedVertices_.data() + r.firstVertex, r.vertexCount,
@@ -660,24 +677,24 @@ void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int cou
   // does the part of an untinted copy over opaque texels, copied without blending.
   const bool blend = !(copy.opaque && c.a == 255);
   const bool split = blend && solid && solid->w > 0 && solid->h > 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  const SDL_Rect& d = copy.dest;
   for (int i = 0; i < count; ++i) {
-    const int y0 = std::max(bands[i].y, d.y), y1 = std::min(bands[i].y + bands[i].h, d.y + d.h);
-    if (y0 >= y1) continue;
+    const SDL_Rect p = Meet(bands[i], copy.dest);
+    if (p.w <= 0 || p.h <= 0) continue;
     if (!split) {
-      CopyPart(copy, {d.x, y0, d.w, y1 - y0}, blend);
+      CopyPart(copy, p, blend);
       continue;
     }
-    // Rows above and below the opaque part, then its row span in three: blended, copied, blended.
+    // Rows above and below the opaque part, then its rows in three: blended, copied, blended.
+    const int y0 = p.y, y1 = p.y + p.h, px1 = p.x + p.w;
     const int s0 = std::clamp(solid->y, y0, y1), s1 = std::clamp(solid->y + solid->h, y0, y1);
-    CopyPart(copy, {d.x, y0, d.w, s0 - y0}, true);
+    CopyPart(copy, {p.x, y0, p.w, s0 - y0}, true);
     if (s0 < s1) {
-      const int x0 = std::clamp(solid->x, d.x, d.x + d.w), x1 = std::clamp(solid->x + solid->w, d.x, d.x + d.w);
-      CopyPart(copy, {d.x, s0, x0 - d.x, s1 - s0}, true);
+      const int x0 = std::clamp(solid->x, p.x, px1), x1 = std::clamp(solid->x + solid->w, p.x, px1);
+      CopyPart(copy, {p.x, s0, x0 - p.x, s1 - s0}, true);
       CopyPart(copy, {x0, s0, x1 - x0, s1 - s0}, false);
-      CopyPart(copy, {x1, s0, d.x + d.w - x1, s1 - s0}, true);
+      CopyPart(copy, {x1, s0, px1 - x1, s1 - s0}, true);
     }
-    CopyPart(copy, {d.x, s1, d.w, y1 - s1}, true);
+    CopyPart(copy, {p.x, s1, p.w, y1 - s1}, true);
   }
 }
 

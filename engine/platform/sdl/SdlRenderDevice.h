@@ -26,7 +26,7 @@
 // fills and batches are recorded; at the end they are walked from the front
 // back over the opaque interiors of what is drawn later (SdlCoverage), and
 // then drawn in order, leaving out quads and fills wholly hidden and cutting
-// copies to the bands of rows that still show. Only pixels that opaque pixels
+// copies and fills to the parts that still show. Only pixels that opaque pixels
 // drawn later replace are left out, so the picture is the same.
 //
 // A scaled picture (software renderer) is a target texture below the output's
@@ -152,7 +152,8 @@ class SdlRenderDevice : public RenderDevice {
   /// `shown` (one per quad) null: every quad drawn whole.
   void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
                          const int* indices, const Shown* shown = nullptr);
-  void FillNow(const Rect& rect, Color color);
+  /// `bands` (may be null: all of it) are the rows of the fill that show.
+  void FillNow(const Rect& rect, Color color, const SDL_Rect* bands = nullptr, int count = 0);
   /// Builds ahead the stretched copies of a batch's rectangles (nothing is drawn).
   void PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount);
   void GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,

@@ -170,6 +170,7 @@ void SdlScaledCache::EndFrame() {
     viewPeak_ = 0;
   }
   TrimToBudget();
+  builtLastFrame_ = builtThisFrame_;
   builtThisFrame_ = prefetchedThisFrame_ = drawnThisFrame_ = 0;
   unlimitedFrame_ = false;
   ++frame_;

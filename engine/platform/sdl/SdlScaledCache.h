@@ -93,6 +93,8 @@ class SdlScaledCache {
   /// True when every pixel of an ARGB8888 surface has alpha 255.
   static bool AllOpaque(const SDL_Surface& argb);
 
+  /// Bytes of copies built in the last frame (on demand and ahead), for stats.
+  [[nodiscard]] std::size_t BuiltLastFrame() const { return builtLastFrame_; }
   /// Bytes of pixels held by built copies.
   [[nodiscard]] std::size_t Bytes() const { return bytes_; }
   /// Copies held.
@@ -121,6 +123,7 @@ class SdlScaledCache {
   std::size_t bytes_ = 0;
   std::size_t builtThisFrame_ = 0;
   std::size_t prefetchedThisFrame_ = 0;
+  std::size_t builtLastFrame_ = 0;
   std::size_t drawnThisFrame_ = 0;  ///< bytes of the copies drawn this frame
   std::size_t viewPeak_ = 0, viewPeakBefore_ = 0;  ///< largest drawnThisFrame_ of this and the last stretch of frames
   std::size_t budget_ = 0;
