@@ -605,6 +605,7 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
     if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
+      if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
       const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
       if (copy.texture && shown && shown[q].bands >= 0)
         BlitBands(copy, bands_.data() + shown[q].firstBand, shown[q].bands, solid);
@@ -647,6 +648,7 @@ bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadR
   if (!hit.texture) return false;
   copy.texture = hit.texture;
   copy.opaque = hit.opaque;
+  copy.extents = hit.extents;
   return true;
 }
 
@@ -661,12 +663,40 @@ void SdlRenderDevice::Blit(const Copy& copy, const SDL_Rect* solid) {
   BlitBands(copy, &copy.dest, 1, solid);
 }
 
-void SdlRenderDevice::CopyPart(const Copy& copy, const SDL_Rect& to, bool blend) {
+void SdlRenderDevice::CopyPixels(const Copy& copy, const SDL_Rect& to) {
   if (to.w <= 0 || to.h <= 0) return;
-  SDL_SetTextureBlendMode(copy.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   const SDL_Rect part{to.x - copy.dest.x, to.y - copy.dest.y, to.w, to.h};
   Count(to);
   SDL_RenderCopy(renderer_, copy.texture, &part, &to);
+}
+
+void SdlRenderDevice::CopyPart(const Copy& copy, const SDL_Rect& to, bool blend) {
+  if (to.w <= 0 || to.h <= 0) return;
+  SDL_SetTextureBlendMode(copy.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (!blend || !copy.extents || copy.extents->empty()) {
+    CopyPixels(copy, to);
+    return;
+  }
+  // Blending a fully transparent pixel changes nothing: each row group's empty columns are left out,
+  // groups with the same columns drawn together.
+  constexpr int kRows = SdlScaledCache::kGroupRows;
+  const auto& extents = *copy.extents;
+  const int last = static_cast<int>(extents.size()) - 1;
+  SDL_Rect run{};
+  for (int y = to.y; y < to.y + to.h;) {
+    const int group = std::min((y - copy.dest.y) / kRows, last);
+    const int y1 = std::min(to.y + to.h, copy.dest.y + (group + 1) * kRows);
+    const auto [first, end] = extents[static_cast<std::size_t>(group)];
+    const int x0 = std::max(to.x, copy.dest.x + first), x1 = std::min(to.x + to.w, copy.dest.x + end);
+    const SDL_Rect piece = x0 < x1 ? SDL_Rect{x0, y, x1 - x0, y1 - y} : SDL_Rect{};
+    if (run.h > 0 && (piece.w == 0 || piece.x != run.x || piece.w != run.w)) {
+      CopyPixels(copy, run);
+      run = {};
+    }
+    if (piece.w > 0) run = run.h > 0 ? SDL_Rect{run.x, run.y, run.w, run.h + piece.h} : piece;
+    y = y1;
+  }
+  CopyPixels(copy, run);
 }
 
 void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid) {

@@ -26,8 +26,10 @@
 // fills and batches are recorded; at the end they are walked from the front
 // back over the opaque interiors of what is drawn later (SdlCoverage), and
 // then drawn in order, leaving out quads and fills wholly hidden and cutting
-// copies and fills to the parts that still show. Only pixels that opaque pixels
-// drawn later replace are left out, so the picture is the same.
+// copies and fills to the parts that still show; copies also leave out their
+// fully transparent columns and copy their opaque interior without blending.
+// Only pixels that opaque pixels drawn later replace, and blends that change
+// nothing, are left out, so the picture is the same as drawing all of it.
 //
 // A scaled picture (software renderer) is a target texture below the output's
 // size, stretched over the output with linear filtering when it ends.
@@ -146,6 +148,7 @@ class SdlRenderDevice : public RenderDevice {
   struct Copy {
     SDL_Texture* texture = nullptr;  ///< null: nothing to draw
     bool opaque = false;
+    const std::vector<SdlScaledCache::Extent>* extents = nullptr;  ///< see SdlScaledCache::Hit
     SDL_Rect dest{};
     SDL_Color color{};
   };
@@ -187,8 +190,10 @@ class SdlRenderDevice : public RenderDevice {
   /// The rows of `copy` in `bands` only (an unscaled copy, so the same pixels), its `solid`
   /// part copied without blending.
   void BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid);
-  /// The output pixels `to` of a copy (inside its dest), blended or copied.
+  /// The output pixels `to` of a copy (inside its dest), blended or copied; blended parts
+  /// leave out the columns of each row group that are fully transparent.
   void CopyPart(const Copy& copy, const SDL_Rect& to, bool blend);
+  void CopyPixels(const Copy& copy, const SDL_Rect& to);
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);

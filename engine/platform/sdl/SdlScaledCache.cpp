@@ -20,6 +20,26 @@ struct Pixels {
   [[nodiscard]] Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(data + static_cast<std::ptrdiff_t>(y) * pitch); }
 };
 
+// Per group of rows of the copy in `out`, the columns holding pixels with some alpha.
+std::vector<SdlScaledCache::Extent> ExtentsOf(const Pixels& out, int width, int height) {
+  std::vector<SdlScaledCache::Extent> extents;
+  for (int g = 0; g < height; g += SdlScaledCache::kGroupRows) {
+    int first = width, end = 0;
+    for (int y = g; y < std::min(g + SdlScaledCache::kGroupRows, height); ++y) {
+      const Uint32* row = out.Row(y);
+      int a = 0, b = width;
+      while (a < first && (row[a] >> 24) == 0) ++a;
+      while (b > std::max(end, a) && (row[b - 1] >> 24) == 0) --b;
+      if (a < b) {
+        first = std::min(first, a);
+        end = std::max(end, b);
+      }
+    }
+    extents.emplace_back(first, end);
+  }
+  return extents;
+}
+
 // Writes the stretched copy into `out` (width x height); true when every pixel is opaque.
 bool StretchInto(const Pixels& in, const ScaledKey& key, const Pixels& out) {
   std::vector<int> columns = TexelTable(key.source.x, key.source.w, key.width, key.flip & SDL_FLIP_HORIZONTAL);
@@ -100,7 +120,7 @@ SdlScaledCache::Hit SdlScaledCache::Find(const ScaledKey& key, SDL_Texture* sour
   // Building is cheaper than one triangle draw of the same size, but a frame that meets a
   // whole new view builds only up to its share; the rest is built in the next frames.
   Entry* e = Get(key, source, true);
-  return e ? Hit{e->texture, e->opaque} : Hit{};
+  return e ? Hit{e->texture, e->opaque, &e->extents} : Hit{};
 }
 
 bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { return Get(key, source, false) != nullptr; }
@@ -124,6 +144,7 @@ bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& ent
     in.data = static_cast<Uint8*>(pin);
     out.data = static_cast<Uint8*>(pout);
     entry.opaque = StretchInto(in, key, out);
+    entry.extents = ExtentsOf(out, key.width, key.height);
     SDL_UnlockTexture(t);
   } else {
     ok = false;

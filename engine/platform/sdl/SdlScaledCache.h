@@ -9,6 +9,8 @@
 // cache keeps a copy of the texture rectangle stretched and mirrored to that
 // size, sampled texel for texel as the triangles sample it; the draw becomes
 // one unscaled blit, which SDL runs on its fast copy and alpha-blend loops.
+// Each copy also knows, per group of rows, the columns that hold anything not
+// fully transparent, so the caller can leave out what would draw nothing.
 //
 // Policy: a copy is built when first asked for (drawing without it costs more
 // than building it); copies are dropped least recently drawn first when they
@@ -25,6 +27,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/RenderDevice.h"
 
@@ -45,9 +49,15 @@ struct ScaledKey {
 class SdlScaledCache {
  public:
   /// A stretched copy ready to draw, or texture == nullptr when the caller should draw the usual way.
+  /// Columns [first, end) of a group of kGroupRows rows of a copy holding all its pixels
+  /// that are not fully transparent (first >= end: none).
+  using Extent = std::pair<int, int>;
+  static constexpr int kGroupRows = 16;
+
   struct Hit {
     SDL_Texture* texture = nullptr;  ///< owned by the cache; valid until EndFrame or Forget
     bool opaque = false;             ///< every pixel has alpha 255
+    const std::vector<Extent>* extents = nullptr;  ///< per row group, top to bottom (same life)
   };
 
   struct Limits {
@@ -110,6 +120,7 @@ class SdlScaledCache {
     std::uint64_t lastFrame = 0;  ///< drawn or prefetched
     std::uint64_t lastDrawn = 0;
     bool opaque = false;
+    std::vector<Extent> extents;
   };
   bool Build(const ScaledKey& key, SDL_Texture* source, Entry& entry);
   /// The entry for `key`, built if this frame's shares allow; `drawn` false: built ahead of need.
