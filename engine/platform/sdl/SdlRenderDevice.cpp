@@ -20,9 +20,9 @@ namespace {
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 
 // Stretched copies for the software renderer: the budget follows the screen (three views'
-// copies, SdlScaledCache) up to this memory limit; building is cheap, memory is not. A frame
-// builds up to a share on demand, and less ahead of the view.
-constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{64} << 20,
+// copies, SdlScaledCache) up to this memory limit, or six screens where that is more (a
+// screen and a half of layered scenery at 1280 x 720); building is cheap, memory is not.
+constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20,
                                                .bytesPerFrame = std::size_t{8} << 20,
                                                .prefetchPerFrame = std::size_t{2} << 20};
 
