@@ -77,8 +77,9 @@ class RenderDevice {
   /// of each frame. Ignored where nothing is prepared.
   virtual void BeginPrefetch() {}
   virtual void EndPrefetch() {}
-  /// The next frame shows a new scene: a backend prepares all it draws then, at once.
-  virtual void PrepareAllNextFrame() {}
+  /// This frame's prefetching has no per-frame share (a new scene's first view, shown
+  /// behind its opening): a backend prepares all it is handed at once.
+  virtual void PrefetchWithoutLimit() {}
   /// Drawing from here to EndScaledPicture goes to an intermediate picture `scale` (0..1)
   /// times the output's size, whose size OutputSize() then reports; EndScaledPicture
   /// stretches it over the whole output with filtering. False (nothing changes) where the

@@ -201,6 +201,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
 }
 
 Rect RenderSystem::ViewAhead(const Camera& camera, const Rect& view) {
+  if (warmingUp_) {  // a new scene's first view: all around it, as far as half a view
+    return Rect::MinMax(view.xMin() - view.width / 2, view.yMin() - view.height / 2, view.xMax() + view.width / 2,
+                        view.yMax() + view.height / 2);
+  }
   auto last = std::find_if(lastViews_.begin(), lastViews_.end(), [&](const auto& v) { return v.first == &camera; });
   if (last == lastViews_.end()) {
     lastViews_.emplace_back(&camera, view);
@@ -234,9 +238,7 @@ void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect&
 
 void RenderSystem::OnInput(World&) { frameStart_ = clock_(); }
 
-void RenderSystem::OnSceneLoaded(World&) {
-  if (device_) device_->PrepareAllNextFrame();
-}
+void RenderSystem::OnSceneLoaded(World&) { warmUp_ = true; }
 
 void RenderSystem::OnRender(World&) {
   drawing_ = device_ && device_->OutputSize().width > 0 && device_->OutputSize().height > 0;
@@ -251,6 +253,10 @@ void RenderSystem::OnRender(World&) {
   bool scaled = PictureScale() < 1 && device_->BeginScaledPicture(PictureScale());
   auto first = std::find_if(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->IsActiveAndEnabled(); });
   if (first == cameras_.end() || !FillsOutput(**first)) device_->Clear(Color::Black());
+  // The first frame after a scene load prepares the surroundings of each view at once; it
+  // shows behind the scene's opening.
+  warmingUp_ = std::exchange(warmUp_, false);
+  if (warmingUp_) device_->PrefetchWithoutLimit();
   // Views of cameras gone since are forgotten (a new camera may come at the same address).
   std::erase_if(lastViews_, [this](const auto& v) {
     return std::find(cameras_.begin(), cameras_.end(), static_cast<const Camera*>(v.first)) == cameras_.end();

@@ -60,7 +60,7 @@ class RenderSystem : public WorldSystem {
   void OnBeforeRender(World& world) override;
   void OnRender(World& world) override;
   void OnPresent(World& world) override;
-  /// A new scene's first view is prepared in full (stretched copies on the CPU) when drawn.
+  /// The first frame after a load also prepares what lies around each view (stretched copies on the CPU).
   void OnSceneLoaded(World& world) override;
 
   /// Registers the ".png" sprite loader (done at construction when Resources exists).
@@ -150,7 +150,9 @@ class RenderSystem : public WorldSystem {
   PictureScaleController pictureScale_;
   /// Frames of travel looked ahead for scenery to prepare (half a second at 60 fps).
   static constexpr float kPrefetchFrames = 30;
-  std::vector<std::pair<const void*, Rect>> lastViews_;  ///< each camera's view at its last draw (identity keys)
+  std::vector<std::pair<const void*, Rect>> lastViews_;
+  bool warmUp_ = false;     ///< a scene was loaded: the next frame warms up
+  bool warmingUp_ = false;  ///< this frame does  ///< each camera's view at its last draw (identity keys)
 };
 
 }  // namespace engine

@@ -378,8 +378,8 @@ void SdlRenderDevice::EndScaledPicture() {
   pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
 }
 
-void SdlRenderDevice::PrepareAllNextFrame() {
-  if (scaled_) scaled_->BuildAllNextFrame();
+void SdlRenderDevice::PrefetchWithoutLimit() {
+  if (scaled_) scaled_->BuildAllThisFrame();
 }
 
 // --- occlusion -----------------------------------------------------------

@@ -70,7 +70,7 @@ class SdlRenderDevice : public RenderDevice {
   [[nodiscard]] std::int64_t PixelsDrawn() const override { return pixelsLastFrame_; }
   void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
   void EndPrefetch() override { prefetching_ = false; }
-  void PrepareAllNextFrame() override;
+  void PrefetchWithoutLimit() override;
   bool BeginScaledPicture(float scale) override;
   void EndScaledPicture() override;
   void SetClip(const IntRect* rect) override;

@@ -85,8 +85,8 @@ class SdlScaledCache {
   bool Prefetch(const ScaledKey& key, SDL_Texture* source);
   /// Sizes the budget for a screen of `width` x `height` pixels (called once per frame).
   void FitScreen(int width, int height);
-  /// The next frame also prefetches without a per-frame limit (a new scene's first view).
-  void BuildAllNextFrame() { unlimitedFrame_ = true; }
+  /// This frame also prefetches without a per-frame limit (a new scene's first view).
+  void BuildAllThisFrame() { unlimitedFrame_ = true; }
   /// Bytes the copies may hold now.
   [[nodiscard]] std::size_t Budget() const { return budget_; }
   /// Drops every copy of `texture` (before it is destroyed).

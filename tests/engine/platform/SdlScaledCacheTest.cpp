@@ -115,7 +115,7 @@ TEST_F(ScaledCache, PrefetchBuildsWithinItsShareOfAFrame) {
   EXPECT_TRUE(cache.Prefetch(Key(40, 40), source)) << "larger than the share, but the frame's first";
   EXPECT_FALSE(cache.Prefetch(Key(17, 16), source));
   cache.EndFrame();
-  cache.BuildAllNextFrame();
+  cache.BuildAllThisFrame();
   for (int w = 20; w < 30; ++w) EXPECT_TRUE(cache.Prefetch(Key(w, 16), source)) << "a new scene's first frame builds all";
 }
 
