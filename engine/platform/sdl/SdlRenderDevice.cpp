@@ -30,45 +30,11 @@ constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20,
 // overhangs the screen fits, a sprite zoomed far past it does not.
 constexpr std::int64_t kMaxCopyScreens = 4;
 
-// True when the batch is whole quads indexed 0 1 2, 0 2 3 each (as SpriteBatch emits them).
-bool IsQuadList(int vertexCount, const int* indices, int indexCount) {
-  if (!indices || vertexCount <= 0 || vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
-  static constexpr int kPattern[6] = {0, 1, 2, 0, 2, 3};
-  for (int i = 0; i < indexCount; ++i)
-    if (indices[i] != i / 6 * 4 + kPattern[i % 6]) return false;
-  return true;
-}
-
-// Intersection of two rectangles; empty (0 x 0) when they do not meet.
-SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect out{};
-  return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
-}
-
-// The whole pixels around floating-point edges, a pixel wider at each side (what the
-// renderer may touch), or those surely inside them, a pixel narrower (what it surely fills).
-SDL_Rect Around(float x0, float y0, float x1, float y1) {
-  const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
-  return {l, t, static_cast<int>(std::ceil(x1)) + 1 - l, static_cast<int>(std::ceil(y1)) + 1 - t};
-}
-SDL_Rect Inside(float x0, float y0, float x1, float y1) {
-  const int l = static_cast<int>(std::ceil(x0)) + 1, t = static_cast<int>(std::ceil(y0)) + 1;
-  return {l, t, std::max(0, static_cast<int>(std::floor(x1)) - 1 - l), std::max(0, static_cast<int>(std::floor(y1)) - 1 - t)};
-}
-
-// Pixels the vertices may touch, within `area`; all of `area` for vertices far off or not numbers.
-SDL_Rect PixelBox(const RenderVertex* v, int count, const SDL_Rect& area) {
-  constexpr float kFar = 1 << 24;
-  float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
-  for (int i = 0; i < count; ++i) {
-    if (!(std::fabs(v[i].x) <= kFar) || !(std::fabs(v[i].y) <= kFar)) return area;
-    x0 = std::min(x0, v[i].x);
-    y0 = std::min(y0, v[i].y);
-    x1 = std::max(x1, v[i].x);
-    y1 = std::max(y1, v[i].y);
-  }
-  return count > 0 ? Meet(Around(x0, y0, x1, y1), area) : SDL_Rect{};
-}
+using Pass = SdlOcclusionPass;
+constexpr auto Meet = &Pass::Meet;
+constexpr auto Around = &Pass::Around;
+constexpr auto PixelBox = &Pass::PixelBox;
+constexpr auto IsQuadList = &Pass::IsQuadList;
 
 }  // namespace
 
@@ -238,12 +204,7 @@ void SdlRenderDevice::Clear(Color c) {
 void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
   if (prefetching_) return;
   if (recording_) {
-    Recorded r;
-    r.clip = clip_;
-    r.fill = true;
-    r.rect = rect;
-    r.color = c;
-    recorded_.push_back(r);
+    pass_.RecordFill(clip_, rect, c);
     return;
   }
   FillNow(rect, c);
@@ -285,17 +246,7 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertic
     GeometryNow(texture, vertices, vertexCount, indices, indexCount, nullptr);
     return;
   }
-  if (!vertices || vertexCount <= 0) return;
-  Recorded r;
-  r.clip = clip_;
-  r.texture = texture;
-  r.firstVertex = static_cast<int>(recordedVertices_.size());
-  r.vertexCount = vertexCount;
-  recordedVertices_.insert(recordedVertices_.end(), vertices, vertices + vertexCount);
-  r.firstIndex = static_cast<int>(recordedIndices_.size());
-  r.indexCount = indices ? indexCount : -1;
-  if (indices) recordedIndices_.insert(recordedIndices_.end(), indices, indices + std::max(indexCount, 0));
-  recorded_.push_back(r);
+  pass_.RecordGeometry(clip_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount,
@@ -392,9 +343,7 @@ void SdlRenderDevice::SetOpaqueInterior(TextureId id, std::vector<IntRect> rects
 void SdlRenderDevice::BeginOcclusion() {
   if (!occlusion_ || recording_) return;
   recording_ = true;
-  recorded_.clear();
-  recordedVertices_.clear();
-  recordedIndices_.clear();
+  pass_.Clear();
 }
 
 void SdlRenderDevice::EndOcclusion() {
@@ -429,102 +378,26 @@ void SdlRenderDevice::Count(const SDL_Rect& pixels, bool triangles) {
   if (triangles) trianglePixelsThisFrame_ += n;
 }
 
-void SdlRenderDevice::DescribeRecorded(Recorded& r) {
-  const SDL_Rect area = AreaOf(r.clip);
-  r.firstShown = static_cast<int>(shown_.size());
-  auto add = [&](const SDL_Rect& pixels, bool bands) {
-    Shown s;
-    s.area = Meet(pixels, area);
-    s.bands = bands ? 0 : -1;  // 0 until decided: may be cut into bands
-    shown_.push_back(s);
-    occluderSpans_.emplace_back(static_cast<int>(occluders_.size()), static_cast<int>(occluders_.size()));
-  };
-  auto hides = [&](const SDL_Rect& pixels) {
-    const SDL_Rect inside = Meet(pixels, area);
-    if (inside.w <= 0 || inside.h <= 0) return;
-    occluders_.push_back(inside);
-    occluderSpans_.back().second = static_cast<int>(occluders_.size());
-  };
-  if (r.fill) {
-    const Rect& f = r.rect;
-    const bool whole = f.width >= 1 && f.height >= 1 && std::fabs(f.x) < (1 << 24) && std::fabs(f.y) < (1 << 24) &&
-                       f.width < (1 << 24) && f.height < (1 << 24);
-    add(Around(f.x, f.y, f.xMax(), f.yMax()), whole);  // a fill of whole pixels may be cut into bands
-    if (Byte(r.color.a) == 255) hides(Inside(f.x, f.y, f.xMax(), f.yMax()));
-    r.shownCount = 1;
-    return;
-  }
-  auto found = r.texture ? textures_.find(r.texture) : textures_.end();
-  const Tex* tex = found == textures_.end() ? nullptr : &found->second;
-  const RenderVertex* v = recordedVertices_.data() + r.firstVertex;
-  const int* indices = r.indexCount < 0 ? nullptr : recordedIndices_.data() + r.firstIndex;
-  r.quads = IsQuadList(r.vertexCount, indices, std::max(r.indexCount, 0));
-  if (!r.quads) {
-    add(PixelBox(v, r.vertexCount, area), false);
-    r.shownCount = 1;
-    return;
-  }
-  r.shownCount = r.vertexCount / 4;
-  for (int q = 0; q < r.shownCount; ++q) {
-    const RenderVertex* corners = v + 4 * q;
-    SdlQuadRect rect;
-    if (!tex || !SdlQuadRect::From(corners, tex->size, rect)) {
-      add(PixelBox(corners, 4, area), false);
-      continue;
-    }
-    const SDL_Rect dest = rect.PixelDest();
-    add({dest.x - 1, dest.y - 1, dest.w + 2, dest.h + 2}, true);
-    if (rect.color.a != 255) continue;
-    for (const IntRect& o : tex->opaque) hides(rect.PixelsShowing({o.x, o.y, o.width, o.height}));
-    // The largest opaque part is copied without blending (see BlitBands).
-    if (!tex->opaque.empty()) {
-      const IntRect& o = tex->opaque.front();
-      shown_.back().solid = Meet(rect.PixelsShowing({o.x, o.y, o.width, o.height}), dest);
-    }
-  }
-}
-
 void SdlRenderDevice::DrawRecorded() {
-  shown_.clear();
-  bands_.clear();
-  occluders_.clear();
-  occluderSpans_.clear();
-  for (Recorded& r : recorded_) DescribeRecorded(r);
-  // Front to back: each piece meets only what is drawn after it.
-  const IntSize out = OutputSize();
-  coverage_.Reset(out.width, out.height);
-  for (std::size_t i = shown_.size(); i-- > 0;) {
-    Shown& s = shown_[i];
-    if (s.bands < 0) {
-      s.hidden = coverage_.Covers(s.area);
-    } else {
-      coverage_.Uncovered(s.area, bandScratch_);
-      s.hidden = bandScratch_.empty();
-      const SDL_Rect cut = Meet(s.area, {0, 0, out.width, out.height});
-      const bool whole = bandScratch_.size() == 1 && bandScratch_[0].y == cut.y && bandScratch_[0].h == cut.h &&
-                         bandScratch_[0].x == cut.x && bandScratch_[0].w == cut.w;
-      s.bands = -1;
-      if (!s.hidden && !whole) {
-        s.firstBand = static_cast<int>(bands_.size());
-        s.bands = static_cast<int>(bandScratch_.size());
-        bands_.insert(bands_.end(), bandScratch_.begin(), bandScratch_.end());
-      }
-    }
-    for (int k = occluderSpans_[i].first; k < occluderSpans_[i].second; ++k) coverage_.Add(occluders_[k]);
-  }
+  pass_.Decide(TargetSize(), [this](TextureId id, IntSize& size, const std::vector<IntRect>*& opaque) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return false;
+    size = it->second.size;
+    opaque = &it->second.opaque;
+    return true;
+  });
   const SDL_Rect clip = clip_;
-  for (const Recorded& r : recorded_) {
+  for (const SdlOcclusionPass::Recorded& r : pass_.Records()) {
     ApplyClip(r.clip);
-    const Shown* shown = shown_.data() + r.firstShown;
+    const Shown* shown = pass_.ShownOf(r);
     if (r.fill) {
-      if (!shown->hidden) FillNow(r.rect, r.color, shown->bands < 0 ? nullptr : bands_.data() + shown->firstBand, shown->bands);
+      if (!shown->hidden) FillNow(r.rect, r.color, pass_.Bands(*shown), shown->bands);
       continue;
     }
-    GeometryNow(r.texture, recordedVertices_.data() + r.firstVertex, r.vertexCount,
-                r.indexCount < 0 ? nullptr : recordedIndices_.data() + r.firstIndex, std::max(r.indexCount, 0), shown);
+    GeometryNow(r.texture, pass_.Vertices(r), r.vertexCount, pass_.Indices(r), std::max(r.indexCount, 0), shown);
   }
   ApplyClip(clip);
-  recorded_.clear();
+  pass_.Clear();
 }
 
 void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount,
@@ -608,7 +481,7 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
       if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
       const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
       if (copy.texture && shown && shown[q].bands >= 0)
-        BlitBands(copy, bands_.data() + shown[q].firstBand, shown[q].bands, solid);
+        BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
       else if (copy.texture)
         Blit(copy, solid);
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {

@@ -25,7 +25,7 @@
 // Occlusion (software renderer): between BeginOcclusion and EndOcclusion the
 // fills and batches are recorded; at the end they are walked from the front
 // back over the opaque interiors of what is drawn later (SdlCoverage), and
-// then drawn in order, leaving out quads and fills wholly hidden and cutting
+// then drawn in order (SdlOcclusionPass), leaving out quads and fills wholly hidden and cutting
 // copies and fills to the parts that still show; copies also leave out their
 // fully transparent columns and copy their opaque interior without blending.
 // Only pixels that opaque pixels drawn later replace, and blends that change
@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "engine/platform/RenderDevice.h"
-#include "engine/platform/sdl/SdlCoverage.h"
+#include "engine/platform/sdl/SdlOcclusionPass.h"
 #include "engine/platform/sdl/SdlQuadClip.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
@@ -122,25 +122,7 @@ class SdlRenderDevice : public RenderDevice {
     IntSize size;
     std::vector<IntRect> opaque;       ///< rectangles of fully opaque texels
   };
-  /// What the occlusion pass decided for one quad, fill or other batch: left out, drawn
-  /// whole, or (copies only) drawn in the bands [firstBand, firstBand + bands).
-  struct Shown {
-    SDL_Rect area{};  ///< pixels it may write (within its clip)
-    bool hidden = false;
-    int firstBand = 0, bands = -1;  ///< bands < 0: whole
-    SDL_Rect solid{};  ///< output pixels showing only opaque texels (copies)
-  };
-  /// One recorded fill or batch; vertices and indices live in the record's arrays.
-  struct Recorded {
-    SDL_Rect clip{0, 0, -1, -1};
-    TextureId texture = 0;
-    bool fill = false;
-    Rect rect;
-    Color color;
-    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< indexCount < 0: none
-    bool quads = false;
-    int firstShown = 0, shownCount = 0;
-  };
+  using Shown = SdlOcclusionPass::Shown;
   SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Texture* Upload(const Tex& t) const;
   SDL_Texture* UploadSoftware(const Tex& t) const;
@@ -163,8 +145,6 @@ class SdlRenderDevice : public RenderDevice {
                    int indexCount, const Shown* shown);
   /// The occlusion pass over what was recorded: decide (front to back), then draw (in order).
   void DrawRecorded();
-  /// Appends the Shown of a recorded fill or batch and adds its opaque pixels to `coverage` later.
-  void DescribeRecorded(Recorded& r);
   void ApplyClip(const SDL_Rect& clip);
   [[nodiscard]] SDL_Rect AreaOf(const SDL_Rect& clip) const;
   /// Size of what is drawn into now: the scaled picture, or the output (even while minimised).
@@ -229,18 +209,9 @@ class SdlRenderDevice : public RenderDevice {
   bool occlusion_ = false;                  ///< software renderer: leave out hidden drawing
   bool recording_ = false;                  ///< between BeginOcclusion and EndOcclusion
   bool prefetching_ = false;                ///< between BeginPrefetch and EndPrefetch
-  std::vector<Recorded> recorded_;
-  std::vector<RenderVertex> recordedVertices_;
-  std::vector<int> recordedIndices_;
-  std::vector<Shown> shown_;
-  std::vector<SDL_Rect> bands_;
-  std::vector<SDL_Rect> bandScratch_;
+  SdlOcclusionPass pass_;
   std::vector<RenderVertex> filteredVertices_;  ///< the quads of a batch that show, reused
   std::vector<int> filteredIndices_;
-  /// Opaque pixels of each Shown, same index order: [begin, end) in occluders_.
-  std::vector<std::pair<int, int>> occluderSpans_;
-  std::vector<SDL_Rect> occluders_;
-  SdlCoverage coverage_;
   std::vector<CopyRecord>* copyLog_ = nullptr;
   SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
   IntSize pictureSize_;
