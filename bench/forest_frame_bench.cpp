@@ -1,18 +1,28 @@
-// Forest frame: boots the game headless (software drawing at 1280 x 720) in the
-// forest, walks the mouse to a point of the path and lets the view settle, then
-// times single frames there. Reports the thread's CPU time per frame for update
-// and render (as bench_forest_walk splits them) and what the software renderer
-// held: stretched copies and their memory. Arguments: the view (0 = the start,
-// 1.. = along the path) and whether rectangles are drawn as copies (1) or as
-// SDL triangles (0, how the software renderer drew before the copies).
+// Forest frame: boots the game headless (software drawing) in the forest at
+// 1280 x 720, 1920 x 1080 or 2560 x 1440, walks the mouse to a point of the path
+// and lets the view settle, then times single frames there. Reports the thread's
+// CPU time per frame for update and render (as bench_forest_walk splits them),
+// drawn pixels per screen pixel, and what the software renderer held: stretched
+// copies and their memory. Arguments: the size, the view (0 = the start, 1.. =
+// along the path), whether rectangles are drawn as copies (1) or as SDL triangles
+// (0, how the software renderer drew before the copies), and whether hidden
+// drawing is left out (occlusion), and the picture scale of the world in percent.
+//
+// BM_PlainCopies is the plain program beside it: the same frame's copies (taken
+// from the engine's frame with occlusion off), stretched once into textures of
+// its own, drawn every frame with SDL_RenderCopy and alpha blending onto a
+// cleared software renderer of the same size — the best a straightforward
+// program does. The engine's render_ms over its render_ms is the ratio to beat.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
 #include <sys/resource.h>
-#include <time.h>
 
+#include <cstring>
 #include <filesystem>
-#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ForestBench.h"
 #include "app/GameApp.h"
@@ -25,15 +35,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using forestbench::BakedDir;
 using forestbench::FrameMarks;
 using forestbench::PhaseProbe;
 using forestbench::ThreadCpuSeconds;
 using forestbench::UpdateProbe;
-using forestbench::BakedDir;
 
 /// Points of the forest's path the mouse walks to before the frames are timed.
 const engine::Vector2 kViews[] = {{8, -4.925f}, {34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {104.5f, 1.775f}};
-
+const engine::IntSize kSizes[] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
 
 /// Walks the mouse to kViews[view] (through the earlier views) and lets the camera settle.
 void WalkTo(engine::World& world, std::size_t view, float dt) {
@@ -48,54 +58,165 @@ void WalkTo(engine::World& world, std::size_t view, float dt) {
   for (int frame = 0; frame < 120; ++frame) world.Step(dt);  // the enter transition, the camera easing
 }
 
-void BM_ForestFrame(benchmark::State& state) {
-  const auto view = static_cast<std::size_t>(state.range(0));
-  const bool copies = state.range(1) != 0;
+/// The forest, booted headless at a size and walked to a view.
+struct Forest {
   nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = BakedDir();
-  options.scene = "forest";
-  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest-frame");
-  nibblet::GameApp app(options);
-  std::string error;
-  if (!app.Boot(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  engine::World& world = app.GetWorld();
-  auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
-  if (!device || !device->IsSoftware()) {
-    state.SkipWithError("no software render device");
-    return;
-  }
-  device->SetRectCopies(copies);
+  std::unique_ptr<nibblet::GameApp> app;
+  engine::RenderSystem* render = nullptr;
+  engine::SdlRenderDevice* device = nullptr;
   FrameMarks marks;
-  world.AddSystem<PhaseProbe>(marks);
-  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
-  WalkTo(world, view, options.fixedDt);
 
-  double update = 0, rendering = 0;
-  for (auto _ : state) {
-    const double start = ThreadCpuSeconds();
-    world.Step(options.fixedDt);
-    update += marks.lateUpdateDone - start;
-    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
+  Forest(engine::IntSize size, std::size_t view, std::string& error) {
+    options.headless = true;
+    options.contentDir = NIBBLET_SOURCE_DIR "/content";
+    options.bakedDir = BakedDir();
+    options.scene = "forest";
+    options.windowWidth = size.width;
+    options.windowHeight = size.height;
+    options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest-frame");
+    app = std::make_unique<nibblet::GameApp>(options);
+    if (!app->Boot(error)) return;
+    engine::World& world = app->GetWorld();
+    render = world.GetSystem<engine::RenderSystem>();
+    device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
+    if (!device || !device->IsSoftware()) {
+      error = "no software render device";
+      return;
+    }
+    world.AddSystem<PhaseProbe>(marks);
+    world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+    WalkTo(world, view, options.fixedDt);
   }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["update_ms"] = 1e3 * update / n;
-  state.counters["render_ms"] = 1e3 * rendering / n;
-  state.counters["drawn"] = render->LastStats().drawn;
-  state.counters["copies"] = static_cast<double>(device->ScaledCache()->Count());
-  state.counters["copies_MB"] = static_cast<double>(device->ScaledCache()->Bytes()) / (1 << 20);
+  [[nodiscard]] engine::World& World() const { return app->GetWorld(); }
+};
+
+void PeakMemory(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+void BM_ForestFrame(benchmark::State& state) {
+  const engine::IntSize size = kSizes[state.range(0)];
+  std::string error;
+  Forest forest(size, static_cast<std::size_t>(state.range(1)), error);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  forest.device->SetRectCopies(state.range(2) != 0);
+  forest.render->SetOcclusion(state.range(3) != 0);
+  forest.render->SetFixedPictureScale(static_cast<float>(state.range(4)) / 100);
+  engine::World& world = forest.World();
+  for (int i = 0; i < 30; ++i) world.Step(forest.options.fixedDt);  // copies for the chosen way of drawing
+  double update = 0, rendering = 0, pixels = 0, triangles = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuSeconds();
+    world.Step(forest.options.fixedDt);
+    update += forest.marks.lateUpdateDone - start;
+    rendering += (forest.marks.renderDone - forest.marks.lateUpdateDone) +
+                 (forest.marks.presentDone - forest.marks.endOfFrameStart);
+    pixels += static_cast<double>(forest.device->PixelsDrawn());
+    triangles += static_cast<double>(forest.device->TrianglePixelsDrawn());
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["update_ms"] = 1e3 * update / n;
+  state.counters["render_ms"] = 1e3 * rendering / n;
+  const double screen = static_cast<double>(size.width) * size.height;
+  state.counters["overdraw"] = pixels / n / screen;
+  state.counters["triangles_overdraw"] = triangles / n / screen;
+  state.counters["drawn"] = forest.render->LastStats().drawn;
+  state.counters["copies"] = static_cast<double>(forest.device->ScaledCache()->Count());
+  state.counters["copies_MB"] = static_cast<double>(forest.device->ScaledCache()->Bytes()) / (1 << 20);
+  PeakMemory(state);
+}
 BENCHMARK(BM_ForestFrame)
-    ->ArgNames({"view", "copies"})
-    ->ArgsProduct({{0, 2, 4}, {1, 0}})
+    ->ArgNames({"size", "view", "copies", "occlusion", "scale"})
+    ->ArgsProduct({{0, 1, 2}, {0, 2, 4}, {1}, {1, 0}, {100}})
+    ->ArgsProduct({{1, 2}, {0, 2}, {1}, {1}, {85, 70, 50}})
+    ->Args({0, 0, 0, 0, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+/// One copy of the frame, stretched once into the plain program's own texture.
+struct PlainCopy {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect dest{};
+  SDL_Color color{};
+};
+
+/// The pixels of a stretched copy (a streaming ARGB8888 texture of the engine's renderer).
+SDL_Surface* ReadCopy(SDL_Texture* copy) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; s && y < h; ++y)
+    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, static_cast<Uint8*>(pixels) + y * pitch,
+                static_cast<std::size_t>(w) * 4);
+  SDL_UnlockTexture(copy);
+  return s;
+}
+
+void BM_PlainCopies(benchmark::State& state) {
+  const engine::IntSize size = kSizes[state.range(0)];
+  std::string error;
+  Forest forest(size, static_cast<std::size_t>(state.range(1)), error);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  forest.render->SetOcclusion(false);  // every copy of the frame, hidden or not
+  for (int i = 0; i < 30; ++i) forest.World().Step(forest.options.fixedDt);
+  std::vector<engine::SdlRenderDevice::CopyRecord> log;
+  forest.device->RecordCopies(&log);
+  forest.World().Step(forest.options.fixedDt);
+  forest.device->RecordCopies(nullptr);
+
+  SDL_Window* window = SDL_CreateWindow("plain", 0, 0, size.width, size.height, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (!renderer) {
+    state.SkipWithError(SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    return;
+  }
+  std::vector<PlainCopy> copies;
+  for (const auto& record : log) {
+    SDL_Surface* s = ReadCopy(record.copy);
+    if (!s) continue;
+    PlainCopy c{SDL_CreateTextureFromSurface(renderer, s), record.dest, record.color};
+    SDL_FreeSurface(s);
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    copies.push_back(c);
+  }
+  double rendering = 0, pixels = 0;
+  for (auto _ : state) {
+    const double start = ThreadCpuSeconds();
+    SDL_SetRenderDrawColor(renderer, 191, 230, 245, 255);
+    SDL_RenderClear(renderer);
+    for (const PlainCopy& c : copies) {
+      const SDL_Rect part{0, 0, c.dest.w, c.dest.h};
+      SDL_RenderCopy(renderer, c.texture, &part, &c.dest);
+    }
+    SDL_RenderPresent(renderer);
+    rendering += ThreadCpuSeconds() - start;
+  }
+  for (const PlainCopy& c : copies) pixels += static_cast<double>(c.dest.w) * c.dest.h;
+  state.counters["render_ms"] = 1e3 * rendering / static_cast<double>(state.iterations());
+  state.counters["copies"] = static_cast<double>(copies.size());
+  state.counters["overdraw"] = 1 + pixels / (static_cast<double>(size.width) * size.height);
+  for (const PlainCopy& c : copies) SDL_DestroyTexture(c.texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  PeakMemory(state);
+}
+BENCHMARK(BM_PlainCopies)
+    ->ArgNames({"size", "view"})
+    ->ArgsProduct({{0, 1, 2}, {0, 2, 4}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

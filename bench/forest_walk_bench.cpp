@@ -1,10 +1,13 @@
-// Forest walk: boots the game headless (software drawing at 1280 x 720) in the
-// forest scene and walks the mouse back and forth along the path for 3,600
-// frames (one minute at 60 fps). Reports CPU time per frame of the thread,
+// Forest walk: boots the game headless (software drawing at 1280 x 720,
+// 1920 x 1080 or 2560 x 1440, the argument) in the forest scene and walks the
+// mouse back and forth along the path for 3,600 frames (one minute at 60 fps). Reports CPU time per frame of the thread,
 // split into update (input, physics, Update, animators, LateUpdate), render
 // (culling, drawing the cameras and the UI, present) and the rest (end-of-frame
 // routines such as the enter transition, audio, deferred destruction), and the
-// process's peak resident memory.
+// process's peak resident memory. Render and whole frames also report their
+// median and 99th percentile over the walk after the way in has opened (the
+// first second draws the opening circle): a stutter shows as p99 far above the
+// median.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -39,12 +42,16 @@ const engine::Vector2 kGoals[] = {{34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {
 
 void BM_ForestWalk(benchmark::State& state) {
   constexpr int kFrames = 3600;
+  constexpr int kOpeningFrames = 60;
+  constexpr int kSizes[][2] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
   nibblet::AppOptions options;
   options.headless = true;
   options.contentDir = NIBBLET_SOURCE_DIR "/content";
   options.bakedDir = BakedDir();
   options.scene = "forest";
   options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest");
+  options.windowWidth = kSizes[state.range(0)][0];
+  options.windowHeight = kSizes[state.range(0)][1];
   for (auto _ : state) {
     nibblet::GameApp app(options);
     std::string error;
@@ -56,7 +63,7 @@ void BM_ForestWalk(benchmark::State& state) {
     FrameMarks marks;
     world.AddSystem<PhaseProbe>(marks);
     world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
-    std::vector<double> update, render, other;
+    std::vector<double> update, render, other, whole;
     std::size_t goal = 0;
     int walks = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -71,16 +78,22 @@ void BM_ForestWalk(benchmark::State& state) {
       update.push_back(marks.lateUpdateDone - start);
       render.push_back((marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart));
       other.push_back((end - start) - update.back() - render.back());
+      whole.push_back(end - start);
     }
     auto mean = [](const std::vector<double>& v) { return 1e3 * std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
-    auto worst = [](std::vector<double> v) {
+    auto rank = [](std::vector<double> v, std::size_t percent) {
+      v.erase(v.begin(), v.begin() + kOpeningFrames);
       std::sort(v.begin(), v.end());
-      return 1e3 * v[v.size() * 99 / 100];
+      return 1e3 * v[v.size() * percent / 100];
     };
+    auto worst = [&](const std::vector<double>& v) { return rank(v, 99); };
     state.counters["update_ms"] = mean(update);
     state.counters["update_p99_ms"] = worst(update);
     state.counters["render_ms"] = mean(render);
     state.counters["render_p99_ms"] = worst(render);
+    state.counters["render_median_ms"] = rank(render, 50);
+    state.counters["frame_median_ms"] = rank(whole, 50);
+    state.counters["frame_p99_ms"] = worst(whole);
     state.counters["other_ms"] = mean(other);
     state.counters["walks"] = walks;
     rusage usage{};
@@ -88,7 +101,7 @@ void BM_ForestWalk(benchmark::State& state) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
-BENCHMARK(BM_ForestWalk)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForestWalk)->ArgName("size")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 //
 // What a device implements: output size, textures (PNG files and RGBA
 // pixels), clip rectangle, clear / fill, textured triangle lists, present,
-// read-back and PNG capture, fonts (open, measure, render to a texture).
+// read-back and PNG capture, fonts (open, measure, render to a texture); and,
+// optionally, leaving out what opaque drawing in front hides.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,30 @@ class RenderDevice {
   [[nodiscard]] virtual std::size_t ScaledCopyBytes() const { return 0; }
   /// Font file faces held open now (several sizes may share one); for stats.
   [[nodiscard]] virtual std::size_t FontFaceCount() const { return 0; }
+
+  /// Rectangles of a texture whose pixels are all fully opaque (texture pixels, origin top
+  /// left): a backend that draws on the CPU leaves out what they hide. Ignored elsewhere.
+  virtual void SetOpaqueInterior(TextureId /*id*/, std::vector<IntRect> /*rects*/) {}
+  /// Drawing between these two calls may be held back and drawn at the end, leaving out
+  /// what later opaque drawing hides; the picture is the same. Backends on a GPU draw at once.
+  virtual void BeginOcclusion() {}
+  virtual void EndOcclusion() {}
+  /// Batches between these two calls are not drawn: they are scenery about to come into view,
+  /// whose preparation (stretched copies on the CPU) a backend may do ahead, within a share
+  /// of each frame. Ignored where nothing is prepared.
+  virtual void BeginPrefetch() {}
+  virtual void EndPrefetch() {}
+  /// This frame's prefetching has no per-frame share (a new scene's first view, shown
+  /// behind its opening): a backend prepares all it is handed at once.
+  virtual void PrefetchWithoutLimit() {}
+  /// Drawing from here to EndScaledPicture goes to an intermediate picture `scale` (0..1)
+  /// times the output's size, whose size OutputSize() then reports; EndScaledPicture
+  /// stretches it over the whole output with filtering. False (nothing changes) where the
+  /// backend draws at full size only or `scale` is not below 1.
+  virtual bool BeginScaledPicture(float /*scale*/) { return false; }
+  virtual void EndScaledPicture() {}
+  /// Pixels written in the last presented frame, all draws summed (0 where not counted); for stats.
+  [[nodiscard]] virtual std::int64_t PixelsDrawn() const { return 0; }
 
   /// Restricts drawing to a rectangle; nullptr draws everywhere.
   virtual void SetClip(const IntRect* rect) = 0;

@@ -46,6 +46,8 @@ class Camera : public Component {
   [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   /// World-space box the camera sees (x, y), including rotation.
   [[nodiscard]] Rect WorldViewRect() const;
+  /// The layer of the interface (buttons, panels, their text).
+  static constexpr int kInterfaceLayer = 5;
   /// Whether the camera draws objects on this layer (0..31).
   [[nodiscard]] bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -27,7 +28,11 @@ bool Touches(const Rect& a, const Rect& b) { return RenderCulling::Touches(a, b)
 
 RenderSystem::RenderSystem(World& world, Platform* platform, RenderDef def)
     : world_(world), device_(platform ? platform->GetRenderDevice() : nullptr), batch_(device_),
-      text_(std::make_unique<TextRenderService>(device_, world.GetLog())) {
+      text_(std::make_unique<TextRenderService>(device_, world.GetLog())), headless_(!platform || platform->IsHeadless()) {
+  clock_ = std::move(def.clock);
+  if (!clock_) {
+    clock_ = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+  }
   text_->SetBatch(&batch_);
   if (!def.fontTable.empty()) text_->LoadFontTable(def.fontTable);
   if (auto* resources = world.GetSystem<Resources>()) RegisterLoaders(*resources);
@@ -219,6 +224,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
   Rect px = OutputPixelRect(camera);
   clips_.assign(1, px);
   ApplyClip();
+  // A device that draws on the CPU leaves out what this camera's opaque drawing hides.
+  if (occlusion_) device_->BeginOcclusion();
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     Color bg = camera.backgroundColor;
     bg.a = 1;
@@ -233,11 +240,53 @@ void RenderSystem::DrawCamera(Camera& camera) {
     ++stats_.drawn;
   }
   batch_.Flush();
+  if (occlusion_) device_->EndOcclusion();
+  PrefetchAhead(camera, ctx, view);
   cameraRendered.Invoke(camera);
   batch_.Flush();
   clips_.clear();
   ApplyClip();
 }
+
+Rect RenderSystem::ViewAhead(const Camera& camera, const Rect& view) {
+  if (warmingUp_) {  // a new scene's first view: all around it, as far as half a view
+    return Rect::MinMax(view.xMin() - view.width / 2, view.yMin() - view.height / 2, view.xMax() + view.width / 2,
+                        view.yMax() + view.height / 2);
+  }
+  auto last = std::find_if(lastViews_.begin(), lastViews_.end(), [&](const auto& v) { return v.first == &camera; });
+  if (last == lastViews_.end()) {
+    lastViews_.emplace_back(&camera, view);
+    return {};
+  }
+  const Vector2 step{view.x - last->second.x, view.y - last->second.y};
+  const bool sameSize = view.width == last->second.width && view.height == last->second.height;
+  last->second = view;
+  if (!sameSize || (step.x == 0 && step.y == 0)) return {};
+  // Where the view will be in a moment at this pace, at most a view further.
+  Vector2 ahead = step * kPrefetchFrames;
+  ahead.x = std::clamp(ahead.x, -view.width, view.width);
+  ahead.y = std::clamp(ahead.y, -view.height, view.height);
+  return Rect::MinMax(std::min(view.xMin(), view.xMin() + ahead.x), std::min(view.yMin(), view.yMin() + ahead.y),
+                      std::max(view.xMax(), view.xMax() + ahead.x), std::max(view.yMax(), view.yMax() + ahead.y));
+}
+
+void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect& view) {
+  const Rect ahead = ViewAhead(camera, view);
+  if (ahead.width <= 0 || ahead.height <= 0) return;
+  // What the scrolling view is about to meet gets ready before it shows.
+  device_->BeginPrefetch();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Renderer* r = order_[i];
+    if (!camera.SeesLayer(r->GetGameObject().layer) || Touches(bounds_[i], view) || !Touches(bounds_[i], ahead)) continue;
+    r->Draw(ctx);
+  }
+  batch_.Flush();
+  device_->EndPrefetch();
+}
+
+void RenderSystem::OnInput(World&) { frameStart_ = clock_(); }
+
+void RenderSystem::OnSceneLoaded(World&) { warmUp_ = true; }
 
 void RenderSystem::OnRender(World&) {
   drawing_ = device_ && device_->OutputSize().width > 0 && device_->OutputSize().height > 0;
@@ -247,10 +296,28 @@ void RenderSystem::OnRender(World&) {
   ApplyClip();
   // The first camera's background replaces the black clear when it fills the whole output:
   // one full-screen fill less per frame.
+  // The world cameras before the first that draws the interface may draw into a smaller
+  // picture, stretched over the screen before the interface is drawn at full size.
+  bool scaled = PictureScale() < 1 && device_->BeginScaledPicture(PictureScale());
   auto first = std::find_if(cameras_.begin(), cameras_.end(), [](Camera* c) { return c->IsActiveAndEnabled(); });
   if (first == cameras_.end() || !FillsOutput(**first)) device_->Clear(Color::Black());
-  for (Camera* c : cameras_)
-    if (c->IsActiveAndEnabled()) DrawCamera(*c);
+  // The first frame after a scene load prepares the surroundings of each view at once; it
+  // shows behind the scene's opening.
+  warmingUp_ = std::exchange(warmUp_, false);
+  if (warmingUp_) device_->PrefetchWithoutLimit();
+  // Views of cameras gone since are forgotten (a new camera may come at the same address).
+  std::erase_if(lastViews_, [this](const auto& v) {
+    return std::find(cameras_.begin(), cameras_.end(), static_cast<const Camera*>(v.first)) == cameras_.end();
+  });
+  for (Camera* c : cameras_) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (scaled && c->SeesLayer(Camera::kInterfaceLayer)) {
+      device_->EndScaledPicture();
+      scaled = false;
+    }
+    DrawCamera(*c);
+  }
+  if (scaled) device_->EndScaledPicture();
   stats_.submissions = batch_.Submissions();
 }
 
@@ -267,6 +334,11 @@ void RenderSystem::OnPresent(World& world) {
   }
   pendingShots_.clear();
   text_->EndFrame();
+  if (drawing_ && frameStart_ >= 0 && !headless_) {
+    const int rate = world.targetFrameRate > 0 ? world.targetFrameRate : 60;
+    pictureScale_.OnFrame(frameStart_, clock_() - frameStart_, 1.0 / rate);
+  }
+  frameStart_ = -1;
   drawing_ = false;
 }
 

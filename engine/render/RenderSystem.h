@@ -5,7 +5,9 @@
 // became-visible / became-invisible notifications; it then draws every
 // camera by depth (clear, sorted renderers, cameraRendered listeners). Until
 // the present, code may draw on top in screen space (UI, fades); OnPresent
-// writes requested screenshots and shows the frame.
+// writes requested screenshots and shows the frame. While a camera scrolls, the
+// renderers just ahead of its travel are handed to the device to prepare
+// (RenderDevice::BeginPrefetch), so new scenery is ready before it shows.
 //
 // Screen coordinates are output pixels with the origin at the bottom left.
 #include <memory>
@@ -18,6 +20,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/platform/RenderDevice.h"
+#include "engine/core/Time.h"
+#include "engine/render/PictureScaleController.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderCulling.h"
 #include "engine/render/SpriteBatch.h"
@@ -36,6 +40,7 @@ class World;
 
 struct RenderDef {
   std::string fontTable{};///< path of fonts.json; empty: none (MapFont by hand)
+  Clock clock{};          ///< times each frame's work for the picture scale; a steady clock when empty
 };
 
 struct RenderStats {
@@ -52,9 +57,12 @@ class RenderSystem : public WorldSystem {
   RenderSystem(World& world, Platform* platform, RenderDef def = {});
   ~RenderSystem() override;
 
+  void OnInput(World& world) override;
   void OnBeforeRender(World& world) override;
   void OnRender(World& world) override;
   void OnPresent(World& world) override;
+  /// The first frame after a load also prepares what lies around each view (stretched copies on the CPU).
+  void OnSceneLoaded(World& world) override;
 
   /// Registers the ".png" sprite loader (done at construction when Resources exists).
   void RegisterLoaders(Resources& resources);
@@ -72,6 +80,21 @@ class RenderSystem : public WorldSystem {
   /// Restricts later drawing to a screen rectangle (intersected with the current one).
   void PushClipRect(const Rect& rect);
   void PopClipRect();
+
+  /// Leaving out what opaque drawing in front hides, where the device does it (on by default;
+  /// the picture is the same either way).
+  void SetOcclusion(bool enabled) { occlusion_ = enabled; }
+  [[nodiscard]] bool Occlusion() const { return occlusion_; }
+
+  /// "Picture: automatic" (true) lets the world's picture scale follow the frame times of a
+  /// windowed run (a headless run keeps its picture); sharp keeps it at 1. The world cameras,
+  /// those before the first that sees the interface layer, draw at PictureScale() of the
+  /// screen's resolution, stretched over it; the interface is always drawn at full size.
+  void SetAutomaticPicture(bool automatic) { pictureScale_.SetAutomatic(automatic); }
+  [[nodiscard]] bool AutomaticPicture() const { return pictureScale_.Automatic(); }
+  [[nodiscard]] float PictureScale() const { return fixedScale_ > 0 ? fixedScale_ : pictureScale_.Scale(); }
+  /// Draws the world at this scale whatever the frame times (0: as PictureScale follows them).
+  void SetFixedPictureScale(float scale) { fixedScale_ = scale > 0 && scale <= 1 ? scale : 0; }
 
   /// Fires after each camera has drawn its renderers, with its viewport still clipping.
   Event<Camera&> cameraRendered;
@@ -109,6 +132,10 @@ class RenderSystem : public WorldSystem {
   [[nodiscard]] Rect OutputPixelRect(const Camera& camera) const;
   [[nodiscard]] bool FillsOutput(const Camera& camera) const;
   void DrawCamera(Camera& camera);
+  /// The part of the world a moving camera is about to show (empty when it stands still).
+  [[nodiscard]] Rect ViewAhead(const Camera& camera, const Rect& view);
+  /// Hands the device what lies ahead of a moving camera, to prepare without drawing.
+  void PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect& view);
   void ApplyClip();
   [[nodiscard]] Rect ToPixels(const Rect& screen) const;
 
@@ -133,6 +160,17 @@ class RenderSystem : public WorldSystem {
   std::vector<std::string> pendingShots_;
   RenderStats stats_;
   bool drawing_ = false;
+  bool occlusion_ = true;
+  bool headless_ = false;
+  float fixedScale_ = 0;
+  Clock clock_;
+  double frameStart_ = -1;  ///< clock at the start of this frame's work; < 0: not timed
+  PictureScaleController pictureScale_;
+  /// Frames of travel looked ahead for scenery to prepare (half a second at 60 fps).
+  static constexpr float kPrefetchFrames = 30;
+  std::vector<std::pair<const void*, Rect>> lastViews_;
+  bool warmUp_ = false;     ///< a scene was loaded: the next frame warms up
+  bool warmingUp_ = false;  ///< this frame does  ///< each camera's view at its last draw (identity keys)
 };
 
 }  // namespace engine

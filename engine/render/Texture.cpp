@@ -4,6 +4,9 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+
+#include "engine/render/OpaqueInterior.h"
 
 namespace engine {
 
@@ -65,6 +68,18 @@ bool CheckPngHeader(const std::string& file, std::string& error) {
   return true;
 }
 
+// The baked sidecar of opaque rectangles, when there is one; a picture without one (or
+// with one that does not fit it) simply hides nothing.
+void ReadOpaqueInterior(RenderDevice& device, const std::string& png, const Texture& texture) {
+  std::ifstream in(OpaqueInterior::SidecarPath(png), std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<IntRect> rects;
+  if (OpaqueInterior::Parse(text.str(), {texture.Width(), texture.Height()}, rects) && !rects.empty())
+    device.SetOpaqueInterior(texture.Id(), std::move(rects));
+}
+
 }  // namespace
 
 Texture::Texture(RenderDevice* device, TextureId id)
@@ -79,7 +94,9 @@ std::shared_ptr<Texture> Texture::Load(RenderDevice& device, const std::string& 
   if (!CheckPngHeader(file, error)) return nullptr;
   TextureId id = device.LoadTexture(file, error);
   if (!id) return nullptr;
-  return std::make_shared<Texture>(&device, id);
+  auto texture = std::make_shared<Texture>(&device, id);
+  ReadOpaqueInterior(device, file, *texture);
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(RenderDevice& device, int width, int height, const std::uint8_t* rgba) {

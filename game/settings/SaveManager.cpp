@@ -8,6 +8,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/SettingsStore.h"
+#include "game/settings/PictureSetting.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ SaveManager* SaveManager::Existing(engine::World& world) { return engine::Single
 void SaveManager::Init() {
   GetWorld().DontDestroyOnLoad(GetGameObject());
   Load();
+  PictureSetting::Apply(GetWorld());
 }
 
 engine::SettingsStore* SaveManager::Store() const { return GetWorld().GetSystem<engine::SettingsStore>(); }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#include "engine/platform/sdl/SdlScaledCache.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,22 @@ int CornerIndex(const RenderVertex v[4], bool largest) {
     if (all) return i;
   }
   return -1;
+}
+
+// Pixels [a, b) of a copy n pixels long over `count` texels from `first` (mirrored or not)
+// whose texel lies in [lo, hi); the texel grows with the pixel, so they are one span.
+std::pair<int, int> SpanShowing(int first, int count, int n, bool mirror, int lo, int hi) {
+  auto firstAtLeast = [&](int texel) {
+    int a = 0, b = n;  // the first pixel in [a, b] whose texel is >= texel (n: none)
+    while (a < b) {
+      const int m = a + (b - a) / 2;
+      if (SdlScaledCache::TexelAt(first, count, m, n) >= texel) b = m;
+      else a = m + 1;
+    }
+    return a;
+  };
+  const int i0 = firstAtLeast(lo), i1 = firstAtLeast(hi);
+  return mirror ? std::pair{n - i1, n - i0} : std::pair{i0, i1};
 }
 
 }  // namespace
@@ -66,6 +85,23 @@ SDL_Point SdlQuadRect::CopySize() const {
   // The tolerance keeps a size that is whole up to float noise from alternating with the next.
   auto span = [](float a, float b, int pixels) { return std::max(pixels, static_cast<int>(std::ceil(b - a - 1e-3f))); };
   return {span(topLeft.x, bottomRight.x, covered.w), span(topLeft.y, bottomRight.y, covered.h)};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SDL_Rect SdlQuadRect::PixelsShowing(const SDL_Rect& texels) const {
+  const SDL_Rect dest = PixelDest();
+  const SDL_Point size = CopySize();
+  auto [x0, x1] = SpanShowing(source.x, source.w, size.x, flip & SDL_FLIP_HORIZONTAL, texels.x, texels.x + texels.w);
+  auto [y0, y1] = SpanShowing(source.y, source.h, size.y, flip & SDL_FLIP_VERTICAL, texels.y, texels.y + texels.h);
+  x0 = std::max(x0 + 1, 0);
+  y0 = std::max(y0 + 1, 0);
+  x1 = std::min(x1 - 1, dest.w);
+  y1 = std::min(y1 - 1, dest.h);
+  if (x0 >= x1 || y0 >= y1) return {};
+  return {dest.x + x0, dest.y + y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace engine

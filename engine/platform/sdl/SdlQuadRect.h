@@ -30,6 +30,10 @@ struct SdlQuadRect {
   /// Where PixelDest() has this size the copy samples exactly as the triangles do; where it is
   /// smaller, the copy is cut at its right (bottom) edge, its texels at most a pixel off.
   [[nodiscard]] SDL_Point CopySize() const;
+  /// The pixels of PixelDest() that show only texels inside `texels` (texture pixels), drawn
+  /// as a copy or as triangles: the span the copy maps there, less a pixel at each side
+  /// for the triangles' sampling, which may differ by one. Empty when none surely do.
+  [[nodiscard]] SDL_Rect PixelsShowing(const SDL_Rect& texels) const;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -17,22 +19,22 @@ namespace {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 
-// Stretched copies for the software renderer: a screen and a half of layered scenery at
-// 1280 x 720 (what a walk across a scene draws again soon); building is cheap, memory is not.
-constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20, .bytesPerFrame = std::size_t{8} << 20};
+// Stretched copies for the software renderer: the budget follows the screen (three views'
+// copies, SdlScaledCache) up to this memory limit, or six screens where that is more (a
+// screen and a half of layered scenery at 1280 x 720); building is cheap, memory is not.
+constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20,
+                                               .bytesPerFrame = std::size_t{8} << 20,
+                                               .prefetchPerFrame = std::size_t{2} << 20};
 
 // A stretched copy is made only up to this many times the output's area; scenery that
 // overhangs the screen fits, a sprite zoomed far past it does not.
 constexpr std::int64_t kMaxCopyScreens = 4;
 
-// True when the batch is whole quads indexed 0 1 2, 0 2 3 each (as SpriteBatch emits them).
-bool IsQuadList(int vertexCount, const int* indices, int indexCount) {
-  if (!indices || vertexCount <= 0 || vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
-  static constexpr int kPattern[6] = {0, 1, 2, 0, 2, 3};
-  for (int i = 0; i < indexCount; ++i)
-    if (indices[i] != i / 6 * 4 + kPattern[i % 6]) return false;
-  return true;
-}
+using Pass = SdlOcclusionPass;
+constexpr auto Meet = &Pass::Meet;
+constexpr auto Around = &Pass::Around;
+constexpr auto PixelBox = &Pass::PixelBox;
+constexpr auto IsQuadList = &Pass::IsQuadList;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : w
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   rectCopies_ = software_;
+  occlusion_ = software_;
   if (software_) scaled_ = std::make_unique<SdlScaledCache>(renderer, kScaledLimits);
   clip_.w = -1;
 }
@@ -65,6 +68,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
 
 SdlRenderDevice::~SdlRenderDevice() {
   scaled_.reset();
+  if (picture_) SDL_DestroyTexture(picture_);
   for (auto& [id, t] : textures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [key, face] : faces_) TTF_CloseFont(face.font);
@@ -73,6 +77,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 IntSize SdlRenderDevice::OutputSize() const {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return {};
+  if (inPicture_) return pictureSize_;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
   return {w, h};
@@ -183,6 +188,8 @@ void SdlRenderDevice::Rebuild() {
   // software renderer loses none (and keeps no pixels to rebuild from).
   if (software_) return;
   if (scaled_) scaled_->Clear();
+  picture_ = nullptr;  // freed with the others
+  inPicture_ = false;
   for (auto& [id, t] : textures_) t.texture = Upload(t);
 }
 
@@ -197,22 +204,63 @@ void SdlRenderDevice::SetClip(const IntRect* rect) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+  EndOcclusion();
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderClear(renderer_);
+  const IntSize out = OutputSize();
+  pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
+  if (prefetching_) return;
+  if (recording_) {
+    pass_.RecordFill(clip_, rect, c);
+    return;
+  }
+  FillNow(rect, c);
+}
+
+void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, int count) {
+  if (software_ && !bands) Count(Around(rect.x, rect.y, rect.xMax(), rect.yMax()));
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
   // An opaque colour replaces what is below: a plain fill, not a per-pixel blend.
   bool opaque = Byte(c.a) == 255;
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRectF(renderer_, &r);
+  if (!bands) {
+    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(renderer_, &r);
+  } else {
+    // The whole pixels the software renderer fills for the rectangle (it truncates each of
+    // x, y, width and height), row band by row band.
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+                         std::max(static_cast<int>(rect.height), 1)};
+    for (int i = 0; i < count; ++i) {
+      const SDL_Rect part = Meet(whole, bands[i]);
+      if (part.w <= 0 || part.h <= 0) continue;
+      Count(part);
+      SDL_RenderFillRect(renderer_, &part);
+    }
+  }
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
+  if (prefetching_) {
+    auto it = textures_.find(texture);
+    if (it != textures_.end() && it->second.texture && IsQuadList(vertexCount, indices, indexCount))
+      PrefetchCopies(it->second, texture, vertices, vertexCount);
+    return;
+  }
+  if (!recording_) {
+    GeometryNow(texture, vertices, vertexCount, indices, indexCount, nullptr);
+    return;
+  }
+  pass_.RecordGeometry(clip_, texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount, const Shown* shown) {
   const Tex* tex = nullptr;
   if (texture) {
     auto it = textures_.find(texture);
@@ -226,10 +274,140 @@ void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertic
   }
   const bool quads = IsQuadList(vertexCount, indices, indexCount);
   if (rectCopies_ && tex && quads) {
-    DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices);
+    DrawQuadsSoftware(*tex, texture, vertices, vertexCount, indices, shown);
     return;
   }
+  if (shown && quads) {  // the quads that show, as a batch of their own
+    filteredVertices_.clear();
+    filteredIndices_.clear();
+    for (int q = 0; q < vertexCount / 4; ++q) {
+      if (shown[q].hidden) continue;
+      const int base = static_cast<int>(filteredVertices_.size());
+      filteredVertices_.insert(filteredVertices_.end(), vertices + 4 * q, vertices + 4 * q + 4);
+      for (int k : {0, 1, 2, 0, 2, 3}) filteredIndices_.push_back(base + k);
+    }
+    if (!filteredVertices_.empty())
+      DrawTrianglesSoftware(tex, filteredVertices_.data(), static_cast<int>(filteredVertices_.size()),
+                            filteredIndices_.data(), static_cast<int>(filteredIndices_.size()), true);
+    return;
+  }
+  if (shown && shown[0].hidden) return;
   DrawTrianglesSoftware(tex, vertices, vertexCount, indices, indexCount, quads);
+}
+
+void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices,
+                                     int vertexCount) {
+  const DrawArea area = CurrentDrawArea();
+  for (int q = 0; q < vertexCount / 4; ++q) {
+    SdlQuadRect rect;
+    if (!SdlQuadRect::From(vertices + 4 * q, tex.size, rect) || !CopySized(rect, area)) continue;
+    const SDL_Point size = rect.CopySize();
+    // The share of this frame is spent: the rest waits for the next.
+    if (!scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip}, tex.texture)) return;
+  }
+}
+
+bool SdlRenderDevice::BeginScaledPicture(float scale) {
+  if (!software_ || inPicture_ || !(scale > 0 && scale < 1)) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  const IntSize size{std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
+                     std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)))};
+  if (!picture_ || !(pictureSize_ == size)) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    pictureSize_ = size;
+    if (!picture_) return false;
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+  }
+  EndOcclusion();
+  if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
+  ApplyClip({0, 0, -1, -1});
+  inPicture_ = true;
+  return true;
+}
+
+void SdlRenderDevice::EndScaledPicture() {
+  if (!inPicture_) return;
+  EndOcclusion();
+  inPicture_ = false;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  ApplyClip({0, 0, -1, -1});
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  const IntSize out = OutputSize();
+  pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
+}
+
+void SdlRenderDevice::PrefetchWithoutLimit() {
+  if (scaled_) scaled_->BuildAllThisFrame();
+}
+
+// --- occlusion -----------------------------------------------------------
+
+void SdlRenderDevice::SetOpaqueInterior(TextureId id, std::vector<IntRect> rects) {
+  auto it = textures_.find(id);
+  if (it != textures_.end()) it->second.opaque = std::move(rects);
+}
+
+void SdlRenderDevice::BeginOcclusion() {
+  if (!occlusion_ || recording_) return;
+  recording_ = true;
+  pass_.Clear();
+}
+
+void SdlRenderDevice::EndOcclusion() {
+  if (!recording_) return;
+  recording_ = false;
+  DrawRecorded();
+}
+
+IntSize SdlRenderDevice::TargetSize() const {
+  if (inPicture_) return pictureSize_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
+  const IntSize target = TargetSize();
+  const int w = target.width, h = target.height;
+  const SDL_Rect out{0, 0, w, h};
+  return clip.w < 0 ? out : Meet(out, clip);
+}
+
+void SdlRenderDevice::ApplyClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, clip.w < 0 ? nullptr : &clip_);
+}
+
+void SdlRenderDevice::Count(const SDL_Rect& pixels, bool triangles) {
+  const SDL_Rect drawn = Meet(pixels, AreaOf(clip_));
+  const std::int64_t n = static_cast<std::int64_t>(drawn.w) * drawn.h;
+  pixelsThisFrame_ += n;
+  if (triangles) trianglePixelsThisFrame_ += n;
+}
+
+void SdlRenderDevice::DrawRecorded() {
+  pass_.Decide(TargetSize(), [this](TextureId id, IntSize& size, const std::vector<IntRect>*& opaque) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return false;
+    size = it->second.size;
+    opaque = &it->second.opaque;
+    return true;
+  });
+  const SDL_Rect clip = clip_;
+  for (const SdlOcclusionPass::Recorded& r : pass_.Records()) {
+    ApplyClip(r.clip);
+    const Shown* shown = pass_.ShownOf(r);
+    if (r.fill) {
+      if (!shown->hidden) FillNow(r.rect, r.color, pass_.Bands(*shown), shown->bands);
+      continue;
+    }
+    GeometryNow(r.texture, pass_.Vertices(r), r.vertexCount, pass_.Indices(r), std::max(r.indexCount, 0), shown);
+  }
+  ApplyClip(clip);
+  pass_.Clear();
 }
 
 void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount,
@@ -252,6 +430,10 @@ void SdlRenderDevice::DrawTrianglesSoftware(const Tex* tex, const RenderVertex* 
     return SdlQuadClip::Safe(c, corners, size, copySized);
   };
   RenderVertex corner[4];
+  for (int p = 0; p < pieces; ++p) {
+    piece(p, corner);
+    Count(PixelBox(corner, corners, area.bounds), true);
+  }
   int p = 0;
   for (; p < pieces; ++p) {
     piece(p, corner);
@@ -284,7 +466,7 @@ void SdlRenderDevice::DrawClipped(SDL_Texture* texture) {
 }
 
 void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices,
-                                        int vertexCount, const int* indices) {
+                                        int vertexCount, const int* indices, const Shown* shown) {
   // Quads that cannot be copied go to SDL in runs, flushed before any copy so the order holds.
   int run = -1;
   auto flush = [&](int end) {
@@ -299,25 +481,36 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
     SdlQuadRect rect;
     Copy copy;
     const RenderVertex* corners = vertices + 4 * q;
+    if (shown && shown[q].hidden) {
+      flush(q);
+      continue;
+    }
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
     if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
       flush(q);
-      if (copy.texture) Blit(copy);
+      if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
+      const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
+      if (copy.texture && shown && shown[q].bands >= 0)
+        BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
+      else if (copy.texture)
+        Blit(copy, solid);
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
       flush(q);
+      Count(PixelBox(corners, 4, area.bounds), true);
       clipped_.Clear();
       SdlQuadClip::Append(corners, 4, area.bounds, tex.size, clipped_);
       DrawClipped(tex.texture);
-    } else if (run < 0) {
-      run = q;
+    } else {
+      Count(PixelBox(corners, 4, area.bounds), true);
+      if (run < 0) run = q;
     }
   }
   flush(quads);
 }
 
 SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const IntSize target = TargetSize();
+  const int w = target.width, h = target.height;
   DrawArea area{{0, 0, w, h}, kMaxCopyScreens * w * h};
   SDL_Rect out = area.bounds;
   if (clip_.w >= 0 && !SDL_IntersectRect(&out, &clip_, &area.bounds)) area.bounds = {};
@@ -338,6 +531,7 @@ bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadR
   if (!hit.texture) return false;
   copy.texture = hit.texture;
   copy.opaque = hit.opaque;
+  copy.extents = hit.extents;
   return true;
 }
 
@@ -347,24 +541,95 @@ bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {
   return static_cast<std::int64_t>(size.x) * size.y <= area.maxCopyPixels;
 }
 
-void SdlRenderDevice::Blit(const Copy& copy) {
-  Uint8 a = copy.color.a;
-  SDL_SetTextureColorMod(copy.texture, copy.color.r, copy.color.g, copy.color.b);
-  SDL_SetTextureAlphaMod(copy.texture, a);
-  // Opaque pixels at full alpha replace what is below: a copy gives the blend's result.
-  SDL_SetTextureBlendMode(copy.texture, copy.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect part{0, 0, copy.dest.w, copy.dest.h};
-  SDL_RenderCopy(renderer_, copy.texture, &part, &copy.dest);
+void SdlRenderDevice::Blit(const Copy& copy, const SDL_Rect* solid) {
+  if (copyLog_) copyLog_->push_back({copy.texture, copy.dest, copy.color, copy.opaque});
+  BlitBands(copy, &copy.dest, 1, solid);
+}
+
+void SdlRenderDevice::CopyPixels(const Copy& copy, const SDL_Rect& to) {
+  if (to.w <= 0 || to.h <= 0) return;
+  const SDL_Rect part{to.x - copy.dest.x, to.y - copy.dest.y, to.w, to.h};
+  Count(to);
+  SDL_RenderCopy(renderer_, copy.texture, &part, &to);
+}
+
+void SdlRenderDevice::CopyPart(const Copy& copy, const SDL_Rect& to, bool blend) {
+  if (to.w <= 0 || to.h <= 0) return;
+  SDL_SetTextureBlendMode(copy.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (!blend || !copy.extents || copy.extents->empty()) {
+    CopyPixels(copy, to);
+    return;
+  }
+  // Blending a fully transparent pixel changes nothing: each row group's empty columns are left out,
+  // groups with the same columns drawn together.
+  constexpr int kRows = SdlScaledCache::kGroupRows;
+  const auto& extents = *copy.extents;
+  const int last = static_cast<int>(extents.size()) - 1;
+  SDL_Rect run{};
+  for (int y = to.y; y < to.y + to.h;) {
+    const int group = std::min((y - copy.dest.y) / kRows, last);
+    const int y1 = std::min(to.y + to.h, copy.dest.y + (group + 1) * kRows);
+    const auto [first, end] = extents[static_cast<std::size_t>(group)];
+    const int x0 = std::max(to.x, copy.dest.x + first), x1 = std::min(to.x + to.w, copy.dest.x + end);
+    const SDL_Rect piece = x0 < x1 ? SDL_Rect{x0, y, x1 - x0, y1 - y} : SDL_Rect{};
+    if (run.h > 0 && (piece.w == 0 || piece.x != run.x || piece.w != run.w)) {
+      CopyPixels(copy, run);
+      run = {};
+    }
+    if (piece.w > 0) run = run.h > 0 ? SDL_Rect{run.x, run.y, run.w, run.h + piece.h} : piece;
+    y = y1;
+  }
+  CopyPixels(copy, run);
+}
+
+void SdlRenderDevice::BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid) {
+  const SDL_Color& c = copy.color;
+  SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copy.texture, c.a);
+  // Opaque pixels at full alpha replace what is below: a copy gives the blend's result. So
+  // does the part of an untinted copy over opaque texels, copied without blending.
+  const bool blend = !(copy.opaque && c.a == 255);
+  const bool split = blend && solid && solid->w > 0 && solid->h > 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect p = Meet(bands[i], copy.dest);
+    if (p.w <= 0 || p.h <= 0) continue;
+    if (!split) {
+      CopyPart(copy, p, blend);
+      continue;
+    }
+    // Rows above and below the opaque part, then its rows in three: blended, copied, blended.
+    const int y0 = p.y, y1 = p.y + p.h, px1 = p.x + p.w;
+    const int s0 = std::clamp(solid->y, y0, y1), s1 = std::clamp(solid->y + solid->h, y0, y1);
+    CopyPart(copy, {p.x, y0, p.w, s0 - y0}, true);
+    if (s0 < s1) {
+      const int x0 = std::clamp(solid->x, p.x, px1), x1 = std::clamp(solid->x + solid->w, p.x, px1);
+      CopyPart(copy, {p.x, s0, x0 - p.x, s1 - s0}, true);
+      CopyPart(copy, {x0, s0, x1 - x0, s1 - s0}, false);
+      CopyPart(copy, {x1, s0, px1 - x1, s1 - s0}, true);
+    }
+    CopyPart(copy, {p.x, s1, p.w, y1 - s1}, true);
+  }
 }
 
 std::size_t SdlRenderDevice::ScaledCopyBytes() const { return scaled_ ? scaled_->Bytes() : 0; }
 
 void SdlRenderDevice::Present() {
+  EndScaledPicture();
+  EndOcclusion();
   SDL_RenderPresent(renderer_);
+  pixelsLastFrame_ = pixelsThisFrame_;
+  trianglePixelsLastFrame_ = trianglePixelsThisFrame_;
+  pixelsThisFrame_ = trianglePixelsThisFrame_ = 0;
+  if (scaled_) {
+    const IntSize out = OutputSize();
+    scaled_->FitScreen(out.width, out.height);
+  }
   if (scaled_) scaled_->EndFrame();
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba, IntSize& size) {
+  EndScaledPicture();
+  EndOcclusion();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

@@ -21,6 +21,18 @@
 // applies. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
 // wrong (huge, far off, magnified, or with corners that coincide) are first cut
 // to the drawing area (SdlQuadClip).
+//
+// Occlusion (software renderer): between BeginOcclusion and EndOcclusion the
+// fills and batches are recorded; at the end they are walked from the front
+// back over the opaque interiors of what is drawn later (SdlCoverage), and
+// then drawn in order (SdlOcclusionPass), leaving out quads and fills wholly hidden and cutting
+// copies and fills to the parts that still show; copies also leave out their
+// fully transparent columns and copy their opaque interior without blending.
+// Only pixels that opaque pixels drawn later replace, and blends that change
+// nothing, are left out, so the picture is the same as drawing all of it.
+//
+// A scaled picture (software renderer) is a target texture below the output's
+// size, stretched over the output with linear filtering when it ends.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -30,6 +42,7 @@
 #include <vector>
 
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/sdl/SdlOcclusionPass.h"
 #include "engine/platform/sdl/SdlQuadClip.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
@@ -51,6 +64,15 @@ class SdlRenderDevice : public RenderDevice {
   [[nodiscard]] std::size_t TextureCount() const override { return textures_.size(); }
   [[nodiscard]] std::size_t ScaledCopyBytes() const override;
   [[nodiscard]] std::size_t FontFaceCount() const override { return faces_.size(); }
+  void SetOpaqueInterior(TextureId id, std::vector<IntRect> rects) override;
+  void BeginOcclusion() override;
+  void EndOcclusion() override;
+  [[nodiscard]] std::int64_t PixelsDrawn() const override { return pixelsLastFrame_; }
+  void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
+  void EndPrefetch() override { prefetching_ = false; }
+  void PrefetchWithoutLimit() override;
+  bool BeginScaledPicture(float scale) override;
+  void EndScaledPicture() override;
   void SetClip(const IntRect* rect) override;
   void Clear(Color color) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -74,6 +96,21 @@ class SdlRenderDevice : public RenderDevice {
   /// Turns the software renderer's rectangle copies off (every quad through SDL_RenderGeometry)
   /// or back on; for comparing both routes. Ignored on accelerated renderers.
   void SetRectCopies(bool enabled) { rectCopies_ = enabled && software_; }
+  /// Turns leaving out hidden drawing off (everything drawn as it comes) or back on; for
+  /// comparing both. Ignored on accelerated renderers.
+  void SetOcclusion(bool enabled) { occlusion_ = enabled && software_; }
+  /// Of PixelsDrawn(), those SDL's triangles drew (the slow way: rotated or not yet copied).
+  [[nodiscard]] std::int64_t TrianglePixelsDrawn() const { return trianglePixelsLastFrame_; }
+  /// One copy drawn: the stretched copy, where it went and how it was tinted.
+  struct CopyRecord {
+    SDL_Texture* copy = nullptr;  ///< owned by the cache (see ScaledCache)
+    SDL_Rect dest{};
+    SDL_Color color{};
+    bool opaque = false;
+  };
+  /// Appends every copy drawn from now on to `log` (null: stops); for benchmarks that
+  /// redraw a frame's copies the plain way.
+  void RecordCopies(std::vector<CopyRecord>* log) { copyLog_ = log; }
   /// The stretched copies held for the software renderer; null on accelerated renderers.
   [[nodiscard]] const SdlScaledCache* ScaledCache() const { return scaled_.get(); }
 
@@ -83,7 +120,9 @@ class SdlRenderDevice : public RenderDevice {
     std::string file;                  ///< reloaded from here after a reset, or...
     std::vector<std::uint8_t> pixels;  ///< ...rebuilt from these RGBA8 pixels (accelerated renderers only)
     IntSize size;
+    std::vector<IntRect> opaque;       ///< rectangles of fully opaque texels
   };
+  using Shown = SdlOcclusionPass::Shown;
   SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Texture* Upload(const Tex& t) const;
   SDL_Texture* UploadSoftware(const Tex& t) const;
@@ -91,11 +130,27 @@ class SdlRenderDevice : public RenderDevice {
   struct Copy {
     SDL_Texture* texture = nullptr;  ///< null: nothing to draw
     bool opaque = false;
+    const std::vector<SdlScaledCache::Extent>* extents = nullptr;  ///< see SdlScaledCache::Hit
     SDL_Rect dest{};
     SDL_Color color{};
   };
+  /// `shown` (one per quad) null: every quad drawn whole.
   void DrawQuadsSoftware(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount,
-                         const int* indices);
+                         const int* indices, const Shown* shown = nullptr);
+  /// `bands` (may be null: all of it) are the rows of the fill that show.
+  void FillNow(const Rect& rect, Color color, const SDL_Rect* bands = nullptr, int count = 0);
+  /// Builds ahead the stretched copies of a batch's rectangles (nothing is drawn).
+  void PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices, int vertexCount);
+  void GeometryNow(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount, const Shown* shown);
+  /// The occlusion pass over what was recorded: decide (front to back), then draw (in order).
+  void DrawRecorded();
+  void ApplyClip(const SDL_Rect& clip);
+  [[nodiscard]] SDL_Rect AreaOf(const SDL_Rect& clip) const;
+  /// Size of what is drawn into now: the scaled picture, or the output (even while minimised).
+  [[nodiscard]] IntSize TargetSize() const;
+  /// Adds the pixels of `pixels` within the clip to the frame's count (`triangles`: drawn by SDL's triangles).
+  void Count(const SDL_Rect& pixels, bool triangles = false);
   /// A batch on the software renderer without copies: as it is when SDL draws every piece
   /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
   void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
@@ -110,7 +165,15 @@ class SdlRenderDevice : public RenderDevice {
   bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
   /// True when a stretched copy of `rect` is small enough to make.
   static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
-  void Blit(const Copy& copy);
+  /// `solid` (output pixels; may be null) shows only opaque texels of the copy.
+  void Blit(const Copy& copy, const SDL_Rect* solid = nullptr);
+  /// The rows of `copy` in `bands` only (an unscaled copy, so the same pixels), its `solid`
+  /// part copied without blending.
+  void BlitBands(const Copy& copy, const SDL_Rect* bands, int count, const SDL_Rect* solid);
+  /// The output pixels `to` of a copy (inside its dest), blended or copied; blended parts
+  /// leave out the columns of each row group that are fully transparent.
+  void CopyPart(const Copy& copy, const SDL_Rect& to, bool blend);
+  void CopyPixels(const Copy& copy, const SDL_Rect& to);
   [[nodiscard]] DrawArea CurrentDrawArea() const;
   TextureId AddPixels(int width, int height, const std::uint8_t* rgba, int pitch);
   TextureId AddSurface(SDL_Surface* surface);
@@ -143,6 +206,18 @@ class SdlRenderDevice : public RenderDevice {
   std::unique_ptr<SdlScaledCache> scaled_;  ///< software renderer only
   SdlQuadClip::Output clipped_;             ///< pieces cut for the software renderer, reused
   SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
+  bool occlusion_ = false;                  ///< software renderer: leave out hidden drawing
+  bool recording_ = false;                  ///< between BeginOcclusion and EndOcclusion
+  bool prefetching_ = false;                ///< between BeginPrefetch and EndPrefetch
+  SdlOcclusionPass pass_;
+  std::vector<RenderVertex> filteredVertices_;  ///< the quads of a batch that show, reused
+  std::vector<int> filteredIndices_;
+  std::vector<CopyRecord>* copyLog_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
+  IntSize pictureSize_;
+  bool inPicture_ = false;
+  std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
+  std::int64_t trianglePixelsThisFrame_ = 0, trianglePixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;
   FontId nextFont_ = 1;
 };

@@ -6,17 +6,11 @@
 namespace engine {
 namespace {
 
-// Texel of output pixel i of n when `count` texels starting at `first` span the n pixels.
-// The software renderer's triangles interpolate integer texel coordinates from the first
-// to the last texel (count - 1 steps) at pixel centres and truncate; the copy samples alike.
-int TexelAt(int first, int count, int i, int n) {
-  return first + static_cast<int>((static_cast<std::int64_t>(count - 1) * (2 * i + 1)) / (2 * static_cast<std::int64_t>(n)));
-}
-
 // Texels of each output pixel along one axis, reversed when mirrored.
 std::vector<int> TexelTable(int first, int count, int n, bool mirror) {
   std::vector<int> t(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) t[static_cast<std::size_t>(mirror ? n - 1 - i : i)] = TexelAt(first, count, i, n);
+  for (int i = 0; i < n; ++i)
+    t[static_cast<std::size_t>(mirror ? n - 1 - i : i)] = SdlScaledCache::TexelAt(first, count, i, n);
   return t;
 }
 
@@ -25,6 +19,26 @@ struct Pixels {
   int pitch = 0;
   [[nodiscard]] Uint32* Row(int y) const { return reinterpret_cast<Uint32*>(data + static_cast<std::ptrdiff_t>(y) * pitch); }
 };
+
+// Per group of rows of the copy in `out`, the columns holding pixels with some alpha.
+std::vector<SdlScaledCache::Extent> ExtentsOf(const Pixels& out, int width, int height) {
+  std::vector<SdlScaledCache::Extent> extents;
+  for (int g = 0; g < height; g += SdlScaledCache::kGroupRows) {
+    int first = width, end = 0;
+    for (int y = g; y < std::min(g + SdlScaledCache::kGroupRows, height); ++y) {
+      const Uint32* row = out.Row(y);
+      int a = 0, b = width;
+      while (a < first && (row[a] >> 24) == 0) ++a;
+      while (b > std::max(end, a) && (row[b - 1] >> 24) == 0) --b;
+      if (a < b) {
+        first = std::min(first, a);
+        end = std::max(end, b);
+      }
+    }
+    extents.emplace_back(first, end);
+  }
+  return extents;
+}
 
 // Writes the stretched copy into `out` (width x height); true when every pixel is opaque.
 bool StretchInto(const Pixels& in, const ScaledKey& key, const Pixels& out) {
@@ -44,6 +58,10 @@ bool StretchInto(const Pixels& in, const ScaledKey& key, const Pixels& out) {
 
 }  // namespace
 
+int SdlScaledCache::TexelAt(int first, int count, int i, int n) {
+  return first + static_cast<int>((static_cast<std::int64_t>(count - 1) * (2 * i + 1)) / (2 * static_cast<std::int64_t>(n)));
+}
+
 bool SdlScaledCache::AllOpaque(const SDL_Surface& argb) {
   Uint32 alpha = 0xff000000u;
   for (int y = 0; y < argb.h; ++y) {
@@ -61,24 +79,57 @@ std::size_t SdlScaledCache::KeyHash::operator()(const ScaledKey& k) const {
   return h;
 }
 
-SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer, Limits limits) : renderer_(renderer), limits_(limits) {}
+namespace {
+// Frames over which the largest view is remembered (about two seconds).
+constexpr std::uint64_t kPeakFrames = 120;
+}  // namespace
+
+SdlScaledCache::SdlScaledCache(SDL_Renderer* renderer, Limits limits)
+    : renderer_(renderer), limits_(limits), budget_(limits.bytes), prefetchShare_(limits.prefetchPerFrame) {}
 
 SdlScaledCache::~SdlScaledCache() { Clear(); }
 
-SdlScaledCache::Hit SdlScaledCache::Find(const ScaledKey& key, SDL_Texture* source) {
+bool SdlScaledCache::MayBuild(std::size_t bytes, bool drawn) const {
+  // A copy about to be drawn is always built: drawing it without one (SDL's triangles) costs
+  // more than building it. Copies ahead of need wait for a frame with room, but the first of
+  // a frame always may be built (one copy larger than the share would wait forever).
+  if (drawn || unlimitedFrame_ || prefetchedThisFrame_ == 0) return true;
+  return builtThisFrame_ + bytes <= limits_.bytesPerFrame && prefetchedThisFrame_ + bytes <= prefetchShare_;
+}
+
+SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& key, SDL_Texture* source, bool drawn) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    // Building is cheaper than one triangle draw of the same size, but a frame that meets a
-    // whole new view builds only up to its share; the rest is built in the next frames.
-    std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
-    if (builtThisFrame_ > 0 && builtThisFrame_ + bytes > limits_.bytesPerFrame) return {};
+    const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     Entry e;
-    if (!Build(key, source, e)) return {};
+    if (!MayBuild(bytes, drawn) || !Build(key, source, e)) return nullptr;
     builtThisFrame_ += e.bytes;
+    if (!drawn) prefetchedThisFrame_ += e.bytes;
     it = entries_.emplace(key, e).first;
   }
-  it->second.lastFrame = frame_;
-  return {it->second.texture, it->second.opaque};
+  Entry& e = it->second;
+  if (drawn && e.lastDrawn != frame_) {
+    e.lastDrawn = frame_;
+    drawnThisFrame_ += e.bytes;
+  }
+  e.lastFrame = frame_;
+  return &e;
+}
+
+SdlScaledCache::Hit SdlScaledCache::Find(const ScaledKey& key, SDL_Texture* source) {
+  // Building is cheaper than one triangle draw of the same size, but a frame that meets a
+  // whole new view builds only up to its share; the rest is built in the next frames.
+  Entry* e = Get(key, source, true);
+  return e ? Hit{e->texture, e->opaque, &e->extents} : Hit{};
+}
+
+bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { return Get(key, source, false) != nullptr; }
+
+void SdlScaledCache::FitScreen(int width, int height) {
+  const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+  const std::size_t view = std::max({screen, viewPeak_, viewPeakBefore_});
+  budget_ = std::min(std::max(limits_.bytes, kMemoryScreens * screen), kViewsKept * view);
+  prefetchShare_ = std::max(limits_.prefetchPerFrame, screen / kPrefetchScreenShare);
 }
 
 bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& entry) {
@@ -93,6 +144,7 @@ bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& ent
     in.data = static_cast<Uint8*>(pin);
     out.data = static_cast<Uint8*>(pout);
     entry.opaque = StretchInto(in, key, out);
+    entry.extents = ExtentsOf(out, key.width, key.height);
     SDL_UnlockTexture(t);
   } else {
     ok = false;
@@ -133,20 +185,27 @@ void SdlScaledCache::Clear() {
 }
 
 void SdlScaledCache::EndFrame() {
+  viewPeak_ = std::max(viewPeak_, drawnThisFrame_);
+  if (frame_ % kPeakFrames == 0) {
+    viewPeakBefore_ = viewPeak_;
+    viewPeak_ = 0;
+  }
   TrimToBudget();
-  builtThisFrame_ = 0;
+  builtLastFrame_ = builtThisFrame_;
+  builtThisFrame_ = prefetchedThisFrame_ = drawnThisFrame_ = 0;
+  unlimitedFrame_ = false;
   ++frame_;
 }
 
 void SdlScaledCache::TrimToBudget() {
-  if (bytes_ <= limits_.bytes) return;
+  if (bytes_ <= budget_) return;
   using Iter = decltype(entries_)::iterator;
   std::vector<Iter> built;
   for (auto it = entries_.begin(); it != entries_.end(); ++it) built.push_back(it);
   std::sort(built.begin(), built.end(), [](Iter a, Iter b) { return a->second.lastFrame < b->second.lastFrame; });
   // Least recently drawn first; what this frame drew stays, so a view larger than the budget still draws.
   for (Iter it : built) {
-    if (bytes_ <= limits_.bytes || it->second.lastFrame == frame_) break;
+    if (bytes_ <= budget_ || it->second.lastFrame == frame_) break;
     Release(it->second);
     entries_.erase(it);
   }

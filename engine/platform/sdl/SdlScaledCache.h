@@ -9,16 +9,26 @@
 // cache keeps a copy of the texture rectangle stretched and mirrored to that
 // size, sampled texel for texel as the triangles sample it; the draw becomes
 // one unscaled blit, which SDL runs on its fast copy and alpha-blend loops.
+// Each copy also knows, per group of rows, the columns that hold anything not
+// fully transparent, so the caller can leave out what would draw nothing.
 //
-// Policy: a copy is built when first asked for, up to a share of bytes per
-// frame (beyond it the caller draws the usual way and the copy is built in a
-// later frame); copies are dropped least recently drawn first when they exceed
-// the byte budget, and all copies of a texture when it is destroyed.
+// Policy: a copy is built when first asked for (drawing without it costs more
+// than building it); copies are dropped least recently drawn first when they
+// exceed the byte budget, and all copies of a texture when it is destroyed.
+// The budget follows the screen: enough for the copies of three views (the
+// largest a frame has drawn lately, at least three screens' worth), never
+// above the memory limit (which grows to six screens on large screens, where
+// one view's copies alone outgrow it). Copies the caller expects to draw soon
+// (ahead of a scrolling view) are built by Prefetch within a share per frame
+// (a quarter screen), so new scenery is ready before it shows and no frame
+// builds a whole new view.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/RenderDevice.h"
 
@@ -39,15 +49,28 @@ struct ScaledKey {
 class SdlScaledCache {
  public:
   /// A stretched copy ready to draw, or texture == nullptr when the caller should draw the usual way.
+  /// Columns [first, end) of a group of kGroupRows rows of a copy holding all its pixels
+  /// that are not fully transparent (first >= end: none).
+  using Extent = std::pair<int, int>;
+  static constexpr int kGroupRows = 16;
+
   struct Hit {
     SDL_Texture* texture = nullptr;  ///< owned by the cache; valid until EndFrame or Forget
     bool opaque = false;             ///< every pixel has alpha 255
+    const std::vector<Extent>* extents = nullptr;  ///< per row group, top to bottom (same life)
   };
 
   struct Limits {
-    std::size_t bytes = std::size_t{64} << 20;         ///< pixels held by all copies
-    std::size_t bytesPerFrame = std::size_t{8} << 20;  ///< pixels built in one frame (one copy always may be)
+    std::size_t bytes = std::size_t{64} << 20;         ///< memory limit: pixels held by all copies
+    std::size_t bytesPerFrame = std::size_t{8} << 20;  ///< pixels built in one frame beyond which nothing is prefetched
+    std::size_t prefetchPerFrame = std::size_t{2} << 20;  ///< pixels built ahead of need in one frame, at least
   };
+  /// Views whose copies the budget holds.
+  static constexpr std::size_t kViewsKept = 3;
+  /// Screens' worth of copies the memory limit always allows.
+  static constexpr std::size_t kMemoryScreens = 6;
+  /// Prefetch builds up to a screen's bytes divided by this per frame (at least prefetchPerFrame).
+  static constexpr std::size_t kPrefetchScreenShare = 4;
 
   /// `renderer` non-owning, must be a software renderer.
   SdlScaledCache(SDL_Renderer* renderer, Limits limits);
@@ -57,6 +80,15 @@ class SdlScaledCache {
 
   /// The copy for `key`, built from `source` (an ARGB8888 streaming texture) if need be.
   Hit Find(const ScaledKey& key, SDL_Texture* source);
+  /// Builds (or keeps) the copy for `key` ahead of its first draw, within the prefetch share
+  /// of this frame; false when it is neither held nor built.
+  bool Prefetch(const ScaledKey& key, SDL_Texture* source);
+  /// Sizes the budget for a screen of `width` x `height` pixels (called once per frame).
+  void FitScreen(int width, int height);
+  /// This frame also prefetches without a per-frame limit (a new scene's first view).
+  void BuildAllThisFrame() { unlimitedFrame_ = true; }
+  /// Bytes the copies may hold now.
+  [[nodiscard]] std::size_t Budget() const { return budget_; }
   /// Drops every copy of `texture` (before it is destroyed).
   void Forget(TextureId texture);
   /// Drops everything (the renderer lost its textures).
@@ -64,9 +96,15 @@ class SdlScaledCache {
   /// Ends a frame: trims to the budget.
   void EndFrame();
 
+  /// Texel of output pixel i of n when `count` texels starting at `first` span the n pixels.
+  /// The software renderer's triangles interpolate integer texel coordinates from the first
+  /// to the last texel (count - 1 steps) at pixel centres and truncate; the copy samples alike.
+  static int TexelAt(int first, int count, int i, int n);
   /// True when every pixel of an ARGB8888 surface has alpha 255.
   static bool AllOpaque(const SDL_Surface& argb);
 
+  /// Bytes of copies built in the last frame (on demand and ahead), for stats.
+  [[nodiscard]] std::size_t BuiltLastFrame() const { return builtLastFrame_; }
   /// Bytes of pixels held by built copies.
   [[nodiscard]] std::size_t Bytes() const { return bytes_; }
   /// Copies held.
@@ -79,10 +117,15 @@ class SdlScaledCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
-    std::uint64_t lastFrame = 0;
+    std::uint64_t lastFrame = 0;  ///< drawn or prefetched
+    std::uint64_t lastDrawn = 0;
     bool opaque = false;
+    std::vector<Extent> extents;
   };
   bool Build(const ScaledKey& key, SDL_Texture* source, Entry& entry);
+  /// The entry for `key`, built if this frame's shares allow; `drawn` false: built ahead of need.
+  Entry* Get(const ScaledKey& key, SDL_Texture* source, bool drawn);
+  [[nodiscard]] bool MayBuild(std::size_t bytes, bool drawn) const;
   void Release(Entry& entry);
   void TrimToBudget();
 
@@ -90,6 +133,13 @@ class SdlScaledCache {
   Limits limits_;
   std::size_t bytes_ = 0;
   std::size_t builtThisFrame_ = 0;
+  std::size_t prefetchedThisFrame_ = 0;
+  std::size_t builtLastFrame_ = 0;
+  std::size_t drawnThisFrame_ = 0;  ///< bytes of the copies drawn this frame
+  std::size_t viewPeak_ = 0, viewPeakBefore_ = 0;  ///< largest drawnThisFrame_ of this and the last stretch of frames
+  std::size_t budget_ = 0;
+  std::size_t prefetchShare_ = 0;
+  bool unlimitedFrame_ = false;
   std::uint64_t frame_ = 1;
   std::unordered_map<ScaledKey, Entry, KeyHash> entries_;
 };

@@ -74,15 +74,17 @@ TEST_F(ScaledCache, BuildsStretchedAndMirroredCopiesWithTheirOpacity) {
   EXPECT_EQ(cache.Bytes(), (16u + 16u + 24u) * 4u);
 }
 
-TEST_F(ScaledCache, KeepsWithinItsBudgetsLeastRecentlyDrawnFirst) {
+TEST_F(ScaledCache, KeepsWithinItsBudgetLeastRecentlyDrawnFirst) {
   const std::size_t copy = 16 * 16 * 4;
-  SdlScaledCache cache(renderer, {.bytes = 2 * copy, .bytesPerFrame = 2 * copy});
+  SdlScaledCache cache(renderer, {.bytes = 2 * copy, .bytesPerFrame = 2 * copy, .prefetchPerFrame = copy});
   ASSERT_NE(cache.Find(Key(16, 16), source).texture, nullptr);
   ASSERT_NE(cache.Find(Key(16, 16, SDL_FLIP_HORIZONTAL), source).texture, nullptr);
-  EXPECT_EQ(cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source).texture, nullptr)
-      << "past the frame's share the caller draws the usual way";
+  EXPECT_NE(cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source).texture, nullptr)
+      << "a copy about to be drawn is built, whatever the frame has built";
   cache.EndFrame();
-  EXPECT_NE(cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source).texture, nullptr) << "built in the next frame";
+  EXPECT_EQ(cache.Count(), 3u) << "all drawn in the last frame";
+  cache.Find(Key(16, 16, SDL_FLIP_VERTICAL), source);
+  cache.Find(Key(16, 16), source);
   cache.EndFrame();
   EXPECT_EQ(cache.Count(), 2u) << "over budget: the copy drawn longest ago went";
   EXPECT_LE(cache.Bytes(), 2 * copy);
@@ -96,6 +98,48 @@ TEST_F(ScaledCache, KeepsWithinItsBudgetsLeastRecentlyDrawnFirst) {
   cache.Forget(1);
   EXPECT_EQ(cache.Count(), 0u);
   EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST_F(ScaledCache, PrefetchBuildsWithinItsShareOfAFrame) {
+  const std::size_t copy = 16 * 16 * 4;
+  SdlScaledCache cache(renderer, {.bytes = 64 * copy, .bytesPerFrame = 4 * copy, .prefetchPerFrame = 2 * copy});
+  EXPECT_TRUE(cache.Prefetch(Key(16, 16), source));
+  EXPECT_TRUE(cache.Prefetch(Key(16, 16, SDL_FLIP_HORIZONTAL), source));
+  EXPECT_FALSE(cache.Prefetch(Key(16, 16, SDL_FLIP_VERTICAL), source)) << "the share is spent";
+  EXPECT_TRUE(cache.Prefetch(Key(16, 16), source)) << "a copy held is kept";
+  const SdlScaledCache::Hit hit = cache.Find(Key(16, 16, SDL_FLIP_HORIZONTAL), source);
+  EXPECT_NE(hit.texture, nullptr) << "drawn from the copy built ahead";
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Prefetch(Key(16, 16, SDL_FLIP_VERTICAL), source)) << "built in the next frame";
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Prefetch(Key(40, 40), source)) << "larger than the share, but the frame's first";
+  EXPECT_FALSE(cache.Prefetch(Key(17, 16), source));
+  cache.EndFrame();
+  cache.BuildAllThisFrame();
+  for (int w = 20; w < 30; ++w) EXPECT_TRUE(cache.Prefetch(Key(w, 16), source)) << "a new scene's first frame builds all";
+}
+
+TEST_F(ScaledCache, TheBudgetFollowsTheScreenUpToTheMemoryLimit) {
+  SdlScaledCache cache(renderer, {.bytes = std::size_t{64} << 20});
+  cache.FitScreen(1280, 720);
+  EXPECT_EQ(cache.Budget(), 3u * 1280 * 720 * 4) << "three screens of copies";
+  cache.FitScreen(1920, 1080);
+  EXPECT_EQ(cache.Budget(), 3u * 1920 * 1080 * 4);
+  // A view whose copies outgrow a screen raises the budget to three such views...
+  const std::size_t view = 60 * 60 * 4, screen = 20 * 20 * 4;
+  cache.Find(Key(60, 60), source);
+  cache.EndFrame();
+  cache.FitScreen(20, 20);
+  EXPECT_EQ(cache.Budget(), 3 * view);
+  // ...up to the memory limit, or six screens where those are more.
+  SdlScaledCache capped(renderer, {.bytes = 2 * view});
+  capped.Find(Key(60, 60), source);
+  capped.EndFrame();
+  capped.FitScreen(20, 20);
+  EXPECT_EQ(capped.Budget(), 2 * view);
+  capped.FitScreen(50, 50);
+  EXPECT_EQ(capped.Budget(), 3 * view) << "six screens of 50 x 50 pixels exceed the limit";
+  EXPECT_GT(3 * view, SdlScaledCache::kMemoryScreens * screen);
 }
 
 }  // namespace
