@@ -275,9 +275,12 @@ void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect&
   if (ahead.width <= 0 || ahead.height <= 0) return;
   // What the scrolling view is about to meet gets ready before it shows.
   device_->BeginPrefetch();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Renderer* r = order_[i];
-    if (!camera.SeesLayer(r->GetGameObject().layer) || Touches(bounds_[i], view) || !Touches(bounds_[i], ahead)) continue;
+  ahead_.clear();
+  culling_.Query(ahead, ahead_);
+  for (std::uint32_t i : ahead_) {
+    Renderer* r = culling_.At(i);
+    const Rect& box = culling_.Box(i);
+    if (!camera.SeesLayer(r->GetGameObject().layer) || Touches(box, view) || !Touches(box, ahead)) continue;
     r->Draw(ctx);
   }
   batch_.Flush();

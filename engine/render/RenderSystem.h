@@ -150,6 +150,7 @@ class RenderSystem : public WorldSystem {
   std::vector<std::uint32_t> visible_;    ///< seen by some camera at the last render, ascending
   std::vector<char> wasVisible_;          ///< scratch flags, one per renderer, all 0 between frames
   std::vector<std::uint32_t> seen_;       ///< per-frame scratch: boxes near a view
+  std::vector<std::uint32_t> ahead_;      ///< per-camera scratch: boxes near where the view is going
   std::vector<std::uint32_t> drawList_;   ///< visible_ in draw order
   std::vector<std::pair<DrawKey, std::uint32_t>> keyed_;  ///< per-frame scratch for sorting
   std::vector<Camera*> cameras_;
