@@ -7,7 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
+#include "app/GameApp.h"
 #include "engine/core/Component.h"
+#include "engine/platform/sdl/SdlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/core/World.h"
 
 namespace forestbench {
@@ -58,6 +63,23 @@ inline std::string FinishedIntroPrefDir(const std::string& name) {
       << R"({"SAVE_DATA": "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n)"
          R"(<PlayerData><tutorialFinished>true</tutorialFinished></PlayerData>"})";
   return dir.string();
+}
+
+/// Boots the game; false (the benchmark marked skipped with the reason) when it cannot start.
+inline bool Boot(nibblet::GameApp& app, benchmark::State& state) {
+  std::string error;
+  if (app.Boot(error)) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
+/// The world's software render device; nullptr (the benchmark marked skipped) when it draws otherwise.
+inline engine::SdlRenderDevice* SoftwareDevice(engine::World& world, benchmark::State& state) {
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
+  if (device && device->IsSoftware()) return device;
+  state.SkipWithError("no software render device");
+  return nullptr;
 }
 
 }  // namespace forestbench

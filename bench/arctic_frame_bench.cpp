@@ -47,18 +47,11 @@ void SwimTo(engine::World& world, engine::Vector2 to, float dt) {
 void BM_ArcticFrame(benchmark::State& state) {
   const nibblet::AppOptions options = ArcticOptions();
   nibblet::GameApp app(options);
-  std::string error;
-  if (!app.Boot(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!forestbench::Boot(app, state)) return;
   engine::World& world = app.GetWorld();
   auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
-  if (!device || !device->IsSoftware()) {
-    state.SkipWithError("no software render device");
-    return;
-  }
+  auto* device = forestbench::SoftwareDevice(world, state);
+  if (!device) return;
   FrameMarks marks;
   world.AddSystem<PhaseProbe>(marks);
   world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
@@ -84,11 +77,7 @@ BENCHMARK(BM_ArcticFrame)->ArgName("view")->DenseRange(0, 2)->Unit(benchmark::kM
 /// The point-inside test on the bay's water polygon, at points inside and outside it.
 void BM_ArcticCanMoveToPosition(benchmark::State& state) {
   nibblet::GameApp app(ArcticOptions());
-  std::string error;
-  if (!app.Boot(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!forestbench::Boot(app, state)) return;
   auto waters = app.GetWorld().FindObjectsOfType<game::SwimmingBounds>(true);
   if (waters.empty()) {
     state.SkipWithError("no water");

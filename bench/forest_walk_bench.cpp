@@ -54,11 +54,7 @@ void BM_ForestWalk(benchmark::State& state) {
   options.windowHeight = kSizes[state.range(0)][1];
   for (auto _ : state) {
     nibblet::GameApp app(options);
-    std::string error;
-    if (!app.Boot(error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
+    if (!forestbench::Boot(app, state)) return;
     engine::World& world = app.GetWorld();
     FrameMarks marks;
     world.AddSystem<PhaseProbe>(marks);

@@ -37,11 +37,7 @@ void BM_ForestIntro(benchmark::State& state) {
   for (auto _ : state) {
     fs::remove_all(options.prefDir);  // a first visit: nothing saved yet
     nibblet::GameApp app(options);
-    std::string error;
-    if (!app.Boot(error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
+    if (!forestbench::Boot(app, state)) return;
     engine::World& world = app.GetWorld();
     std::vector<double> all;
     double worst[5] = {};

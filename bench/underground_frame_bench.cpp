@@ -57,18 +57,11 @@ void BM_UndergroundFrame(benchmark::State& state) {
   options.scene = "underground";
   options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-underground-frame");
   nibblet::GameApp app(options);
-  std::string error;
-  if (!app.Boot(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!forestbench::Boot(app, state)) return;
   engine::World& world = app.GetWorld();
   auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = render ? dynamic_cast<engine::SdlRenderDevice*>(render->Device()) : nullptr;
-  if (!device || !device->IsSoftware()) {
-    state.SkipWithError("no software render device");
-    return;
-  }
+  auto* device = forestbench::SoftwareDevice(world, state);
+  if (!device) return;
   FrameMarks marks;
   world.AddSystem<PhaseProbe>(marks);
   world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;

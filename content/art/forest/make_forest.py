@@ -1109,20 +1109,18 @@ def culling_groups(ids, objects):
     camera["components"].append({"type": "CameraCulling"})
 
 
-def scene():
-    ids = Ids()
-    placed = tiles()
-    start = MAIN[1]
-    main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
-    gui_cam = ids()
+def scene_core(ids, cams, camera_position, background, setting, press_mask_signed):
+    """The objects every habitat starts with: the main camera (presses, follow, the enter transition),
+    the interface camera, the camera manager, the scene's settings, bounds, game and audio controllers.
+    `cams` are the ids (main camera, its Camera component, the interface Camera component, the
+    interface camera) chosen first so other objects can name them."""
+    main_cam, main_cam_comp, gui_cam_comp, gui_cam = cams
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)  # sensors never take presses
-    press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
-    objects = [
-        {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1] + 4, -10],
+    return [
+        {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": camera_position,
          "components": [
              {"type": "Camera", "id": main_cam_comp, "orthographicSize": 7.68, "cullingMask": ui_mask,
-              "backgroundColor": "#bfe6f5", "depth": 0},
+              "backgroundColor": background, "depth": 0},
              {"type": "PhysicsRaycaster2D", "eventMask": press_mask_signed},
              {"type": "GameCamera"},
              {"type": "CameraController", "smoothDampTime": 0, "skipEnterTransition": False}]},
@@ -1133,11 +1131,25 @@ def scene():
             {"type": "CameraManager", "raycastCameras": [{"ref": main_cam_comp}], "mainCamera": {"ref": main_cam_comp},
              "guiCamera": {"ref": gui_cam_comp}, "raycastMask": press_mask_signed}]},
         {"id": ids(), "name": "SceneAssetManager", "components": [
-            {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": "Settings/forest"}}]},
+            {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": setting}}]},
         {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},
         {"id": ids(), "name": "GameController", "components": [{"type": "GameController"}]},
         {"id": ids(), "name": "AudioController", "components": [
             {"type": "AudioController", "audioMixer": {"asset": "AudioMixer"}}]},
+    ]
+
+
+def scene():
+    ids = Ids()
+    placed = tiles()
+    start = MAIN[1]
+    main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
+    gui_cam = ids()
+    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
+    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)  # sensors never take presses
+    press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
+    objects = scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [start[0], start[1] + 4, -10],
+                         "#bfe6f5", "Settings/forest", press_mask_signed) + [
         safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,

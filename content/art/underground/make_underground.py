@@ -533,26 +533,8 @@ def scene():
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
     press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << SENSOR_LAYER)
     press_mask_signed = press_mask - (1 << 32)
-    objects = [
-        {"id": main_cam, "name": "Main Camera", "tag": "MainCamera", "position": [START[0], START[1] + 4, -10],
-         "components": [
-             {"type": "Camera", "id": main_cam_comp, "orthographicSize": 7.68, "cullingMask": ui_mask,
-              "backgroundColor": "#5a3e2b", "depth": 0},
-             {"type": "PhysicsRaycaster2D", "eventMask": press_mask_signed},
-             {"type": "GameCamera"},
-             {"type": "CameraController", "smoothDampTime": 0, "skipEnterTransition": False}]},
-        {"id": gui_cam, "name": "GUI Camera", "layer": UI_LAYER, "position": [0, 500, -10],
-         "components": [{"type": "Camera", "id": gui_cam_comp, "orthographicSize": 6, "cullingMask": 1 << UI_LAYER,
-                         "clearFlags": "Depth", "depth": 1}]},
-        {"id": ids(), "name": "CameraManager", "components": [
-            {"type": "CameraManager", "raycastCameras": [{"ref": main_cam_comp}], "mainCamera": {"ref": main_cam_comp},
-             "guiCamera": {"ref": gui_cam_comp}, "raycastMask": press_mask_signed}]},
-        {"id": ids(), "name": "SceneAssetManager", "components": [
-            {"type": "SceneAssetManager", "sceneSettingAsset": {"asset": f"Settings/{NAME}"}}]},
-        {"id": ids(), "name": "CameraBoundsController", "components": [{"type": "CameraBoundsController"}]},
-        {"id": ids(), "name": "GameController", "components": [{"type": "GameController"}]},
-        {"id": ids(), "name": "AudioController", "components": [
-            {"type": "AudioController", "audioMixer": {"asset": "AudioMixer"}}]},
+    objects = mf.scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [START[0], START[1] + 4, -10],
+                         "#5a3e2b", f"Settings/{NAME}", press_mask_signed) + [
         mf.safe_area_hud(ids, mf.back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": f"sound/{NAME}/ambience"}, "loop": True, "playOnAwake": True,
