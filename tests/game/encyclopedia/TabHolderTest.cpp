@@ -3,6 +3,9 @@
 // frame — the load wait, `opened` to the end of the closing frame, the sound
 // fade, the cursor, the index, cancel and submit, a card that cannot be
 // loaded, a second opening, fewer sounds, and a holder destroyed with a card.
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -285,3 +288,22 @@ TEST(TabHolderOpen, AHolderDestroyedWithACardOpenGivesTheSoundsBackAtOnce) {
 }
 
 }  // namespace
+
+TEST(TabHolderOpen, TheBackdropCoversTheViewThroughATurnAndFollowsAResize) {
+  // A 1 x 1 unit picture: sized to a square as wide as the view's diagonal, never many
+  // screens large (the software renderer would draw it the slow way every frame).
+  CardWorld w;
+  TabHolder& holder = w.Holder();
+  auto sprite = engine::Sprite::Create(nullptr, {0, 0, 10, 10}, {0.5f, 0.5f}, 10);
+  w.backdrop->GetComponent<engine::SpriteRenderer>()->sprite = sprite.get();
+  w.backdrop->GetGameObject().GetParent()->GetTransform().SetLocalScale({2, 2, 1});  // a holder grown upright
+  w.guiCamera->aspect = 16.0f / 9.0f;
+  w.Frame();
+  holder.Open("fixture");
+  const float diagonal = std::hypot(12.0f * 16.0f / 9.0f, 12.0f);
+  EXPECT_NEAR(w.backdrop->GetTransform().GetLossyScale().x, diagonal, 1e-3f);
+  EXPECT_NEAR(w.backdrop->GetTransform().GetLossyScale().y, diagonal, 1e-3f);
+  w.guiCamera->aspect = 21.0f / 9.0f;
+  w.Frame();
+  EXPECT_NEAR(w.backdrop->GetTransform().GetLossyScale().x, std::hypot(12.0f * 21.0f / 9.0f, 12.0f), 1e-3f);
+}
