@@ -85,7 +85,7 @@ TEST(Swimming, TheGamepadStepIsTestedWhereItLands) {
   const Case cases[] = {
       {"open water", 3, {-2, 0, 0}, true},
       {"at the surface", 3, {-2, 1.99f, 0}, false},
-      // speed x 5 x dt > 1: the step is longer than the displacement the spec tested
+      // speed x 5 x dt > 1: the step taken is longer than a single test step would check
       {"a fast mouse just below the surface", 15, {-2, 1.72f, 0}, false},
   };
   for (const Case& c : cases) {
