@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the forest benchmarks: a thread CPU clock, probes that mark the end of a
 // frame's update and render parts, and where the baked art of this build lives.
+#include <sys/resource.h>
 #include <time.h>
 
 #include <filesystem>
@@ -26,6 +27,11 @@ inline double ThreadCpuSeconds() {
 /// Timestamps of one frame's phases, written by the probes below.
 struct FrameMarks {
   double lateUpdateDone = 0, renderDone = 0, endOfFrameStart = 0, presentDone = 0;
+
+  /// The frame's updating, for a frame that began at `start`.
+  [[nodiscard]] double Update(double start) const { return lateUpdateDone - start; }
+  /// The frame's drawing and presenting.
+  [[nodiscard]] double Render() const { return (renderDone - lateUpdateDone) + (presentDone - endOfFrameStart); }
 };
 
 /// The last component to run LateUpdate (it is enabled after the scene's own): the end of updating.
@@ -46,6 +52,32 @@ class PhaseProbe : public engine::WorldSystem {
  private:
   FrameMarks& marks_;
 };
+
+/// Update and render time summed over timed frames, reported as means per frame.
+struct FrameTotals {
+  double update = 0, rendering = 0;
+
+  /// Runs one frame of `world` and adds its parts.
+  void Step(engine::World& world, float dt, const FrameMarks& marks) {
+    const double start = ThreadCpuSeconds();
+    world.Step(dt);
+    update += marks.Update(start);
+    rendering += marks.Render();
+  }
+  /// "update_ms" and "render_ms" over the benchmark's iterations.
+  void Report(benchmark::State& state) const {
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["update_ms"] = 1e3 * update / n;
+    state.counters["render_ms"] = 1e3 * rendering / n;
+  }
+};
+
+/// The process's peak resident memory so far, as "peak_rss_MB".
+inline void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 /// The benchmark lives in <build>/bench; the baked art in <build>/baked.
 inline std::string BakedDir() {

@@ -6,8 +6,6 @@
 // the bay's real water polygon.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <iterator>
 
 #include "ForestBench.h"
@@ -23,7 +21,6 @@ namespace {
 using forestbench::BakedDir;
 using forestbench::FrameMarks;
 using forestbench::PhaseProbe;
-using forestbench::ThreadCpuSeconds;
 using forestbench::UpdateProbe;
 
 const engine::Vector2 kViews[] = {{18, -9}, {20, -0.5f}, {48, -6}};
@@ -57,20 +54,11 @@ void BM_ArcticFrame(benchmark::State& state) {
   world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
   SwimTo(world, kViews[state.range(0)], options.fixedDt);
 
-  double update = 0, rendering = 0;
-  for (auto _ : state) {
-    const double start = ThreadCpuSeconds();
-    world.Step(options.fixedDt);
-    update += marks.lateUpdateDone - start;
-    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["update_ms"] = 1e3 * update / n;
-  state.counters["render_ms"] = 1e3 * rendering / n;
+  forestbench::FrameTotals totals;
+  for (auto _ : state) totals.Step(world, options.fixedDt, marks);
+  totals.Report(state);
   state.counters["drawn"] = render->LastStats().drawn;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  forestbench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ArcticFrame)->ArgName("view")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

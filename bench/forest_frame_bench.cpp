@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <cstring>
 #include <filesystem>
@@ -90,12 +89,6 @@ struct Forest {
   [[nodiscard]] engine::World& World() const { return app->GetWorld(); }
 };
 
-void PeakMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_ForestFrame(benchmark::State& state) {
   const engine::IntSize size = kSizes[state.range(0)];
   std::string error;
@@ -109,26 +102,22 @@ void BM_ForestFrame(benchmark::State& state) {
   forest.render->SetFixedPictureScale(static_cast<float>(state.range(4)) / 100);
   engine::World& world = forest.World();
   for (int i = 0; i < 30; ++i) world.Step(forest.options.fixedDt);  // copies for the chosen way of drawing
-  double update = 0, rendering = 0, pixels = 0, triangles = 0;
+  forestbench::FrameTotals totals;
+  double pixels = 0, triangles = 0;
   for (auto _ : state) {
-    const double start = ThreadCpuSeconds();
-    world.Step(forest.options.fixedDt);
-    update += forest.marks.lateUpdateDone - start;
-    rendering += (forest.marks.renderDone - forest.marks.lateUpdateDone) +
-                 (forest.marks.presentDone - forest.marks.endOfFrameStart);
+    totals.Step(world, forest.options.fixedDt, forest.marks);
     pixels += static_cast<double>(forest.device->PixelsDrawn());
     triangles += static_cast<double>(forest.device->TrianglePixelsDrawn());
   }
+  totals.Report(state);
   const auto n = static_cast<double>(state.iterations());
-  state.counters["update_ms"] = 1e3 * update / n;
-  state.counters["render_ms"] = 1e3 * rendering / n;
   const double screen = static_cast<double>(size.width) * size.height;
   state.counters["overdraw"] = pixels / n / screen;
   state.counters["triangles_overdraw"] = triangles / n / screen;
   state.counters["drawn"] = forest.render->LastStats().drawn;
   state.counters["copies"] = static_cast<double>(forest.device->ScaledCache()->Count());
   state.counters["copies_MB"] = static_cast<double>(forest.device->ScaledCache()->Bytes()) / (1 << 20);
-  PeakMemory(state);
+  forestbench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_ForestFrame)
     ->ArgNames({"size", "view", "copies", "occlusion", "scale"})
@@ -212,7 +201,7 @@ void BM_PlainCopies(benchmark::State& state) {
   for (const PlainCopy& c : copies) SDL_DestroyTexture(c.texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  PeakMemory(state);
+  forestbench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_PlainCopies)
     ->ArgNames({"size", "view"})

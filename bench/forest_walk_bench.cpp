@@ -10,7 +10,6 @@
 // median.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -71,8 +70,8 @@ void BM_ForestWalk(benchmark::State& state) {
       const double start = ThreadCpuSeconds();
       world.Step(options.fixedDt);
       const double end = ThreadCpuSeconds();
-      update.push_back(marks.lateUpdateDone - start);
-      render.push_back((marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart));
+      update.push_back(marks.Update(start));
+      render.push_back(marks.Render());
       other.push_back((end - start) - update.back() - render.back());
       whole.push_back(end - start);
     }
@@ -92,9 +91,7 @@ void BM_ForestWalk(benchmark::State& state) {
     state.counters["frame_p99_ms"] = worst(whole);
     state.counters["other_ms"] = mean(other);
     state.counters["walks"] = walks;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    forestbench::ReportPeakMemory(state);
   }
 }
 BENCHMARK(BM_ForestWalk)->ArgName("size")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

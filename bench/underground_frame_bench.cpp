@@ -6,8 +6,6 @@
 // CPU time per frame for update and render, as bench_forest_frame does, and the peak RSS.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <string>
 
 #include "ForestBench.h"
@@ -22,7 +20,6 @@ namespace {
 
 using forestbench::FrameMarks;
 using forestbench::PhaseProbe;
-using forestbench::ThreadCpuSeconds;
 using forestbench::UpdateProbe;
 
 enum View { kStart, kRootHall, kLiftHall, kTopHall, kRiding };
@@ -68,21 +65,14 @@ void BM_UndergroundFrame(benchmark::State& state) {
   GoTo(world, view, options.fixedDt);
   auto* lift = world.FindObjectOfType<game::Elevator>();
 
-  double update = 0, rendering = 0;
+  forestbench::FrameTotals totals;
   for (auto _ : state) {
     if (view == kRiding && lift && !lift->movementActivated) lift->ActivateMovement(true);
-    const double start = ThreadCpuSeconds();
-    world.Step(options.fixedDt);
-    update += marks.lateUpdateDone - start;
-    rendering += (marks.renderDone - marks.lateUpdateDone) + (marks.presentDone - marks.endOfFrameStart);
+    totals.Step(world, options.fixedDt, marks);
   }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["update_ms"] = 1e3 * update / n;
-  state.counters["render_ms"] = 1e3 * rendering / n;
+  totals.Report(state);
   state.counters["drawn"] = render->LastStats().drawn;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  forestbench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_UndergroundFrame)
     ->ArgName("view")
