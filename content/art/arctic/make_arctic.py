@@ -31,7 +31,6 @@ SKY_TOP = 12.5
 DEPTH = -16.0            # the bottom of the drawing
 UI_LAYER = forest.UI_LAYER
 MOUSE_LAYER = forest.MOUSE_LAYER
-CAMERA_AREA_LAYER = forest.CAMERA_AREA_LAYER
 SENSOR_LAYER = 2         # "Ignore Raycast": not hit by presses
 WATER_LAYER = 4          # "Water": the water polygon; presses pass it by, edge queries use it
 START = (10.0, -5.0)     # where the mouse starts, in the water under the village
@@ -591,13 +590,7 @@ def scene():
     ]
     sounds, under, above = ambience(ids)
     objects.extend(sounds)
-    areas = []
-    for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
-        areas.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
-                      "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
-            {"type": "BoxCollider2D", "size": [x1 - x0, y1 - y0], "isTrigger": True},
-            {"type": "CameraBounds", "startingBounds": k == 0}]})
-    objects.append(group(ids, "CameraAreas", areas))
+    objects.append(forest.camera_areas(ids, AREAS))
     objects.extend(water(ids))
     objects.append(surface_network(ids))
     objects.append(mouse(ids))
@@ -611,9 +604,8 @@ def scene():
     forest.index_view(ids, objects)
     # The culling pass of the forest, over this scene's width; the boat travels with the mouse and
     # the water and its sensor must stay wherever the camera is.
-    forest.WIDTH = WIDTH
-    forest.NEVER_CULLED |= {"BoatTrigger", "SwimmingBounds", "SwimmingCameraInfluence", "StanceChanger"}
-    forest.culling_groups(ids, objects)
+    forest.culling_groups(ids, objects, WIDTH,
+                          {"BoatTrigger", "SwimmingBounds", "SwimmingCameraInfluence", "StanceChanger"})
     objects.append(forest.gamepad(ids, gui_cam_comp))
     doc = {"_generated": "by content/art/arctic/make_arctic.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", "arctic.json"), "w") as f:

@@ -910,19 +910,20 @@ class CullUnit:
         self.entry, self.placement, self.box, self.measurable = entry, placement, None, True
 
 
-def unit_entries(entries, placement, out):
+def unit_entries(entries, placement, out, never_culled=NEVER_CULLED):
     """The cullable objects under `entries`: plain groups (no components) are looked into; an object
-    with components is one unit unless it holds something that must stay active, a template (its
-    content is not known here) or starts inactive (the culler would switch it on)."""
+    with components is one unit unless it holds something that must stay active (a type in
+    `never_culled`), a template (its content is not known here) or starts inactive (the culler
+    would switch it on)."""
     for e in entries:
         if is_interface(e) or e.get("active", True) is False or "template" in e:
             continue
         if not e.get("components"):
-            unit_entries(e.get("children", []), affine_of(e, placement), out)
+            unit_entries(e.get("children", []), affine_of(e, placement), out, never_culled)
             continue
         inside = list(subtree(e))
         held = {c["type"] for o in inside for c in o.get("components", [])}
-        if not (held & NEVER_CULLED) and not any("template" in o for o in inside):
+        if not (held & never_culled) and not any("template" in o for o in inside):
             out.append(CullUnit(e, placement))
 
 
@@ -1027,15 +1028,17 @@ def mover_room(mover, owner, world, entry_of, unit_of):
     return box
 
 
-def culling_groups(ids, objects):
-    """Splits the world's pictures into strips of CULL_BIN by their world x extent and adds one
+def culling_groups(ids, objects, width=WIDTH, keep_active=()):
+    """Splits the world's pictures (a scene `width` wide) into strips of CULL_BIN by their world x
+    extent and adds one
     ObjectGroupCulling per strip, its box holding all it switches (so nothing appears inside the
     view), plus the CameraCulling on the main camera. Objects that name each other (a mover and its
     target, a sensor and what it starts) are kept in one group. Works on whatever objects the scene
-    holds by now, so call it after every other part has been added."""
+    holds by now, so call it after every other part has been added. Objects holding a component
+    type of `keep_active` stay on, besides those that always must."""
     identity = (1, 0, 0, 1, 0, 0)
     units = []
-    unit_entries(objects, identity, units)
+    unit_entries(objects, identity, units, NEVER_CULLED | set(keep_active))
     world, entry_of, unit_of = {}, {}, {}
     for u in units:
         unit_box(u, world)
@@ -1091,7 +1094,7 @@ def culling_groups(ids, objects):
             boxes[key] = box
     strips = {}
     for key, box in boxes.items():
-        k = min(max(int(((box[0] + box[2]) / 2) // CULL_BIN), 0), int(math.ceil(WIDTH / CULL_BIN)) - 1)
+        k = min(max(int(((box[0] + box[2]) / 2) // CULL_BIN), 0), int(math.ceil(width / CULL_BIN)) - 1)
         strip = strips.setdefault(k, {"box": None, "targets": []})
         strip["box"] = box_union(strip["box"], box)
         strip["targets"].extend(m.entry["id"] for m in clusters[key])
@@ -1107,6 +1110,18 @@ def culling_groups(ids, objects):
     objects.append(group(ids, "Culling", cullers))
     camera = next(o for o in objects if o.get("name") == "Main Camera")
     camera["components"].append({"type": "CameraCulling"})
+
+
+def camera_areas(ids, areas):
+    """The "CameraAreas" group: a trigger box on the camera-area layer per (name, x0, x1, y0, y1),
+    the first the one the camera starts in."""
+    out = []
+    for k, (name, x0, x1, y0, y1) in enumerate(areas):
+        out.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
+                    "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
+            {"type": "BoxCollider2D", "size": [round(x1 - x0, 4), y1 - y0], "isTrigger": True},
+            {"type": "CameraBounds", "startingBounds": k == 0}]})
+    return group(ids, "CameraAreas", out)
 
 
 def scene_core(ids, cams, camera_position, background, setting, press_mask_signed):
@@ -1157,13 +1172,7 @@ def scene():
         cursor(ids),
     ]
     objects.append(music(ids))
-    areas = []
-    for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
-        areas.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
-                      "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
-            {"type": "BoxCollider2D", "size": [round(x1 - x0, 4), y1 - y0], "isTrigger": True},
-            {"type": "CameraBounds", "startingBounds": k == 0}]})
-    objects.append(group(ids, "CameraAreas", areas))
+    objects.append(camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": waypoint_entries(ids)})
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,

@@ -33,7 +33,7 @@ NAME = "underground"
 WIDTH = 80.0
 BOTTOM, TOP = -4.0, 24.0
 SURFACE = 17.0            # the meadow's grass line above the burrows (at the left; it rolls a little)
-UI_LAYER, MOUSE_LAYER, CAMERA_AREA_LAYER = mf.UI_LAYER, mf.MOUSE_LAYER, mf.CAMERA_AREA_LAYER
+UI_LAYER, MOUSE_LAYER = mf.UI_LAYER, mf.MOUSE_LAYER
 SENSOR_LAYER = 2          # "Ignore Raycast": sensors never take presses
 CAMERA_OFFSET_Y = 2.5     # halls are low: the camera looks less far above the mouse than in the forest
 
@@ -542,13 +542,7 @@ def scene():
         mf.cursor(ids),
         music(ids),
     ]
-    areas = []
-    for k, (name, x0, x1, y0, y1) in enumerate(AREAS):
-        areas.append({"id": ids(), "name": name, "layer": CAMERA_AREA_LAYER,
-                      "position": [(x0 + x1) / 2, (y0 + y1) / 2, 0], "components": [
-            {"type": "BoxCollider2D", "size": [round(x1 - x0, 4), y1 - y0], "isTrigger": True},
-            {"type": "CameraBounds", "startingBounds": k == 0}]})
-    objects.append(group(ids, "CameraAreas", areas))
+    objects.append(mf.camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": waypoints(ids)})
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
@@ -563,15 +557,7 @@ def scene():
     mf.index_view(ids, objects)
     # The lift stays active wherever the camera is: a trip carries the view with it, and the
     # cabin must wait where the mouse left it with its sensor awake.
-    saved = mf.WIDTH, set(mf.NEVER_CULLED)
-    mf.WIDTH = WIDTH
-    mf.NEVER_CULLED.add("Elevator")
-    try:
-        mf.culling_groups(ids, objects)
-    finally:
-        mf.WIDTH = saved[0]
-        mf.NEVER_CULLED.clear()
-        mf.NEVER_CULLED.update(saved[1])
+    mf.culling_groups(ids, objects, WIDTH, {"Elevator"})
     objects.append(mf.gamepad(ids, gui_cam_comp))
     doc = {"_generated": f"by content/art/{NAME}/make_{NAME}.py; change the layout there", "objects": objects}
     with open(os.path.join(CONTENT, "Scenes", f"{NAME}.json"), "w") as f:
