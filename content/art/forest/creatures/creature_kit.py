@@ -27,6 +27,10 @@ class Part(NamedTuple):
 
 
 class Creature:
+    # Where the pictures are written, and the resource path they are found under.
+    ART_DIR = HERE
+    SPRITE_ROOT = "art/forest/creatures"
+
     def __init__(self, name, folder, ppu, parts, art_scale=1.0):
         self.name, self.folder, self.ppu, self.parts, self.art_scale = name, folder, ppu, parts, art_scale
         self.by_name = {p.name: p for p in parts}
@@ -43,7 +47,7 @@ class Creature:
 
     # --- pictures ---
     def write_art(self):
-        folder = os.path.join(HERE, self.folder)
+        folder = os.path.join(self.ART_DIR, self.folder)
         os.makedirs(folder, exist_ok=True)
         for p in self.parts:
             x0, y0, x1, y1 = p.box
@@ -59,7 +63,7 @@ class Creature:
                 f.write(json.dumps(side) + "\n")
 
     def sprite(self, part):
-        return f"art/forest/creatures/{self.folder}/{part.lower()}"
+        return f"{self.SPRITE_ROOT}/{self.folder}/{part.lower()}"
 
     # --- geometry ---
     def pivot_of(self, name):

@@ -146,22 +146,8 @@ def pointing_hand():
 
 class IntroFigure(Creature):
     """A creature whose pictures live with the intro's art."""
-
-    def sprite(self, part):
-        return f"{FOLDER}/{self.folder}/{part.lower()}"
-
-    def write_art(self):
-        folder = os.path.join(HERE, self.folder)
-        os.makedirs(folder, exist_ok=True)
-        for p in self.parts:
-            x0, y0, x1, y1 = p.box
-            w, h = x1 - x0, y1 - y0
-            with open(os.path.join(folder, p.name.lower() + ".svg"), "w") as f:
-                f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                        f'viewBox="{x0} {y0} {w} {h}">\n{p.svg}\n</svg>\n')
-            with open(os.path.join(folder, p.name.lower() + ".sprite.json"), "w") as f:
-                f.write(json.dumps({"pivot": [round((p.pivot[0] - x0) / w, 4), round((y1 - p.pivot[1]) / h, 4)],
-                                    "pixelsPerUnit": self.ppu}) + "\n")
+    ART_DIR = HERE
+    SPRITE_ROOT = FOLDER
 
 
 def armchair_mouse():
