@@ -97,6 +97,24 @@ inline std::string FinishedIntroPrefDir(const std::string& name) {
   return dir.string();
 }
 
+/// A headless run of `scene` with this build's content and baked art, its settings kept in
+/// FinishedIntroPrefDir(`prefFolder`) so a benchmark never touches the player's own.
+inline nibblet::AppOptions SceneOptions(const std::string& scene, const std::string& prefFolder) {
+  nibblet::AppOptions options;
+  options.headless = true;
+  options.contentDir = NIBBLET_SOURCE_DIR "/content";
+  options.bakedDir = BakedDir();
+  options.scene = scene;
+  options.prefDir = FinishedIntroPrefDir(prefFolder);
+  return options;
+}
+
+/// Adds the probes that mark the end of each frame's update and render parts into `marks`.
+inline void AddProbes(engine::World& world, FrameMarks& marks) {
+  world.AddSystem<PhaseProbe>(marks);
+  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+}
+
 /// Boots the game; false (the benchmark marked skipped with the reason) when it cannot start.
 inline bool Boot(nibblet::GameApp& app, benchmark::State& state) {
   std::string error;

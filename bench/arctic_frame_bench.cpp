@@ -18,21 +18,11 @@
 
 namespace {
 
-using forestbench::BakedDir;
 using forestbench::FrameMarks;
-using forestbench::PhaseProbe;
-using forestbench::UpdateProbe;
 
 const engine::Vector2 kViews[] = {{18, -9}, {20, -0.5f}, {48, -6}};
 
-nibblet::AppOptions ArcticOptions() {
-  nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = BakedDir();
-  options.scene = "arctic";
-  return options;
-}
+nibblet::AppOptions ArcticOptions() { return forestbench::SceneOptions("arctic", "nibblet-bench-arctic-frame"); }
 
 /// Swims the mouse to `to` and lets the camera settle.
 void SwimTo(engine::World& world, engine::Vector2 to, float dt) {
@@ -50,8 +40,7 @@ void BM_ArcticFrame(benchmark::State& state) {
   auto* device = forestbench::SoftwareDevice(world, state);
   if (!device) return;
   FrameMarks marks;
-  world.AddSystem<PhaseProbe>(marks);
-  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+  forestbench::AddProbes(world, marks);
   SwimTo(world, kViews[state.range(0)], options.fixedDt);
 
   forestbench::FrameTotals totals;

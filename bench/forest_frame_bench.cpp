@@ -32,13 +32,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-using forestbench::BakedDir;
 using forestbench::FrameMarks;
-using forestbench::PhaseProbe;
 using forestbench::ThreadCpuSeconds;
-using forestbench::UpdateProbe;
 
 /// Points of the forest's path the mouse walks to before the frames are timed.
 const engine::Vector2 kViews[] = {{8, -4.925f}, {34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {104.5f, 1.775f}};
@@ -66,13 +61,9 @@ struct Forest {
   FrameMarks marks;
 
   Forest(engine::IntSize size, std::size_t view, std::string& error) {
-    options.headless = true;
-    options.contentDir = NIBBLET_SOURCE_DIR "/content";
-    options.bakedDir = BakedDir();
-    options.scene = "forest";
+    options = forestbench::SceneOptions("forest", "nibblet-bench-forest-frame");
     options.windowWidth = size.width;
     options.windowHeight = size.height;
-    options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest-frame");
     app = std::make_unique<nibblet::GameApp>(options);
     if (!app->Boot(error)) return;
     engine::World& world = app->GetWorld();
@@ -82,8 +73,7 @@ struct Forest {
       error = "no software render device";
       return;
     }
-    world.AddSystem<PhaseProbe>(marks);
-    world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+    forestbench::AddProbes(world, marks);
     WalkTo(world, view, options.fixedDt);
   }
   [[nodiscard]] engine::World& World() const { return app->GetWorld(); }

@@ -27,28 +27,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using forestbench::FrameMarks;
-using forestbench::PhaseProbe;
 using forestbench::ThreadCpuSeconds;
-using forestbench::UpdateProbe;
-using forestbench::BakedDir;
 
 /// Path points of the forest to walk between; consecutive ones are under 30 units apart along the graph.
 const engine::Vector2 kGoals[] = {{34, -2.025f}, {57, -5.225f}, {81, -4.425f}, {104.5f, 1.775f}, {81, -4.425f}, {57, -5.225f}, {34, -2.025f}, {8, -4.925f}};
-
 
 void BM_ForestWalk(benchmark::State& state) {
   constexpr int kFrames = 3600;
   constexpr int kOpeningFrames = 60;
   constexpr int kSizes[][2] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
-  nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = BakedDir();
-  options.scene = "forest";
-  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-forest");
+  nibblet::AppOptions options = forestbench::SceneOptions("forest", "nibblet-bench-forest");
   options.windowWidth = kSizes[state.range(0)][0];
   options.windowHeight = kSizes[state.range(0)][1];
   for (auto _ : state) {
@@ -56,8 +45,7 @@ void BM_ForestWalk(benchmark::State& state) {
     if (!forestbench::Boot(app, state)) return;
     engine::World& world = app.GetWorld();
     FrameMarks marks;
-    world.AddSystem<PhaseProbe>(marks);
-    world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+    forestbench::AddProbes(world, marks);
     std::vector<double> update, render, other, whole;
     std::size_t goal = 0;
     int walks = 0;

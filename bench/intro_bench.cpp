@@ -24,16 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using forestbench::BakedDir;
 using forestbench::ThreadCpuSeconds;
 
 void BM_ForestIntro(benchmark::State& state) {
-  nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = BakedDir();
-  options.scene = "forest";
-  options.prefDir = (fs::temp_directory_path() / "nibblet-bench-intro").string();
+  const nibblet::AppOptions options = forestbench::SceneOptions("forest", "nibblet-bench-intro");
   for (auto _ : state) {
     fs::remove_all(options.prefDir);  // a first visit: nothing saved yet
     nibblet::GameApp app(options);

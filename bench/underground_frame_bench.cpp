@@ -19,8 +19,6 @@
 namespace {
 
 using forestbench::FrameMarks;
-using forestbench::PhaseProbe;
-using forestbench::UpdateProbe;
 
 enum View { kStart, kRootHall, kLiftHall, kTopHall, kRiding };
 
@@ -47,12 +45,7 @@ void GoTo(engine::World& world, int view, float dt) {
 
 void BM_UndergroundFrame(benchmark::State& state) {
   const int view = static_cast<int>(state.range(0));
-  nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = forestbench::BakedDir();
-  options.scene = "underground";
-  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-underground-frame");
+  const nibblet::AppOptions options = forestbench::SceneOptions("underground", "nibblet-bench-underground-frame");
   nibblet::GameApp app(options);
   if (!forestbench::Boot(app, state)) return;
   engine::World& world = app.GetWorld();
@@ -60,8 +53,7 @@ void BM_UndergroundFrame(benchmark::State& state) {
   auto* device = forestbench::SoftwareDevice(world, state);
   if (!device) return;
   FrameMarks marks;
-  world.AddSystem<PhaseProbe>(marks);
-  world.CreateGameObject("UpdateProbe").AddComponent<UpdateProbe>().marks = &marks;
+  forestbench::AddProbes(world, marks);
   GoTo(world, view, options.fixedDt);
   auto* lift = world.FindObjectOfType<game::Elevator>();
 
