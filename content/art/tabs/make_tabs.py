@@ -2,6 +2,12 @@
 """Writes the encyclopedia cards content/Resources/Tabs/<link>.json and their frame
 content/Resources/Tabs/layouts/TabFrame.json from the pictures in this folder.
 
+Each card has a folder here named after its link, holding its pictures and "card.json":
+{"habitat": "<scene name>", "pictures": [big picture, picture beside fact 2, picture
+beside fact 3]}. The card's scene icon is art/tabs/scene_<habitat>. The list of every
+card the index shows (content/Resources/Index/IndexManager.json) is written from the
+folders too, in the habitats' build order and then by link.
+
 Every card shares one layout inside the card box x -7..7, y -4.5..4.5 (world units):
 the name across the top, the subject large on the left, and on the right three short
 sentences, the second and third each beside a small picture. The top-right corner stays
@@ -10,6 +16,7 @@ longest language of content/localization/10_cards.csv.
 
 Run from anywhere: python3 content/art/tabs/make_tabs.py
 """
+import json
 import os
 import re
 import sys
@@ -24,16 +31,31 @@ PPU = 100                      # pixels per unit of the card pictures (their .sp
 TEXT = [0.31, 0.23, 0.17, 1]   # the forest's outline brown
 TITLE = [0.36, 0.23, 0.16, 1]  # the menu's title brown
 
-# card link: (big picture, picture beside fact 2, picture beside fact 3)
-CARDS = {
-    "owl": ("owl", "night", "chicks"),
-    "hedgehog": ("hedgehog", "food", "winter"),
-    "squirrel": ("squirrel", "nuts", "nest"),
-    "cockchafer": ("cockchafer", "leaf", "grub"),
-    "cep": ("cep", "sponge", "basket"),
-    "snail": ("snail", "lettuce", "lid"),
-    "poplar": ("poplar", "leaf", "fluff"),
-}
+# The forest's first cards keep their places at the head of the index.
+FIRST = ["owl", "hedgehog", "squirrel", "cockchafer", "cep", "snail", "poplar"]
+
+
+def cards():
+    """(link, habitat, pictures) of every card folder, in index order."""
+    with open(os.path.join(CONTENT, "BuildList.json")) as f:
+        scenes = json.load(f)["scenes"]
+    found = []
+    for link in sorted(os.listdir(HERE)):
+        path = os.path.join(HERE, link, "card.json")
+        if not os.path.isfile(path):
+            continue
+        with open(path) as f:
+            desc = json.load(f)
+        if desc["habitat"] not in scenes:
+            raise SystemExit(f"{path}: habitat {desc['habitat']!r} is not a scene of content/BuildList.json")
+        if len(desc["pictures"]) != 3:
+            raise SystemExit(f"{path}: a card has three pictures")
+        found.append((link, desc["habitat"], tuple(desc["pictures"])))
+
+    def order(card):
+        link, habitat, _ = card
+        return (scenes.index(habitat), FIRST.index(link) if link in FIRST else len(FIRST), link)
+    return sorted(found, key=order)
 
 # --- layout (centre x, centre y, width, height) -----------------------------------
 TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.6, 3.62), 0.8, 11.0
@@ -72,7 +94,7 @@ def text(oid, name, term, at, size, wrap, font, alignment, color):
         {"type": "TranslationText"}]}
 
 
-def card(link, arts):
+def card(link, habitat, arts):
     big, small1, small2 = arts
     children = [
         text(2, "Title", f"Tabs/{link}/name", TITLE_AT, TITLE_SIZE, TITLE_WRAP, "LexonGothicBold SDF",
@@ -86,8 +108,8 @@ def card(link, arts):
                              "LexonGothic SDF", "MiddleLeft", TEXT))
     return {"_generated": "by content/art/tabs/make_tabs.py; change the card there",
             "object": {"id": 1, "name": link, "layer": UI_LAYER, "components": [
-                {"type": "Tab", "tabName": f"Tabs/{link}/name", "sceneIcon": {"asset": "art/tabs/scene_forest"},
-                 "sceneSettingAsset": {"asset": "Settings/forest"}}],
+                {"type": "Tab", "tabName": f"Tabs/{link}/name", "sceneIcon": {"asset": f"art/tabs/scene_{habitat}"},
+                 "sceneSettingAsset": {"asset": f"Settings/{habitat}"}}],
                 "children": children}}
 
 
@@ -104,17 +126,24 @@ def frame():
                 part(4, "Border", "border", 12)]}}
 
 
+def index(found):
+    return {"type": "IndexManager", "_generated": "by content/art/tabs/make_tabs.py from the card folders",
+            "tabLinks": [{"tabName": f"Tabs/{link}/name", "tabLink": link} for link, _, _ in found]}
+
+
 def write(rel, doc):
-    path = os.path.join(CONTENT, "Resources", "Tabs", rel)
+    path = os.path.join(CONTENT, "Resources", rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         f.write(dump(doc) + "\n")
 
 
 def main():
-    for link, arts in CARDS.items():
-        write(link + ".json", card(link, arts))
-    write(os.path.join("layouts", "TabFrame.json"), frame())
+    found = cards()
+    for link, habitat, arts in found:
+        write(os.path.join("Tabs", link + ".json"), card(link, habitat, arts))
+    write(os.path.join("Tabs", "layouts", "TabFrame.json"), frame())
+    write(os.path.join("Index", "IndexManager.json"), index(found))
 
 
 if __name__ == "__main__":

@@ -44,9 +44,9 @@ def sound(name):
     return {"asset": f"sound/forest/creatures/{name}"}
 
 
-def one_shot(name, click_clip, idle_clip, length):
+def one_shot(name, click_clip, idle_clip, length, root=Creature.ANIM_ROOT):
     """Idle, Click on "Click" (a short fade in), and home at the clip's end."""
-    folder = f"Animations/Forest/{name}"
+    folder = f"{root}/{name}"
     return {
         "type": "AnimatorController", "_generated": "by content/art/forest/make_forest.py",
         "parameters": [{"name": "Click", "type": "Trigger"}],

@@ -30,6 +30,10 @@ class Creature:
     # Where the pictures are written, and the resource path they are found under.
     ART_DIR = HERE
     SPRITE_ROOT = "art/forest/creatures"
+    # Where its clips and state machine live, and the folder of its sounds; a habitat's
+    # creatures subclass Creature to put them in their own folders.
+    ANIM_ROOT = "Animations/Forest"
+    SOUND_ROOT = "sound/forest/creatures"
 
     def __init__(self, name, folder, ppu, parts, art_scale=1.0):
         self.name, self.folder, self.ppu, self.parts, self.art_scale = name, folder, ppu, parts, art_scale
@@ -167,8 +171,8 @@ def write_asset(rel, doc):
 ANIMATIONS_GROUP = "AudioMixer#Animations"
 
 
-def audio_source(ids, clip_name, volume=0.8):
-    return {"type": "AudioSource", "id": ids(), "clip": {"asset": f"sound/forest/creatures/{clip_name}"},
+def audio_source(ids, clip_name, volume=0.8, root=Creature.SOUND_ROOT):
+    return {"type": "AudioSource", "id": ids(), "clip": {"asset": f"{root}/{clip_name}"},
             "playOnAwake": False, "loop": False, "volume": volume, "outputAudioMixerGroup": ANIMATIONS_GROUP}
 
 
@@ -179,18 +183,18 @@ def tap_creature(ids, design, pos, layer, order, placement):
     c = design["creature"]
     k = c.art_scale  # collider and mark are given in the drawing's own units
     (w, h), (ox, oy) = [[round(v * k, 3) for v in pair] for pair in design["collider"]]
-    animator = {"type": "Animator", "id": ids(), "controller": {"asset": f"Animations/Forest/{c.name}/{c.name}"}}
+    animator = {"type": "Animator", "id": ids(), "controller": {"asset": f"{c.ANIM_ROOT}/{c.name}/{c.name}"}}
     components = [animator]
     trigger = {"type": "AnimationTrigger", "id": ids(), "hoverLens": True,
                "animationType": "SequenceWithReset" if design.get("reset") else "Sequence",
                "animators": [{"ref": animator["id"]}], "tab": design["tab"]}
     children = [c.art_entry(ids, layer, order)]
     if design.get("sound"):
-        source = audio_source(ids, design["sound"])
+        source = audio_source(ids, design["sound"], root=c.SOUND_ROOT)
         components.append(source)
         trigger["audioSourceToPlay"] = {"ref": source["id"]}
     for voice, clip_name in design.get("voices", []):
-        children.append({"id": ids(), "name": voice, "components": [audio_source(ids, clip_name)]})
+        children.append({"id": ids(), "name": voice, "components": [audio_source(ids, clip_name, root=c.SOUND_ROOT)]})
     if design.get("voices"):  # child sources that the clip's events play by name
         components.append({"type": "AnimationAudioTrigger", "id": ids()})
     components += [{"type": "BoxCollider2D", "id": ids(), "size": [w, h], "offset": [ox, oy], "isTrigger": True},
@@ -220,5 +224,5 @@ def write_creature(design):
     c = design["creature"]
     c.write_art()
     for name, doc in design["clips"].items():
-        write_asset(f"Animations/Forest/{c.name}/{name}", doc)
-    write_asset(f"Animations/Forest/{c.name}/{c.name}", design["controller"])
+        write_asset(f"{c.ANIM_ROOT}/{c.name}/{name}", doc)
+    write_asset(f"{c.ANIM_ROOT}/{c.name}/{c.name}", design["controller"])
