@@ -28,6 +28,9 @@ import make_forest as mf  # noqa: E402
 from make_forest import hermite, samples, polygon, polyline, sprite_obj, group  # noqa: E402
 from content_json import Ids, dump  # noqa: E402
 import life_kit  # noqa: E402
+import creature_kit  # noqa: E402
+sys.path.insert(0, HERE)
+import burrow_creatures  # noqa: E402
 
 NAME = "underground"
 WIDTH = 80.0
@@ -78,6 +81,19 @@ ROOT, ROOT_LIGHT = "#a8784a", "#c9a06a"
 GRASS_FRONT, GRASS_DARK = mf.GRASS_FRONT, mf.GRASS_DARK
 WOOD, WOOD_DARK = mf.WOOD, mf.WOOD_DARK
 SKY = "#bfe6f5"
+
+# Side chambers (centre, radii) and where their dwellers stand: the badger's sett above the
+# worm tunnel and the cicada's cell on a root above the root hall.
+CHAMBERS = [(23.5, 4.85, 2.8, 1.6), (35.2, 7.8, 1.0, 1.25)]
+SETT_FLOOR, CELL_FLOOR = 4.85 - 1.6 * 0.62, 7.8 - 1.25 * 0.62
+# The meadow's oak (its crown in the sky) reaches down to the truffle with these roots; the
+# cicada's root comes down from the grass.
+OAK_X = 46.0
+OAK_ROOTS = [[(46.0, 16.8), (45.6, 14.5), (45.9, 12.2), (45.0, 10.4), (44.7, 9.0)],
+             [(46.2, 16.8), (47.0, 14.8), (46.6, 12.6), (46.4, 10.5), (46.0, 9.1)],
+             [(45.8, 16.9), (44.2, 15.6), (43.0, 14.8), (42.0, 13.2)],
+             [(35.0, 16.9), (35.3, 13.5), (35.0, 10.2), (35.2, 8.4)]]
+HOLES = [(62.6, 0.45)]   # the rabbit's burrow
 
 
 def cavities():
@@ -188,8 +204,26 @@ def soil_tile(x0, x1, rng):
         bot = [(x, floor_y(cav, x) - 0.35) for x in reversed(samples(a, b))]
         out.append(polygon(top + bot, FLOOR))
         out.append(polyline(top, FLOOR_EDGE, 0.05))
-    # the burrow mouth opens onto the grass
+    out += [chamber(*c) for c in CHAMBERS]
+    for root in OAK_ROOTS:
+        out.append(polyline(root, LINE, 0.26))
+        out.append(polyline(root, ROOT, 0.16))
+    for x, w in HOLES:  # burrows opening onto the meadow
+        y = meadow_y(x)
+        out.append(f'<ellipse cx="{x:.2f}" cy="{y - 0.12:.2f}" rx="{w:.2f}" ry="{w * 0.6:.2f}" fill="#4a3020" '
+                   f'stroke="{LINE}" stroke-width="0.06"/>')
     return "".join(out)
+
+
+def chamber(cx, cy, rx, ry):
+    """A side chamber dug into the earth beside the burrows (a sett, a nymph's cell): lit like
+    the halls, with a sand floor under whoever lives there."""
+    floor = cy - ry * 0.62
+    half = rx * (1 - 0.62 ** 2) ** 0.5
+    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{CAVE}" stroke="{LINE}" stroke-width="0.07"/>'
+            + polygon([(cx - half, floor), (cx + half, floor), (cx + half * 0.7, floor - 0.22),
+                       (cx - half * 0.7, floor - 0.22)], FLOOR)
+            + polyline([(cx - half, floor), (cx + half, floor)], FLOOR_EDGE, 0.05))
 
 
 def sky_tile(x0, x1):
@@ -243,7 +277,7 @@ def ellipse(cx, cy, rx, ry, fill, stroke=LINE, w=0.05, extra=""):
 
 
 def props():
-    """Every small picture: the cabin, a pulley, the shaft's frame, the mole, an earthworm,
+    """Every small picture: the cabin, a pulley, the shaft's frame, an earthworm,
     roots, a drop, a lantern mushroom and a little heap of earth."""
     art = {}
     # The cabin: a wooden cage, its floor at the pivot.
@@ -261,12 +295,6 @@ def props():
              polygon([(2.2, 0), (1.9, 0), (1.3, 3.0), (1.6, 3.0)], WOOD, LINE, 0.05),
              polygon([(-1.8, 2.8), (1.8, 2.8), (1.8, 3.1), (-1.8, 3.1)], WOOD_DARK, LINE, 0.05)]
     art["frame"] = write_prop("shaft_frame", "".join(frame), (-2.3, -0.1, 2.3, 3.2), (0, 0))
-    # The mole: round, velvet dark, pink hands and nose; feet at the pivot.
-    mole = [ellipse(0, 0.55, 0.85, 0.55, "#5b5560", LINE, 0.06), ellipse(0.75, 0.62, 0.35, 0.3, "#5b5560", LINE, 0.05),
-            ellipse(1.12, 0.62, 0.12, 0.09, "#f0a0a8", LINE, 0.04), ellipse(0.78, 0.72, 0.04, 0.04, "#222"),
-            ellipse(0.5, 0.12, 0.22, 0.12, "#f0a0a8", LINE, 0.04), ellipse(-0.45, 0.1, 0.22, 0.12, "#f0a0a8", LINE, 0.04),
-            polyline([(-0.2, 0.8), (0.1, 0.95)], "#7a7480", 0.06)]
-    art["mole"] = write_prop("mole", "".join(mole), (-1.0, -0.05, 1.3, 1.2), (0, 0))
     worm = [polyline([(-0.45, 0), (-0.25, 0.09), (0, 0.02), (0.25, -0.07), (0.42, 0.0)], LINE, 0.17),
             polyline([(-0.45, 0), (-0.25, 0.09), (0, 0.02), (0.25, -0.07), (0.42, 0.0)], "#e58f8a", 0.11),
             polyline([(-0.12, 0.06), (-0.04, 0.04)], "#c96f6c", 0.1), ellipse(0.43, 0.0, 0.02, 0.02, "#333", "none", 0)]
@@ -470,8 +498,10 @@ def scenery(ids, placed, art):
                                   (51.5, LOWER[4]), (69.5, UPPER[0]), (63.5, UPPER[0])]):
         decor.append(sprite_obj(ids, f"GlowMushroom_{k}", art["glow"], (x, floor_y(cav, x) - 0.1), bg, 22,
                                 0.9 + 0.1 * (k % 3), flip=k % 2 == 0))
-    decor.append(sprite_obj(ids, "EarthHeap_0", art["heap"], (13.0, floor_y(LOWER[0], 13.0) - 0.1), bg, 22, 1.1))
+    decor.append(sprite_obj(ids, "EarthHeap_0", art["heap"], (13.0, floor_y(LOWER[0], 13.0) - 0.1), bg, 22, 1.5))
     decor.append(sprite_obj(ids, "EarthHeap_1", art["heap"], (28.0, meadow_y(28.0) - 0.05), bg, 22, 0.9))
+    decor.append(sprite_obj(ids, "EarthHeap_2", art["heap"], (66.5, floor_y(UPPER[0], 66.5) - 0.1), bg, 22, 1.0))
+    decor.append(sprite_obj(ids, "Oak", "art/forest/tree_oak", (OAK_X, meadow_y(OAK_X) - 0.15), bg, 28, 0.85))
     meadow = []
     for k, x in enumerate([3.0, 12.0, 21.5, 24.0, 30.0, 35.0, 45.5, 50.0, 64.0, 67.0, 71.0, 74.0]):
         kind = ["grass", "flowers", "fern"][k % 3]
@@ -482,22 +512,16 @@ def scenery(ids, placed, art):
 
 
 def life(ids, art):
-    """The burrows' life: the mole pottering to and fro in its hall, earthworms winding through
-    the earth on loop paths, and drops falling from the roofs, each with its plip."""
+    """The burrows' life: earthworms winding through the earth on loop paths, drops falling from
+    the roofs, each with its plip, and over the meadow a bird looping and a butterfly."""
     bg = "Background"
     out = []
-    mole = {"id": ids(), "name": "MoleBody", "components": [
-        life_kit.sprite_component(art["mole"], bg, 24),
-        {"type": "FloatingAnimation", "xFrequency": 0.0, "xAmplitude": 0.0, "yFrequency": 1.3, "yAmplitude": 0.03}]}
-    moleg, _ = mf.life_scene.mover(ids, "Mole", (12.0, floor_y(LOWER[0], 12.0) - 0.05),
-                                   [(0, 0), (-1.5, -0.2), (-3.0, -0.3), (-4.2, -0.3)], "PingPong", mole,
-                                   speed=0.5, moveOnAwake=True)
-    out.append(moleg)
-    worms = [((22.0, 5.0), [(-2, 0), (-1, 0.7), (0.6, 0.4), (2, -0.3), (0.8, -0.9), (-1, -0.6)]),
-             ((36.0, 9.5), [(-2.5, 0), (-1, 0.6), (1, 0.2), (2.5, -0.5), (0.5, -0.8), (-1.5, -0.6)]),
-             ((8.0, 9.0), [(-2, 0.2), (0, 0.8), (2, 0.3), (1, -0.6), (-1, -0.5)]),
+    # clear of the chambers, the oak's roots and the earthworm that is pressed
+    worms = [((20.5, 8.0), [(-2, 0), (-1, 0.7), (0.6, 0.4), (2, -0.3), (0.8, -0.9), (-1, -0.6)]),
+             ((30.0, 10.0), [(-2.5, 0), (-1, 0.6), (1, 0.2), (2.5, -0.5), (0.5, -0.8), (-1.5, -0.6)]),
+             ((11.0, 9.0), [(-2, 0.2), (0, 0.8), (2, 0.3), (1, -0.6), (-1, -0.5)]),
              ((68.0, 7.5), [(-2, 0), (0, 0.6), (2, 0), (0.5, -0.7), (-1.2, -0.5)]),
-             ((48.0, 8.0), [(-1.5, 0), (0, 0.7), (1.5, 0.1), (0, -0.6)])]
+             ((51.0, 7.5), [(-1.5, 0), (0, 0.7), (1.5, 0.1), (0, -0.6)])]
     for k, (origin, points) in enumerate(worms):
         body = {"id": ids(), "name": f"WormBody_{k}", "components": [life_kit.sprite_component(art["worm"], bg, 12)]}
         g, _ = mf.life_scene.mover(ids, f"Earthworm_{k}", origin, points, "Repeat", body, closed=True,
@@ -514,7 +538,45 @@ def life(ids, art):
         g, _ = mf.life_scene.mover(ids, f"Drip_{k}", (x, roof), [(0, 0), (0, -fall / 2), (0, -fall)], "Repeat", drop,
                                    speed=fall / 2.5, moveOnAwake=True)
         out.append(g)
+    out.append(mf.life_scene.bird(ids, (40.0, 21.5), [(-7, 0), (-3, 1.0), (3, 1.4), (8, 0.7), (10, -0.4), (6, -1.0),
+                                                     (0, -0.7), (-4, -1.0), (-8.5, -0.5)]))
+    out.append(mf.life_scene.butterfly(ids, (55.0, meadow_y(55.0) + 1.6), [(-3, 0), (-2, 0.9), (-1, -0.1), (0, 0.8),
+                                                                             (1, -0.2), (2, 0.9), (3, 0.1)]))
     return group(ids, "Life", out)
+
+
+def creatures(ids, stops):
+    """The tap objects, each where it lives and clear of the floors' sand: the mole on its heap
+    in its hall, an earthworm in the earth above it, the badger in its sett, the cicada's young
+    in its cell on a root, the truffle among the oak's roots, a woodlouse on a heap in the top
+    hall, and on the meadow the rabbit by its burrow and the fox cub near the burrow mouth.
+    Each card's place is the waypoint nearest below its subject. The woodlouse has no card,
+    so neither lens mark nor place."""
+    top = UPPER[0]
+    places = [
+        (burrow_creatures.mole, (13.0, floor_y(LOWER[0], 13.0) + 0.8), 24),
+        (burrow_creatures.earthworm, (6.0, 6.4), 24),
+        (burrow_creatures.badger, (23.3, SETT_FLOOR), 24),
+        (burrow_creatures.cicada, (35.2, CELL_FLOOR + 0.05), 24),
+        (burrow_creatures.truffle, (45.3, 8.3), 24),
+        (burrow_creatures.woodlouse, (66.5, floor_y(top, 66.5) + 0.6), 24),
+        (burrow_creatures.rabbit, (64.4, meadow_y(64.4) + 0.3), 32),
+        (burrow_creatures.fox, (72.4, meadow_y(72.4) + 0.3), 32),
+    ]
+    out = []
+    for build, pos, order in places:
+        design = build()
+        creature_kit.write_creature(design)
+        below = min((p for p in stops if p[1] <= pos[1] + 0.1), key=lambda p: abs(p[0] - pos[0]) + 0.5 * (pos[1] - p[1]))
+        entry = creature_kit.tap_creature(ids, design, pos, "Background", order, below)
+        if not design["tab"]:
+            entry["children"] = [c for c in entry["children"] if "components" not in c
+                                 or not any(k["type"] in ("LensMarker", "IndexCharacterPlacement") for k in c["components"])]
+            trigger = next(k for k in entry["components"] if k["type"] == "AnimationTrigger")
+            trigger["hoverLens"] = False
+            del trigger["tab"]
+        out.append(entry)
+    return group(ids, "Creatures", out)
 
 
 def music(ids):
@@ -543,14 +605,16 @@ def scene():
         music(ids),
     ]
     objects.append(mf.camera_areas(ids, AREAS))
+    network = waypoints(ids)
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
-                    "children": waypoints(ids)})
+                    "children": network})
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": MOUSE_LAYER,
                     "position": at(START)})
     objects.append(scenery(ids, placed, art))
     objects.append(posture_sensors(ids))
     objects.append(lift(ids, art))
     objects.append(life(ids, art))
+    objects.append(creatures(ids, [tuple(w["position"][:2]) for w in network]))
     gui = next(o for o in objects if o["name"] == "GUI Camera")
     mf.lens_and_tab_holder(ids, gui)
     mf.anchor_lens(ids, gui)
