@@ -1,8 +1,9 @@
 // Underground frame: boots the game headless (software drawing at 1280 x 720) in the
 // underground, walks the mouse to a place and lets the view settle, then times single
 // frames there: the mole's hall at the start, the root hall, the lift hall, the top hall
-// (reached by the lift) and riding the lift (a trip starts again whenever one ends, so
-// every timed frame moves the cabin, the pulleys and the camera). Reports the thread's
+// (reached by the lift), riding the lift (a trip starts again whenever one ends, so
+// every timed frame moves the cabin, the pulleys and the camera) and the meadow over the
+// burrows, where the rabbit, the fox cub, a bird and a butterfly are. Reports the thread's
 // CPU time per frame for update and render, as bench_forest_frame does, and the peak RSS.
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ namespace {
 
 using forestbench::FrameMarks;
 
-enum View { kStart, kRootHall, kLiftHall, kTopHall, kRiding };
+enum View { kStart, kRootHall, kLiftHall, kTopHall, kRiding, kMeadow };
 
 /// Sends the mouse to `goal` and steps until it has arrived (or a trip it started has ended).
 void Walk(engine::World& world, engine::Vector2 goal, float dt) {
@@ -40,6 +41,7 @@ void GoTo(engine::World& world, int view, float dt) {
   if (view >= kLiftHall) Walk(world, lowerWay[2], dt), Walk(world, lowerWay[3], dt);
   if (view >= kTopHall) Walk(world, {57, 0}, dt), Walk(world, {66, 12.3f}, dt);
   if (view == kRiding) Walk(world, {58, 12}, dt);
+  if (view == kMeadow) Walk(world, {76, 14.9f}, dt), Walk(world, {68, 17.3f}, dt);
   for (int frame = 0; frame < 120; ++frame) world.Step(dt);  // the enter transition, the camera easing
 }
 
@@ -68,7 +70,7 @@ void BM_UndergroundFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UndergroundFrame)
     ->ArgName("view")
-    ->DenseRange(kStart, kRiding)
+    ->DenseRange(kStart, kMeadow)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
