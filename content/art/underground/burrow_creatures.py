@@ -57,13 +57,13 @@ def mole():
         fingers = "".join(line(f"M{x + dx} -14 l{dx // 2} 14", LINE, 6) for dx in (-22, -8, 6, 20))
         return s(f'ellipse cx="{x}" cy="-22" rx="34" ry="24"', "#f0a0a8") + fingers
     clods = "".join(s(f'ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.8:.0f}"', "#9a6a44", 6)
-                    for x, y, r in ((150, -120, 16), (190, -80, 12), (120, -170, 11), (210, -140, 14)))
+                    for x, y, r in ((150, -120, 26), (196, -84, 20), (118, -172, 18), (212, -144, 22)))
     parts = [
         Part("MoleHandBack", "", hand(-70), (-110, -52, -30, 6), (-70, -40)),
         Part("MoleBody", "", body, (-165, -165, 115, 5), (-10, -40)),
         Part("MoleHead", "MoleBody", head, (-10, -160, 190, -36), (20, -80)),
         Part("MoleHandFront", "", hand(70), (30, -52, 110, 6), (70, -40)),
-        Part("MoleClods", "", clods, (100, -190, 230, -60), (150, -90), active=False),
+        Part("MoleClods", "", clods, (88, -196, 240, -58), (150, -90), active=False),
     ]
     c = Burrower("Mole", "mole", 200, parts, art_scale=1.5)
     length = 1.8
