@@ -182,7 +182,7 @@ def cicada():
         Part("CicadaClawLeft", "CicadaBody", claw(-1), (-108, -196, -30, -102), (-40, -118)),
         Part("CicadaClawRight", "CicadaBody", claw(1), (30, -196, 108, -102), (40, -118)),
     ]
-    c = Burrower("Cicada", "cicada", 200, parts, art_scale=1.1)
+    c = Burrower("Cicada", "cicada", 200, parts, art_scale=1.5)
     by = c.local("CicadaBody")[1]
     length = 2.0
     click = clip(length, [

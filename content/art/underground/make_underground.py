@@ -84,15 +84,15 @@ SKY = "#bfe6f5"
 
 # Side chambers (centre, radii) and where their dwellers stand: the badger's sett above the
 # worm tunnel and the cicada's cell on a root above the root hall.
-CHAMBERS = [(23.5, 4.85, 2.8, 1.6), (35.2, 7.8, 1.0, 1.25)]
-SETT_FLOOR, CELL_FLOOR = 4.85 - 1.6 * 0.62, 7.8 - 1.25 * 0.62
+CHAMBERS = [(23.5, 4.85, 2.8, 1.6), (35.2, 7.9, 1.3, 1.6)]
+SETT_FLOOR, CELL_FLOOR = 4.85 - 1.6 * 0.62, 7.9 - 1.6 * 0.62
 # The meadow's oak (its crown in the sky) reaches down to the truffle with these roots; the
 # cicada's root comes down from the grass.
 OAK_X = 46.0
 OAK_ROOTS = [[(46.0, 16.8), (45.6, 14.5), (45.9, 12.2), (45.0, 10.4), (44.7, 9.0)],
              [(46.2, 16.8), (47.0, 14.8), (46.6, 12.6), (46.4, 10.5), (46.0, 9.1)],
              [(45.8, 16.9), (44.2, 15.6), (43.0, 14.8), (42.0, 13.2)],
-             [(35.0, 16.9), (35.3, 13.5), (35.0, 10.2), (35.2, 8.4)]]
+             [(35.0, 16.9), (35.3, 13.5), (35.0, 10.8), (35.2, 9.3)]]
 HOLES = [(62.6, 0.45)]   # the rabbit's burrow
 
 
