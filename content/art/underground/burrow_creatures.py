@@ -96,7 +96,7 @@ def earthworm():
     rings = "".join(line(f"M{x} -18 L{x} 18", "#c96f6c", 4) for x in range(-70, 0, 18))
     tail = seg(-100, 10, "#e58f8a") + rings
     front = (seg(-20, 90, "#e58f8a") + s('rect x="14" y="-24" width="28" height="48" rx="12"', "#d4746f", 6)
-             + eye(74, -6, 5) + line("M82 8 C78 12 72 12 68 9", LINE, 4))
+             + line("M84 6 C80 12 72 12 68 8", LINE, 4))  # no eyes: earthworms have none
     hole = (s('ellipse cx="-110" cy="0" rx="40" ry="34"', "#5a3a26", 8)
             + s('ellipse cx="110" cy="0" rx="40" ry="34"', "#5a3a26", 8))
     parts = [
