@@ -41,6 +41,16 @@ def show(c, part, keys):
     return track(c, part, "active", keys, "Constant")
 
 
+def lid(x, y, r, fur):
+    """A closed eye drawn over an open one: shown for a blink."""
+    return s(f'circle cx="{x}" cy="{y}" r="{r + 3}"', fur, 0) + line(f"M{x - r} {y} C{x - r / 2} {y + r / 2} {x + r / 2} {y + r / 2} {x + r} {y}", LINE, 4)
+
+
+def blink(c, part, period, at):
+    """Idle keys of a blink: the lid shown for a moment once a loop."""
+    return show(c, part, [(0, 0), (at, 1), (at + 0.14, 0), (period, 0)])
+
+
 # --- mole: digs with its big pink hands, earth flies, then it sniffs the air -----------------
 
 def mole():
@@ -144,6 +154,7 @@ def badger():
         Part("BadgerBody", "", body, (-215, -165, 130, -10), (-20, -30)),
         Part("BadgerHead", "BadgerBody", head, (50, -160, 250, -34), (80, -80)),
         Part("BadgerMouth", "BadgerHead", mouth, (168, -58, 234, -16), (190, -44), active=False),
+        Part("BadgerLid", "BadgerHead", lid(140, -98, 8, "#6a6464"), (126, -112, 154, -84), (140, -98), active=False),
         Part("BadgerLegFront", "", leg(70), (44, -56, 96, 12), (70, -40)),
     ]
     c = Burrower("Badger", "badger", 200, parts, art_scale=1.6)
@@ -152,11 +163,12 @@ def badger():
         track(c, "BadgerHead", "localEulerAngles.z", [(0, 0), (0.35, 24), (1.3, 24), (1.4, 20), (1.5, 24), (1.75, 0)]),
         track(c, "BadgerBody", "localEulerAngles.z", [(0, 0), (0.35, 6), (1.3, 6), (1.7, 0)]),
         show(c, "BadgerMouth", [(0, 0), (0.45, 1), (0.7, 0), (0.85, 1), (1.2, 0)]),
+        show(c, "BadgerLid", [(0, 0)]),
         track(c, "BadgerBody", "localScale.y", [(0, 1), (0.45, 1.05), (0.6, 1), (0.85, 1.05), (1.0, 1)]),
     ])
     idle = clip(3.2, rest_tracks(c, [("BadgerBody", "localEulerAngles.z"), ("BadgerMouth", "active")]) + [
         track(c, "BadgerHead", "localEulerAngles.z", [(0, 0), (0.4, -8), (0.6, -4), (0.8, -8), (1.2, 0), (3.2, 0)]),
-        breathe(c, "BadgerBody", 3.2)], loop=True)
+        breathe(c, "BadgerBody", 3.2), blink(c, "BadgerLid", 3.2, 2.4)], loop=True)
     return design(c, click, idle, length, "grunt", "badger")
 
 
@@ -285,6 +297,7 @@ def rabbit():
         Part("RabbitBody", "", body, (-140, -142, 76, 0), (-20, -20)),
         Part("RabbitEars", "RabbitBody", ears, (12, -300, 136, -140), (60, -150)),
         Part("RabbitHead", "RabbitBody", head, (10, -172, 136, -68), (60, -110)),
+        Part("RabbitLid", "RabbitHead", lid(92, -130, 8, "#c4a686"), (78, -144, 106, -116), (92, -130), active=False),
     ]
     c = Burrower("Rabbit", "rabbit", 200, parts, art_scale=1.5)
     by = c.local("RabbitBody")[1]
@@ -296,12 +309,13 @@ def rabbit():
                                                     (0.95, by)]),
         track(c, "RabbitBody", "localEulerAngles.z", [(0, 0), (0.35, 0), (0.55, 10), (0.75, 0)]),
         track(c, "RabbitFoot", "localEulerAngles.z", [(0, 0), (1.05, 0), (1.12, 25), (1.2, 0), (1.28, 25), (1.36, 0)]),
+        show(c, "RabbitLid", [(0, 0)]),
     ])
     idle = clip(2.8, rest_tracks(c, [("RabbitBody", "localPosition.y"), ("RabbitBody", "localEulerAngles.z"),
                                      ("RabbitFoot", "localEulerAngles.z"), ("RabbitEars", "localScale.y")]) + [
         track(c, "RabbitHead", "localScale.y", [(0, 1), (0.1, 1.03), (0.2, 1), (0.3, 1.03), (0.4, 1), (2.8, 1)]),
         track(c, "RabbitEars", "localEulerAngles.z", [(0, 0), (1.4, -5), (2.8, 0)]),
-        breathe(c, "RabbitBody", 2.8)], loop=True)
+        breathe(c, "RabbitBody", 2.8), blink(c, "RabbitLid", 2.8, 1.9)], loop=True)
     return design(c, click, idle, length, "thump", "rabbit")
 
 
@@ -324,6 +338,7 @@ def fox():
         Part("FoxBody", "", body, (-88, -126, 88, 10), (0, -30)),
         Part("FoxHead", "FoxBody", head, (-10, -248, 194, -80), (50, -110)),
         Part("FoxMouth", "FoxHead", mouth, (110, -116, 186, -70), (140, -100), active=False),
+        Part("FoxLid", "FoxHead", lid(86, -160, 9, "#e8843a"), (71, -175, 101, -145), (86, -160), active=False),
     ]
     c = Burrower("Fox", "fox", 200, parts, art_scale=1.6)
     length = 1.8
@@ -333,11 +348,12 @@ def fox():
         track(c, "FoxHead", "localEulerAngles.z", [(0, 0), (0.3, 18), (0.5, 22), (0.7, 18), (0.9, 22), (1.5, 0)]),
         show(c, "FoxMouth", [(0, 0), (0.35, 1), (0.55, 0), (0.7, 1), (0.95, 0)]),
         track(c, "FoxTail", "localEulerAngles.z", wag),
+        show(c, "FoxLid", [(0, 0)]),
     ])
     idle = clip(3.0, rest_tracks(c, [("FoxMouth", "active")]) + [
         track(c, "FoxTail", "localEulerAngles.z", [(0, 0), (1.5, 8), (3.0, 0)]),
         track(c, "FoxHead", "localEulerAngles.z", [(0, 0), (1.2, -5), (2.2, 3), (3.0, 0)]),
-        breathe(c, "FoxBody", 3.0)], loop=True)
+        breathe(c, "FoxBody", 3.0), blink(c, "FoxLid", 3.0, 2.2)], loop=True)
     return design(c, click, idle, length, "yip", "fox")
 
 
