@@ -14,6 +14,9 @@ from creature_kit import LINE, Creature, Part, clip, rest_tracks, track  # noqa:
 from creature_drawings import eye, line, one_shot, s  # noqa: E402
 
 
+GEN = "by content/art/underground/make_underground.py (creature drawings in burrow_creatures.py)"
+
+
 class Burrower(Creature):
     ART_DIR = os.path.join(HERE, "creatures")
     SPRITE_ROOT = "art/underground/creatures"
@@ -28,8 +31,10 @@ def design(c, click, idle, length, sound, tab, skip=()):
     x0, y0 = min(p.box[0] for p in shown) / c.ppu, -max(p.box[3] for p in shown) / c.ppu
     x1, y1 = max(p.box[2] for p in shown) / c.ppu, -min(p.box[1] for p in shown) / c.ppu
     collider = ((round(x1 - x0, 3), round(y1 - y0, 3)), (round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3)))
-    return {"creature": c, "clips": {"Click": click, "Idle": idle},
-            "controller": one_shot(c.name, "Click", "Idle", length, root=Burrower.ANIM_ROOT),
+    controller = one_shot(c.name, "Click", "Idle", length, root=Burrower.ANIM_ROOT)
+    for doc in (click, idle, controller):
+        doc["_generated"] = GEN
+    return {"creature": c, "clips": {"Click": click, "Idle": idle}, "controller": controller,
             "collider": collider, "marker": (round(x1 - 0.15, 3), round(y1 + 0.1, 3)), "sound": sound, "tab": tab}
 
 
