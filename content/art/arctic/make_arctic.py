@@ -432,7 +432,7 @@ def scenery(ids, placed):
 def floes(ids, walrus):
     """The floes bob on the water; the walrus lies on the widest one and bobs with it."""
     out = []
-    for k, (x, w) in enumerate([(18.5, 2.6), (30.5, 3.4), (35.8, 1.8), (45.0, 3.0), (51.5, 2.0)]):
+    for k, (x, w) in enumerate([(18.5, 2.6), (30.5, 5.2), (36.2, 1.8), (45.0, 3.0), (51.5, 2.0)]):
         art = floe(k, w)
         out.append({"id": ids(), "name": f"Floe_{k}", "position": [x, 0.0, 0], "components": [
             {"type": "FloatingAnimation", "xFrequency": 0.13 + 0.03 * k, "xAmplitude": 0.12,
@@ -498,18 +498,18 @@ import arctic_creatures  # noqa: E402
 
 creature_kit = forest.creature_kit
 # builder, root position, sorting order, the place in the water where the index puts the mouse.
-# The puffin stands on the pier and the tern on its last post; the walrus lies on a floe (placed
+# The puffin and the tern stand on the pier; the walrus lies on a floe (placed
 # with it, see floes()); the rest live under water: the cod by the first rock, the snow crab on
 # the seabed, the beluga in open water, the sea star on the second rock, the kelp by the shelf.
-PIER_TOP, POST_TOP = 1.15, 2.0
-WALRUS_FLOE, WALRUS_ON_FLOE = 1, (0.1, 0.44)
+PIER_TOP = 1.15
+WALRUS_FLOE, WALRUS_ON_FLOE = 1, (0.6, 0.44)
 PLACES = {
     "Puffin": ((4.3, PIER_TOP), 26, (5.2, -1.2)),
-    "Tern": ((12.72, POST_TOP), 26, (12.0, -1.2)),
-    "Walrus": (WALRUS_ON_FLOE, 43, (-1.4, -1.6)),  # relative to its floe
+    "Tern": ((9.4, PIER_TOP), 26, (10.0, -1.2)),
+    "Walrus": (WALRUS_ON_FLOE, 43, (-1.4, -1.7)),  # relative to its floe
     "Cod": ((26.6, -8.8), 36, (24.8, -9.0)),
     "SnowCrab": ((31.2, seabed_y(31.2) + 0.05), 35, (29.6, seabed_y(29.6) + 1.2)),
-    "Beluga": ((36.8, -4.6), 35, (33.6, -5.4)),
+    "Beluga": ((36.8, -4.6), 35, (32.4, -5.6)),
     "SeaStar": ((40.05, seabed_y(40.05) + 0.42), 35, None),
     "Kelp": ((46.6, seabed_y(46.6) - 0.05), 34, (45.0, -8.0)),
 }

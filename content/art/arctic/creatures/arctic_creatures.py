@@ -5,6 +5,7 @@ east; `CARD_ART` gives the drawings the cards reuse.
 """
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -17,10 +18,18 @@ ANIM_ROOT = "Animations/Arctic"
 
 
 class ArcticCreature(Creature):
+    """A creature of the bay. Big animals are drawn at the small ones' size and scaled up; their
+    outlines are thinned by the same factor so every line keeps the forest's weight."""
     ART_DIR = HERE
     SPRITE_ROOT = "art/arctic/creatures"
     ANIM_ROOT = ANIM_ROOT
     SOUND_ROOT = "sound/arctic/creatures"
+
+    def __init__(self, name, folder, ppu, parts, art_scale=1.0):
+        thin = [q._replace(svg=re.sub(r'stroke-width="([\d.]+)"',
+                                      lambda m: f'stroke-width="{float(m.group(1)) / art_scale:.2f}"', q.svg))
+                for q in parts]
+        super().__init__(name, folder, ppu, thin, art_scale)
 
 
 def P(name, parent, svg, box, pivot, active=True, at=None):
@@ -85,7 +94,7 @@ def walrus_parts():
 
 
 def walrus():
-    c = ArcticCreature("Walrus", "walrus", 200, walrus_parts(), art_scale=1.0)
+    c = ArcticCreature("Walrus", "walrus", 200, walrus_parts(), art_scale=1.7)
     length = 1.8
     click = clip(length, [
         track(c, "WalrusHead", "localEulerAngles.z", [(0, 0), (0.35, 28), (1.3, 28), (1.6, 0)]),
@@ -124,7 +133,7 @@ def puffin_parts():
 
 
 def puffin():
-    c = ArcticCreature("Puffin", "puffin", 200, puffin_parts(), art_scale=1.0)
+    c = ArcticCreature("Puffin", "puffin", 200, puffin_parts(), art_scale=1.3)
     length = 1.6
     click = clip(length, [
         track(c, "PuffinWing", "localEulerAngles.z", [(0, 0), (0.1, -70), (0.2, -10), (0.3, -70), (0.4, -10),
@@ -164,7 +173,7 @@ def tern_parts():
 
 
 def tern():
-    c = ArcticCreature("Tern", "tern", 200, tern_parts(), art_scale=1.1)
+    c = ArcticCreature("Tern", "tern", 200, tern_parts(), art_scale=1.3)
     length = 1.5
     click = clip(length, [
         track(c, "TernWing", "active", [(0, 1), (0.1, 0), (1.2, 1)], "Constant"),
@@ -203,7 +212,7 @@ def beluga_parts():
 
 
 def beluga():
-    c = ArcticCreature("Beluga", "beluga", 200, beluga_parts(), art_scale=1.1)
+    c = ArcticCreature("Beluga", "beluga", 200, beluga_parts(), art_scale=1.7)
     by = c.local("BelugaBubbles")[1]
     length = 2.0
     click = clip(length, [
@@ -244,7 +253,7 @@ def cod_parts():
 
 
 def cod():
-    c = ArcticCreature("Cod", "cod", 200, cod_parts(), art_scale=1.2)
+    c = ArcticCreature("Cod", "cod", 200, cod_parts(), art_scale=1.3)
     bx = c.local("CodBody")[0]
     tx = c.local("CodTail")[0]
     length = 1.6
@@ -288,7 +297,7 @@ def crab_parts():
 
 
 def crab():
-    c = ArcticCreature("SnowCrab", "snow_crab", 200, crab_parts(), art_scale=1.0)
+    c = ArcticCreature("SnowCrab", "snow_crab", 200, crab_parts(), art_scale=1.3)
     length = 1.8
     side = [(0, 0), (0.5, 0), (0.8, 0.45), (1.1, 0.45), (1.5, 0)]
     bx = c.local("CrabBody")[0]
@@ -333,7 +342,7 @@ def kelp_parts():
 
 
 def kelp():
-    c = ArcticCreature("Kelp", "kelp", 200, kelp_parts(), art_scale=1.0)
+    c = ArcticCreature("Kelp", "kelp", 200, kelp_parts(), art_scale=1.25)
     by = c.local("KelpBubbles")[1]
     length = 2.2
     wave = [(0, 0), (0.4, 1), (0.9, -1), (1.4, 1), (1.9, 0)]
