@@ -10,7 +10,7 @@ import arctic_creatures as ac
 
 LINE = ac.cd.LINE
 TABS = os.path.normpath(os.path.join(ac.HERE, "..", "..", "tabs"))
-BIG_W, BIG_H = 520, 620
+BIG_W, BIG_H = 520, 620  # the largest big picture
 WATER, DEEP, ICE, SAND, SKY = "#9fd8ee", "#4f9cc4", "#f5fcff", "#d9cfa8", "#dff2fa"
 
 
@@ -47,48 +47,53 @@ def snowflake(cx, cy, r, colour="#ffffff"):
     return arms
 
 
-def big(design, ground):
-    """The creature at rest, scaled to fit the big picture, standing on `ground` (an SVG in
-    picture pixels drawn under it, its top at the picture's y `top`)."""
+def big(design, ground, below=130):
+    """The creature at rest, as large as the big picture allows, on its ground: `ground(top)`
+    draws what it stands on with its top at picture y `top` (or, for a swimmer, `ground(None,
+    height)` the water around it). The picture is only as tall as what it shows, so a long
+    animal is not lost in empty paper."""
     creature = design["creature"]
-    body, top = ground
     parts = [q for q in creature.parts if q.active or q.name in ac.CARD_SHOW.get(creature.name, ())]
     x0 = min(q.box[0] for q in parts)
     x1 = max(q.box[2] for q in parts)
     y0 = min(q.box[1] for q in parts)
     y1 = max(q.box[3] for q in parts)
-    k = min((BIG_W - 40) / (x1 - x0), (top - 30) / -y0 if top else (BIG_H - 80) / (y1 - y0), 1.15)
+    standing = ground is not water_ground
+    room = BIG_H - 40 - (below if standing else 80)
+    k = min((BIG_W - 40) / (x1 - x0), room / (-y0 if standing else y1 - y0), 1.15)
     dx = BIG_W / 2 - k * (x0 + x1) / 2
-    dy = top if top else BIG_H / 2 - k * (y0 + y1) / 2
+    if standing:
+        top = round(k * -y0 + 40)
+        height, body, dy = top + below, ground(top), top
+    else:
+        height = round(k * (y1 - y0) + 120)
+        body, dy = ground(height), height / 2 - k * (y0 + y1) / 2
     art = "".join(q.svg for q in parts)
-    return svg(BIG_W, BIG_H, f'{body}<g transform="translate({dx:.1f} {dy:.1f}) scale({k:.3f})">{art}</g>')
+    return svg(BIG_W, height, f'{body}<g transform="translate({dx:.1f} {dy:.1f}) scale({k:.3f})">{art}</g>')
 
 
-def floe_ground(top=430):
+def floe_ground(top):
     return (p(f"M10 {top + 40} L40 {top} L480 {top - 6} L512 {top + 30} L470 {top + 110} L60 {top + 118} Z", ICE)
-            + p(f"M30 {top + 46} L490 {top + 40}", "none", 4, ' stroke-opacity="0.3"')), top
+            + p(f"M30 {top + 46} L490 {top + 40}", "none", 4, ' stroke-opacity="0.3"'))
 
 
-def water_ground(top):
-    """Open water around a swimmer: a soft round patch of sea behind it."""
-    return (f'<ellipse cx="260" cy="{top}" rx="250" ry="200" fill="{WATER}" opacity="0.8"/>'
-            + "".join(c(x, y, r, "#eefaff", 4, ' fill-opacity="0.6"') for x, y, r in ((80, 160, 12), (110, 120, 8),
-                                                                                       (430, 420, 10)))), None
+def water_ground(height):
+    """Open water around a swimmer: a soft round patch of sea behind it, a few bubbles."""
+    h = height
+    return (f'<ellipse cx="260" cy="{h / 2}" rx="256" ry="{h / 2 - 4}" fill="{WATER}" opacity="0.8"/>'
+            + "".join(c(x, y * h, r, "#eefaff", 4, ' fill-opacity="0.6"') for x, y, r in ((80, 0.25, 12), (110, 0.15, 8),
+                                                                                           (430, 0.8, 10))))
 
 
-def sand_ground(top=500):
+def sand_ground(top):
     return (p(f"M0 {top + 20} C120 {top - 10} 400 {top - 10} 520 {top + 20} L520 {top + 90} L0 {top + 90} Z", SAND)
-            + "".join(f'<ellipse cx="{x}" cy="{top + 40}" rx="14" ry="8" fill="#b9ae88"/>' for x in (90, 300, 440))), top
+            + "".join(f'<ellipse cx="{x}" cy="{top + 40}" rx="14" ry="8" fill="#b9ae88"/>' for x in (90, 300, 440)))
 
 
-def pier_ground(top=520):
+def pier_ground(top):
     return (p(f"M0 {top} L520 {top} L520 {top + 30} L0 {top + 30} Z", "#b5764a")
             + p(f"M60 {top + 30} L60 {top + 100} L84 {top + 100} L84 {top + 30} Z M420 {top + 30} L420 {top + 100} "
-                f"L444 {top + 100} L444 {top + 30} Z", "#8a5a3a")), top
-
-
-def kelp_ground():
-    return sand_ground(580)
+                f"L444 {top + 100} L444 {top + 30} Z", "#8a5a3a"))
 
 
 SMALL = {
@@ -131,10 +136,10 @@ CARDS = {
     "walrus": (ac.walrus, floe_ground, ("clams", "cold")),
     "puffin": (ac.puffin, pier_ground, ("fish", "burrow")),
     "tern": (ac.tern, pier_ground, ("journey", "dive")),
-    "beluga": (ac.beluga, lambda: water_ground(320), ("song", "under_ice")),
-    "cod": (ac.cod, lambda: water_ground(320), ("antifreeze", "seal")),
+    "beluga": (ac.beluga, water_ground, ("song", "under_ice")),
+    "cod": (ac.cod, water_ground, ("antifreeze", "seal")),
     "crab": (ac.crab, sand_ground, ("claw", "moult")),
-    "kelp": (ac.kelp, kelp_ground, ("sunlight", "shelter")),
+    "kelp": (ac.kelp, sand_ground, ("sunlight", "shelter")),
 }
 SIDE = json.dumps({"pivot": [0.5, 0.5], "pixelsPerUnit": 100}) + "\n"
 
@@ -143,7 +148,7 @@ def write_cards():
     for link, (build, ground, smalls) in CARDS.items():
         folder = os.path.join(TABS, link)
         os.makedirs(folder, exist_ok=True)
-        files = {link: big(build(), ground()), smalls[0]: SMALL[smalls[0]], smalls[1]: SMALL[smalls[1]]}
+        files = {link: big(build(), ground), smalls[0]: SMALL[smalls[0]], smalls[1]: SMALL[smalls[1]]}
         for name, text in files.items():
             with open(os.path.join(folder, name + ".svg"), "w") as f:
                 f.write(text)
