@@ -6,10 +6,12 @@
 // the bay's real water polygon. BM_ArcticSwim swims the mouse through the whole bay, past
 // every creature, for a minute of frames and reports the mean and 99th percentile of update
 // and render per frame. BM_MenuToArctic times a level button's load of the bay from the menu
-// until the last fade has ended: extra_s is the game time beyond the authored fades.
+// until the last fade has ended: extra_s is the game time beyond the authored fades, load_wall_s
+// the wall time the load took.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <numeric>
 #include <string>
@@ -125,7 +127,7 @@ BENCHMARK(BM_ArcticSwim)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MenuToArctic(benchmark::State& state) {
   constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
-  double extra = 0;
+  double extra = 0, wall = 0;
   for (auto _ : state) {
     nibblet::GameApp app(forestbench::SceneOptions("menu", "nibblet-bench-arctic-frame"));
     if (!forestbench::Boot(app, state)) return;
@@ -133,6 +135,7 @@ void BM_MenuToArctic(benchmark::State& state) {
     for (int i = 0; i < 600 && world.GetSceneManager().GetActiveSceneName() != "menu"; ++i) app.RunFrame();
     for (int i = 0; i < 5; ++i) app.RunFrame();  // the menu's first frames
     const double gameStart = world.GetTime().time + world.GetTime().deltaTime;
+    const auto wallStart = std::chrono::steady_clock::now();
     game::UIController::LoadLevel(world, "arctic");
     bool done = false;
     for (int i = 0; i < 2000 && !done; ++i) {
@@ -145,8 +148,10 @@ void BM_MenuToArctic(benchmark::State& state) {
       return;
     }
     extra += world.GetTime().time + world.GetTime().deltaTime - gameStart - kAuthoredTransition;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   }
   state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  state.counters["load_wall_s"] = wall / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuToArctic)->Unit(benchmark::kMillisecond)->Iterations(3);
 
