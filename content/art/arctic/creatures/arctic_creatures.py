@@ -82,13 +82,13 @@ def walrus_parts():
                       for x, y in ((50, -14), (66, -4), (84, -14), (98, -2), (58, 6), (88, 8)))
             + line("M30 -4 L-6 6 M32 6 L-4 20 M112 -4 L146 6 M110 6 L144 20", "#f4ead6", 4)
             + eye(40, -68, 10) + eye(96, -70, 10))
-    mouth = s('ellipse cx="72" cy="24" rx="22" ry="14"', "#7a3b35", 6)
+    mouth = s('ellipse cx="72" cy="26" rx="30" ry="22"', "#7a3b35", 6) + s('ellipse cx="72" cy="36" rx="16" ry="8"', "#d9736a", 0)
     lids = (s('circle cx="40" cy="-68" r="12"', WALRUS, 6) + s('circle cx="96" cy="-70" r="12"', WALRUS, 6))
     return [
         Part("WalrusBody", "", body, (-370, -200, 185, 20), (0, -20)),
         P("WalrusFlipper", "WalrusBody", flipper, (-10, -20, 100, 60), (0, -10), at=(60, -10)),
         P("WalrusHead", "WalrusBody", head, (-30, -120, 160, 130), (20, -50), at=(110, -60)),
-        P("WalrusMouth", "WalrusHead", mouth, (44, 4, 100, 44), (72, 24), False, at=(110, -60)),
+        P("WalrusMouth", "WalrusHead", mouth, (38, 0, 106, 52), (72, 26), False, at=(110, -60)),
         P("WalrusLids", "WalrusHead", lids, (22, -88, 116, -50), (68, -69), False, at=(110, -60)),
     ]
 
@@ -201,13 +201,14 @@ def beluga_parts():
     melon = s('path d="M120 -78 C190 -96 250 -60 256 -10 C230 -30 180 -40 130 -40 Z"', "#f6fafb", 0)
     tail = s('path d="M0 0 C-30 -10 -60 -50 -90 -60 C-80 -30 -80 -10 -70 0 C-80 10 -80 30 -90 60 C-60 50 -30 10 0 0 Z"',
              "#e3ebee", 8)
-    bubbles = "".join(s(f'circle cx="{x}" cy="{y}" r="{r}"', "#e9f8ff", 5, ' fill-opacity="0.5"')
-                      for x, y, r in ((0, 0, 22), (24, -54, 16), (-8, -98, 12), (16, -136, 8)))
+    bubbles = "".join(s(f'circle cx="{x}" cy="{y}" r="{r}"', "#e9f8ff", 6, ' fill-opacity="0.55"')
+                      + f'<circle cx="{x - r * 0.35:.0f}" cy="{y - r * 0.35:.0f}" r="{r * 0.25:.0f}" fill="#ffffff"/>'
+                      for x, y, r in ((0, 0, 40), (40, -90, 30), (-14, -160, 22), (26, -216, 15)))
     return [
         P("BelugaTail", "", tail, (-100, -70, 10, 70), (0, 0), at=(-240, 0)),
         Part("BelugaBody", "", body, (-262, -100, 275, 110), (0, 0)),
         Part("BelugaMelon", "BelugaBody", melon, (115, -100, 262, -5), (150, -50)),
-        P("BelugaBubbles", "BelugaBody", bubbles, (-30, -152, 50, 30), (0, 0), False, at=(190, -110)),
+        P("BelugaBubbles", "BelugaBody", bubbles, (-50, -240, 80, 50), (0, 0), False, at=(190, -130)),
     ]
 
 
@@ -326,18 +327,19 @@ def kelp_parts():
 
     def blade(lean, length, fill):
         tip = lean * length
-        return s(f'path d="M0 0 C{tip * 0.4 - 30} {-length * 0.3} {tip - 20} {-length * 0.8} {tip} {-length} '
-                 f'C{tip + 30} {-length * 0.7} {tip * 0.4 + 40} {-length * 0.3} 0 0 Z"', fill, 7)
+        return (s(f'path d="M0 0 C{tip * 0.4 - 70} {-length * 0.3} {tip - 50} {-length * 0.8} {tip} {-length} '
+                  f'C{tip + 60} {-length * 0.7} {tip * 0.4 + 80} {-length * 0.3} 0 0 Z"', fill, 7)
+                + line(f"M0 0 C{tip * 0.4} {-length * 0.3} {tip * 0.8} {-length * 0.7} {tip} {-length}", "#5f7f2e", 4))
     bubbles = "".join(s(f'circle cx="{x}" cy="{y}" r="{r}"', "#e9f8ff", 5, ' fill-opacity="0.5"')
-                      for x, y, r in ((-14, 0, 16), (20, -50, 12), (-8, -100, 10), (14, -136, 7)))
+                      for x, y, r in ((-14, 0, 30), (26, -70, 24), (-10, -130, 18), (18, -180, 12)))
     base = s('path d="M-50 0 C-40 -30 40 -30 50 0 Z"', "#6a5a2e", 7)
     return [
         Part("KelpHoldfast", "", base, (-60, -35, 60, 6), (0, 0)),
         Part("KelpStipe", "", stipe, (-20, -650, 20, 8), (0, 0)),
-        P("KelpBladeLow", "KelpStipe", blade(-0.5, 260, "#7a9c3c"), (-170, -270, 40, 6), (0, 0), at=(0, -200)),
-        P("KelpBladeMid", "KelpStipe", blade(0.55, 300, "#8aab44"), (-40, -310, 200, 6), (0, 0), at=(6, -400)),
-        P("KelpBladeTop", "KelpStipe", blade(0.1, 320, "#7a9c3c"), (-60, -330, 90, 6), (0, 0), at=(0, -620)),
-        P("KelpBubbles", "KelpStipe", bubbles, (-36, -150, 38, 22), (0, 0), False, at=(30, -520)),
+        P("KelpBladeLow", "KelpStipe", blade(-0.5, 260, "#7a9c3c"), (-210, -270, 80, 6), (0, 0), at=(0, -200)),
+        P("KelpBladeMid", "KelpStipe", blade(0.55, 300, "#8aab44"), (-80, -310, 240, 6), (0, 0), at=(6, -400)),
+        P("KelpBladeTop", "KelpStipe", blade(0.1, 320, "#7a9c3c"), (-100, -330, 130, 6), (0, 0), at=(0, -620)),
+        P("KelpBubbles", "KelpStipe", bubbles, (-50, -200, 56, 36), (0, 0), False, at=(30, -520)),
     ]
 
 
