@@ -62,6 +62,11 @@ def blink(c, lids, at, period):
     return track(c, lids, "active", [(0, 0), (at, 1), (at + 0.12, 0), (period, 0)], "Constant")
 
 
+def eyes_open(c, lids):
+    """A click keeps the eyes open, even when it starts in the middle of a blink."""
+    return track(c, lids, "active", [(0, 0)], "Constant")
+
+
 # --- walrus: lies on a floe; lifts its head, shows its tusks and bellows ------------------
 
 WALRUS, WALRUS_DARK, TUSK = "#b98a6e", "#9a6e55", "#fbf3dc"
@@ -102,6 +107,7 @@ def walrus():
         track(c, "WalrusMouth", "active", [(0, 0), (0.35, 1), (1.3, 0)], "Constant"),
         track(c, "WalrusFlipper", "localEulerAngles.z", [(0, 0), (0.5, 30), (0.7, -10), (0.9, 30), (1.1, -10),
                                                          (1.4, 0)]),
+        eyes_open(c, "WalrusLids"),
     ])
     idle = clip(3.4, rest_tracks(c, [("WalrusHead", "localEulerAngles.z"), ("WalrusMouth", "active"),
                                      ("WalrusFlipper", "localEulerAngles.z")])
@@ -122,12 +128,14 @@ def puffin_parts():
             + s('path d="M44 -48 C52 -44 54 -18 48 -12 L42 -12 Z"', "#f3c64a", 0)
             + line("M48 -30 C60 -30 74 -26 84 -20", cd.LINE, 4)
             + eye(22, -38, 8) + line("M12 -42 L18 -38 M30 -38 L36 -42", "#6a6a6a", 3))
+    lid = s('circle cx="22" cy="-38" r="10"', "#e9ecef", 4) + line("M13 -37 C18 -33 26 -33 31 -37", cd.LINE, 4)
     fish = (s('path d="M50 -22 C60 -10 70 -4 76 10 C64 6 56 -2 48 -10 Z"', "#c9d7de", 5)
             + s('path d="M70 -16 C84 -10 96 0 100 14 C86 10 76 0 68 -8 Z"', "#b3c4cc", 5))
     return [
         Part("PuffinBody", "", body, (-70, -215, 75, 14), (0, -10)),
         P("PuffinWing", "PuffinBody", wing, (-55, -10, 15, 130), (0, 0), at=(-20, -150)),
         P("PuffinHead", "PuffinBody", head, (-40, -80, 95, 20), (8, -10), at=(0, -180)),
+        P("PuffinLid", "PuffinHead", lid, (10, -50, 34, -26), (22, -38), False, at=(0, -180)),
         P("PuffinFish", "PuffinHead", fish, (40, -30, 106, 20), (60, -10), False, at=(0, -180)),
     ]
 
@@ -141,11 +149,12 @@ def puffin():
         track(c, "PuffinBody", "localPosition.y", [(0, 0.05), (0.25, 0.2), (0.5, 0.05)]),
         track(c, "PuffinFish", "active", [(0, 0), (0.55, 1), (1.45, 0)], "Constant"),
         track(c, "PuffinHead", "localEulerAngles.z", [(0, 0), (0.6, 14), (1.0, -6), (1.4, 0)]),
+        eyes_open(c, "PuffinLid"),
     ])
     idle = clip(2.8, rest_tracks(c, [("PuffinWing", "localEulerAngles.z"), ("PuffinBody", "localPosition.y"),
                                      ("PuffinFish", "active")]) + [
         track(c, "PuffinHead", "localEulerAngles.z", [(0, 0), (0.8, 8), (1.2, 8), (1.8, -5), (2.8, 0)]),
-        breathe(c, "PuffinBody", 2.8, 0.03)], loop=True)
+        breathe(c, "PuffinBody", 2.8, 0.03), blink(c, "PuffinLid", 2.2, 2.8)], loop=True)
     return design(c, click, idle, length, ((0.8, 1.2), (0.05, 0.6)), (0.35, 1.25), "growl", "puffin")
 
 
@@ -160,6 +169,7 @@ def tern_parts():
     head = (s('circle cx="0" cy="0" r="30"', "#f4f6f8")
             + s('path d="M-28 -4 C-26 -30 10 -40 26 -20 C18 -14 -10 -10 -28 -4 Z"', "#2a2a30", 0)
             + eye(10, -10, 6))
+    lid = s('circle cx="10" cy="-10" r="8"', "#2a2a30", 0)
     beak_top = s('path d="M24 -6 L92 -2 L24 6 Z"', "#d8402f", 6)
     beak_low = s('path d="M24 4 L84 8 L24 12 Z"', "#c0382a", 6)
     return [
@@ -167,6 +177,7 @@ def tern_parts():
         P("TernWingOpen", "TernBody", wing_open, (-140, -190, 5, 10), (0, 0), False, at=(-10, -86)),
         Part("TernWing", "TernBody", wing_folded, (-108, -110, 60, -64), (-20, -88)),
         P("TernHead", "TernBody", head, (-36, -38, 36, 36), (0, 0), at=(70, -106)),
+        P("TernLid", "TernHead", lid, (0, -20, 20, 0), (10, -10), False, at=(70, -106)),
         P("TernBeakLow", "TernHead", beak_low, (20, -2, 90, 18), (24, 6), at=(70, -106)),
         P("TernBeak", "TernHead", beak_top, (20, -14, 98, 12), (24, 0), at=(70, -106)),
     ]
@@ -182,11 +193,12 @@ def tern():
                                                          (1.1, 0)]),
         track(c, "TernHead", "localEulerAngles.z", [(0, 0), (0.2, 25), (0.9, 25), (1.2, 0)]),
         track(c, "TernBeakLow", "localEulerAngles.z", [(0, 0), (0.25, -22), (0.45, 0), (0.6, -22), (0.8, 0)]),
+        eyes_open(c, "TernLid"),
     ])
     idle = clip(3.0, rest_tracks(c, [("TernWing", "active"), ("TernWingOpen", "active"),
                                      ("TernWingOpen", "localEulerAngles.z"), ("TernBeakLow", "localEulerAngles.z")]) + [
         track(c, "TernHead", "localEulerAngles.z", [(0, 0), (0.6, -10), (1.4, -10), (2.0, 6), (3.0, 0)]),
-        breathe(c, "TernBody", 3.0, 0.03)], loop=True)
+        breathe(c, "TernBody", 3.0, 0.03), blink(c, "TernLid", 1.7, 3.0)], loop=True)
     return design(c, click, idle, length, ((1.3, 0.8), (-0.1, 0.4)), (0.3, 0.95), "kee_arr", "tern")
 
 
@@ -198,6 +210,7 @@ def beluga_parts():
             + s('path d="M-40 40 C-20 80 10 100 40 96 C30 70 20 54 10 46 Z"', "#dfe7ea", 7)
             + line("M170 40 C200 46 226 36 240 20", cd.LINE, 6)
             + eye(170, -6, 9) + '<ellipse cx="150" cy="22" rx="16" ry="9" fill="#f2b8b8" opacity="0.6"/>')
+    lid = s('circle cx="170" cy="-6" r="11"', "#eef3f5", 4) + line("M160 -4 C166 2 174 2 180 -4", cd.LINE, 4)
     melon = s('path d="M120 -78 C190 -96 250 -60 256 -10 C230 -30 180 -40 130 -40 Z"', "#f6fafb", 0)
     tail = s('path d="M0 0 C-30 -10 -60 -50 -90 -60 C-80 -30 -80 -10 -70 0 C-80 10 -80 30 -90 60 C-60 50 -30 10 0 0 Z"',
              "#e3ebee", 8)
@@ -208,6 +221,7 @@ def beluga_parts():
         P("BelugaTail", "", tail, (-100, -70, 10, 70), (0, 0), at=(-240, 0)),
         Part("BelugaBody", "", body, (-262, -100, 275, 110), (0, 0)),
         Part("BelugaMelon", "BelugaBody", melon, (115, -100, 262, -5), (150, -50)),
+        Part("BelugaLid", "BelugaBody", lid, (156, -20, 184, 8), (170, -6), active=False),
         P("BelugaBubbles", "BelugaBody", bubbles, (-50, -240, 80, 50), (0, 0), False, at=(190, -130)),
     ]
 
@@ -225,11 +239,13 @@ def beluga():
         track(c, "BelugaBubbles", "localPosition.y", [(0, by), (0.4, by), (1.8, by + 1.2)]),
         track(c, "BelugaBubbles", "localScale.x", [(0, 0.5), (0.4, 0.5), (1.8, 1.4)]),
         track(c, "BelugaBubbles", "localScale.y", [(0, 0.5), (0.4, 0.5), (1.8, 1.4)]),
+        eyes_open(c, "BelugaLid"),
     ])
     idle = clip(4.0, rest_tracks(c, [("BelugaBody", "localEulerAngles.z"), ("BelugaMelon", "localScale.y"),
                                      ("BelugaBubbles", "active"), ("BelugaBubbles", "localPosition.y"),
                                      ("BelugaBubbles", "localScale.x"), ("BelugaBubbles", "localScale.y")]) + [
-        track(c, "BelugaTail", "localEulerAngles.z", [(0, 0), (1.0, 10), (3.0, -10), (4.0, 0)])], loop=True)
+        track(c, "BelugaTail", "localEulerAngles.z", [(0, 0), (1.0, 10), (3.0, -10), (4.0, 0)]),
+        blink(c, "BelugaLid", 3.1, 4.0)], loop=True)
     return design(c, click, idle, length, ((3.3, 1.3), (0.05, 0.0)), (1.3, 0.8), "song", "beluga")
 
 
