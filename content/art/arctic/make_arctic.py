@@ -7,6 +7,12 @@ kelp, fish and a seal. The mouse swims here. One layout drives the water polygon
 mouse swims in, the seabed drawn under it and the surface network the boat rows on,
 so what the mouse can reach is what the picture shows as water.
 
+Creatures to press live where they would: a puffin and a tern on the pier, a walrus on a
+floe, a cod, a snow crab, a beluga, a sea star and kelp under water (their drawings and
+clips in creatures/arctic_creatures.py); each with a card has its lens mark and a place in
+the water where the index puts the mouse. The cards' pictures and card.json files are
+written into content/art/tabs/ too (creatures/arctic_cards.py); run make_tabs.py after.
+
 Shared pieces come from the forest's generator (the cursor, the HUD, the lens, the
 index, the gamepad, the culling pass), so the habitats look and behave alike.
 

@@ -1,7 +1,7 @@
 """The arctic bay's tap creatures and plants, drawn in creature space with the forest's kit
 (200 pixels per unit, y down, origin where the creature stands or, for swimmers, at its
 middle), each with its clips and state machine. `ALL` lists them in the bay from west to
-east; `CARD_ART` gives the drawings the cards reuse.
+east; the cards (arctic_cards) draw their big pictures from the same parts.
 """
 import math
 import os
@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "forest", "creatures"))
-from creature_kit import Creature, Part, back_exit, clip, rest_tracks, track  # noqa: E402
+from creature_kit import Creature, Part, clip, rest_tracks, track  # noqa: E402
 import creature_drawings as cd  # noqa: E402
 
 s, line, eye = cd.s, cd.line, cd.eye
@@ -377,7 +377,7 @@ def kelp():
         track(c, "KelpStipe", "localEulerAngles.z", [(0, 0), (1.1, 3), (3.3, -3), (4.4, 0)]),
         track(c, "KelpBladeMid", "localEulerAngles.z", [(0, 0), (1.1, -6), (3.3, 6), (4.4, 0)]),
         track(c, "KelpBladeTop", "localEulerAngles.z", [(0, 0), (1.1, 5), (3.3, -5), (4.4, 0)])], loop=True)
-    return design(c, click, idle, length, ((1.4, 3.3), (0.1, 1.7)), (0.7, 3.0), "swish", "kelp", reset=False)
+    return design(c, click, idle, length, ((1.4, 3.3), (0.1, 1.7)), (0.7, 3.0), "swish", "kelp")
 
 
 # --- sea star: on the rock; it twirls and waves its arms (no card) ---------------------------
@@ -416,13 +416,5 @@ def sea_star():
 ALL = [puffin, tern, walrus, cod, crab, beluga, kelp, sea_star]
 
 
-def composite(c, hide=()):
-    """The whole creature as one SVG group in creature space, parts at rest, for the cards."""
-    out = []
-    for p in c.parts:
-        if (p.active and p.name not in hide) or p.name in CARD_SHOW.get(c.name, ()):
-            out.append(p.svg)
-    return "".join(out)
-
-
+# Parts the cards show although the creature rests without them.
 CARD_SHOW = {"Puffin": ("PuffinFish",)}
