@@ -3,16 +3,28 @@
 // there: the thread's CPU time per frame for update and render, and the peak resident
 // memory. Views: 0 deep by the first rock, 1 just under the surface among the houses
 // (the camera lifted), 2 deep under the ice shelf. Also times the point-inside test on
-// the bay's real water polygon.
+// the bay's real water polygon. BM_ArcticSwim swims the mouse through the whole bay, past
+// every creature, for a minute of frames and reports the mean and 99th percentile of update
+// and render per frame. BM_MenuToArctic times a level button's load of the bay from the menu
+// until the last fade has ended: extra_s is the game time beyond the authored fades, load_wall_s
+// the wall time the load took.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
 
 #include "ForestBench.h"
 #include "app/GameApp.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "game/flow/AutoFade.h"
+#include "game/flow/Loading.h"
+#include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/SwimmingBounds.h"
 
@@ -70,6 +82,78 @@ void BM_ArcticCanMoveToPosition(benchmark::State& state) {
   benchmark::DoNotOptimize(inside);
 }
 BENCHMARK(BM_ArcticCanMoveToPosition)->Unit(benchmark::kMicrosecond);
+
+/// Water points to swim between: under the village, by the cod, the crab, the beluga, the
+/// sea star, the kelp, under the ice shelf and back along the surface.
+const engine::Vector2 kSwimGoals[] = {{10, -5}, {25, -9}, {30, -12}, {33, -5}, {39, -7},
+                                      {45, -8}, {52, -4}, {40, -1}, {20, -1}, {8, -2}};
+
+/// The mean and the 99th percentile of per-frame times, in milliseconds, after `skip` frames.
+void ReportFrames(benchmark::State& state, const char* name, std::vector<double> v, std::size_t skip) {
+  v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(skip, v.size())));
+  if (v.empty()) return;
+  state.counters[std::string(name) + "_ms"] = 1e3 * std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+  std::sort(v.begin(), v.end());
+  state.counters[std::string(name) + "_p99_ms"] = 1e3 * v[v.size() * 99 / 100];
+}
+
+void BM_ArcticSwim(benchmark::State& state) {
+  constexpr int kFrames = 3600;
+  constexpr std::size_t kOpeningFrames = 60;
+  const nibblet::AppOptions options = ArcticOptions();
+  for (auto _ : state) {
+    nibblet::GameApp app(options);
+    if (!forestbench::Boot(app, state)) return;
+    engine::World& world = app.GetWorld();
+    if (!forestbench::SoftwareDevice(world, state)) return;
+    FrameMarks marks;
+    forestbench::AddProbes(world, marks);
+    std::vector<double> update, render;
+    std::size_t goal = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      auto* mouse = game::CharacterMovementController::Instance(world);
+      if (mouse && frame % 360 == 0) mouse->SwimToTarget(kSwimGoals[goal++ % std::size(kSwimGoals)]);
+      const double start = forestbench::ThreadCpuSeconds();
+      world.Step(options.fixedDt);
+      update.push_back(marks.Update(start));
+      render.push_back(marks.Render());
+    }
+    ReportFrames(state, "update", std::move(update), kOpeningFrames);
+    ReportFrames(state, "render", std::move(render), kOpeningFrames);
+  }
+  forestbench::ReportPeakMemory(state);
+}
+BENCHMARK(BM_ArcticSwim)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MenuToArctic(benchmark::State& state) {
+  constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
+  double extra = 0, wall = 0;
+  for (auto _ : state) {
+    nibblet::GameApp app(forestbench::SceneOptions("menu", "nibblet-bench-arctic-frame"));
+    if (!forestbench::Boot(app, state)) return;
+    engine::World& world = app.GetWorld();
+    for (int i = 0; i < 600 && world.GetSceneManager().GetActiveSceneName() != "menu"; ++i) app.RunFrame();
+    for (int i = 0; i < 5; ++i) app.RunFrame();  // the menu's first frames
+    const double gameStart = world.GetTime().time + world.GetTime().deltaTime;
+    const auto wallStart = std::chrono::steady_clock::now();
+    game::UIController::LoadLevel(world, "arctic");
+    bool done = false;
+    for (int i = 0; i < 2000 && !done; ++i) {
+      if (!app.RunFrame()) break;
+      done = world.GetSceneManager().GetActiveSceneName() == "arctic" && !game::AutoFade::IsFading(world) &&
+             !game::Loading::InProgress(world);
+    }
+    if (!done) {
+      state.SkipWithError("the bay never finished loading");
+      return;
+    }
+    extra += world.GetTime().time + world.GetTime().deltaTime - gameStart - kAuthoredTransition;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  state.counters["load_wall_s"] = wall / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuToArctic)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -7,6 +7,12 @@ kelp, fish and a seal. The mouse swims here. One layout drives the water polygon
 mouse swims in, the seabed drawn under it and the surface network the boat rows on,
 so what the mouse can reach is what the picture shows as water.
 
+Creatures to press live where they would: a puffin and a tern on the pier, a walrus on a
+floe, a cod, a snow crab, a beluga, a sea star and kelp under water (their drawings and
+clips in creatures/arctic_creatures.py); each with a card has its lens mark and a place in
+the water where the index puts the mouse. The cards' pictures and card.json files are
+written into content/art/tabs/ too (creatures/arctic_cards.py); run make_tabs.py after.
+
 Shared pieces come from the forest's generator (the cursor, the HUD, the lens, the
 index, the gamepad, the culling pass), so the habitats look and behave alike.
 
@@ -361,6 +367,34 @@ def write_fish_assets():
             f.write(dump(doc) + "\n")
 
 
+def write_gull_assets():
+    """The gulls' wing beat: the wings fold and open in a loop."""
+    from life_kit import clip, loop_controller, track
+    gen = "by content/art/arctic/make_arctic.py"
+    flap = clip(0.7, [track("GullArt", "localScale.y", [(0, 1), (0.2, -0.5), (0.45, 1.1), (0.7, 1)])])
+    machine = loop_controller("GullFlap", f"{ANIM}/GullFlap")
+    for name, doc in (("GullFlap", flap), ("GullFlapController", machine)):
+        doc["_generated"] = gen
+        with open(os.path.join(CONTENT, "Resources", ANIM, name + ".json"), "w") as f:
+            f.write(dump(doc) + "\n")
+
+
+def air_life(ids):
+    """Gulls flying loops over the village and the floes, beating their wings."""
+    out = []
+    art = gull()
+    loops = [((13.0, 8.0), [(-5, 0), (-2, 1.2), (3, 1.5), (6, 0.4), (3, -0.8), (-2, -0.9)], 1.7),
+             ((40.0, 7.0), [(-6, 0.3), (-1, 1.6), (5, 1.0), (7, -0.4), (1, -1.0), (-4, -0.8)], 1.4)]
+    for k, (origin, path, speed) in enumerate(loops):
+        target = {"id": ids(), "name": f"Gull_{k}Flyer", "components": [
+            {"type": "Animator", "controller": {"asset": f"{ANIM}/GullFlapController"}},
+            {"type": "AnimatorStartOffset"}], "children": [sprite_obj(ids, "GullArt", art, (0, 0), BG, 4, 1.1)]}
+        g, _ = mover(ids, f"FlyingGull_{k}", origin, path, "Repeat", target, closed=True, speed=speed,
+                     moveOnAwake=True, startPercentOffset=0.4 * k, flipX=True)
+        out.append(g)
+    return group(ids, "AirLife", out)
+
+
 def write_kelp_asset():
     path = os.path.join(CONTENT, "Resources", KELP_ASSET + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -385,7 +419,7 @@ def tile_objs(ids, placed, kind, order, layer=BG):
 def scenery(ids, placed):
     gull_art = gull()
     sky = tile_objs(ids, placed, "sky", 0)
-    for k, (x, y) in enumerate([(12, 8.5), (13.1, 9.1), (35, 7.5), (47, 9.8)]):
+    for k, (x, y) in enumerate([(35, 7.5), (47, 9.8)]):  # far off, gliding; nearer ones fly (air_life)
         sky.append(sprite_obj(ids, f"Gull_{k}", gull_art, (x, y), BG, 3, 0.8 + 0.2 * (k % 2)))
     sea = tile_objs(ids, placed, "sea", 5)
     houses = []
@@ -401,14 +435,17 @@ def scenery(ids, placed):
                                   group(ids, "WaterLine", surface)])
 
 
-def floes(ids):
+def floes(ids, walrus):
+    """The floes bob on the water; the walrus lies on the widest one and bobs with it."""
     out = []
-    for k, (x, w) in enumerate([(18.5, 2.6), (30.5, 3.4), (35.8, 1.8), (45.0, 3.0), (51.5, 2.0)]):
+    for k, (x, w) in enumerate([(18.5, 2.6), (30.5, 5.2), (36.2, 1.8), (45.0, 3.0), (51.5, 2.0)]):
         art = floe(k, w)
         out.append({"id": ids(), "name": f"Floe_{k}", "position": [x, 0.0, 0], "components": [
             {"type": "FloatingAnimation", "xFrequency": 0.13 + 0.03 * k, "xAmplitude": 0.12,
              "yFrequency": 0.35 + 0.05 * (k % 3), "yAmplitude": 0.07}],
             "children": [sprite_obj(ids, f"Floe_{k}Art", art, (0, 0), BG, 42)]})
+        if k == WALRUS_FLOE:
+            out[-1]["children"].append(walrus)
     return group(ids, "Floes", out)
 
 
@@ -457,6 +494,63 @@ def sea_life(ids):
                                    {"type": "AdvancedLeafAnimation", "animationAsset": {"asset": KELP_ASSET}}],
                     "children": children})
     return group(ids, "SeaLife", out)
+
+
+# --- tap creatures ----------------------------------------------------------------------------
+
+sys.path.insert(0, os.path.join(HERE, "creatures"))
+import arctic_cards  # noqa: E402
+import arctic_creatures  # noqa: E402
+
+creature_kit = forest.creature_kit
+# builder, root position, sorting order, the place in the water where the index puts the mouse.
+# The puffin and the tern stand on the pier; the walrus lies on a floe (placed
+# with it, see floes()); the rest live under water: the cod by the first rock, the snow crab on
+# the seabed, the beluga in open water, the sea star on the second rock, the kelp by the shelf.
+PIER_TOP = 1.15
+WALRUS_FLOE, WALRUS_ON_FLOE = 1, (0.6, 0.44)
+PLACES = {
+    "Puffin": ((4.3, PIER_TOP), 26, (5.2, -1.2)),
+    "Tern": ((9.4, PIER_TOP), 26, (10.0, -1.2)),
+    "Walrus": (WALRUS_ON_FLOE, 43, (-1.4, -1.7)),  # relative to its floe
+    "Cod": ((26.6, -8.8), 36, (24.8, -9.0)),
+    "SnowCrab": ((31.2, seabed_y(31.2) + 0.05), 35, (29.6, seabed_y(29.6) + 1.2)),
+    "Beluga": ((36.8, -4.6), 35, (32.4, -5.6)),
+    "SeaStar": ((40.05, seabed_y(40.05) + 0.42), 35, None),
+    "Kelp": ((46.6, seabed_y(46.6) - 0.05), 34, (45.0, -8.0)),
+}
+
+
+def tap_object(ids, build):
+    """One tap creature; a creature without a card keeps its clip and sound but no lens mark
+    and no place for the index."""
+    d = build()
+    creature_kit.write_creature(d)
+    pos, order, place = PLACES[d["creature"].name]
+    obj = creature_kit.tap_creature(ids, d, pos, BG, order, place or pos)
+    if not d["tab"]:
+        trigger = next(c for c in obj["components"] if c["type"] == "AnimationTrigger")
+        del trigger["tab"]
+        trigger["hoverLens"] = False
+        obj["children"] = [e for e in obj["children"] if not any(
+            c["type"] in ("LensMarker", "IndexCharacterPlacement") for c in e.get("components", []))]
+    return obj
+
+
+def creatures(ids):
+    """The bay's tap objects but the walrus, which rides its floe: (group, walrus)."""
+    out, walrus = [], None
+    for build in arctic_creatures.ALL:
+        obj = tap_object(ids, build)
+        if obj["name"] == "Walrus":
+            walrus = obj
+        elif obj["name"] == "Beluga":  # it drifts a little as it floats
+            out.append({"id": ids(), "name": "BelugaDrift", "position": obj["position"], "components": [
+                {"type": "FloatingAnimation", "xFrequency": 0.11, "xAmplitude": 0.25, "yFrequency": 0.23,
+                 "yAmplitude": 0.15}], "children": [dict(obj, position=[0, 0, 0])]})
+        else:
+            out.append(obj)
+    return group(ids, "Creatures", out), walrus
 
 
 def water(ids):
@@ -577,6 +671,8 @@ def scene():
     ids = Ids()
     write_kelp_asset()
     write_fish_assets()
+    write_gull_assets()
+    arctic_cards.write_cards()
     placed = tiles()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
@@ -595,8 +691,11 @@ def scene():
     objects.append(surface_network(ids))
     objects.append(mouse(ids))
     objects.append(scenery(ids, placed))
-    objects.append(floes(ids))
+    tap_objects, walrus = creatures(ids)
+    objects.append(floes(ids, walrus))
     objects.append(sea_life(ids))
+    objects.append(air_life(ids))
+    objects.append(tap_objects)
     objects.append(boat_trigger(ids, under, above))
     gui = next(o for o in objects if o["name"] == "GUI Camera")
     forest.lens_and_tab_holder(ids, gui)
