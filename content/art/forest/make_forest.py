@@ -573,7 +573,25 @@ def creatures(ids):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()
     out.append(creature_kit.pass_through(ids, leaf, (17.0, ground_y(17.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
+    frog = creature_drawings.frog()
+    creature_kit.write_creature(frog)
+    out.append(without_card(creature_kit.tap_creature(ids, frog, (FROG_X, ground_y(FROG_X) + 0.3), bg, 52,
+                                                      path_point(FROG_X))))
     return group(ids, "Creatures", out)
+
+
+FROG_X = 75.5  # by the path, between the snail's oak and the cep's wood
+
+
+def without_card(entry):
+    """A tap creature that opens no card: no lens mark, no place in the index, no lens hover."""
+    entry["children"] = [c for c in entry["children"]
+                         if not c["name"].endswith("LensMarker") and not c["name"].startswith("IndexPlacement_")]
+    for comp in entry["components"]:
+        if comp["type"] == "AnimationTrigger":
+            comp.pop("tab", None)
+            comp["hoverLens"] = False
+    return entry
 
 
 def life(ids):

@@ -483,6 +483,58 @@ def poplar():
             "collider": ((2.6, 8.6), (0, 5.9)), "marker": (1.0, 6.0), "sound": "rustle", "tab": "poplar"}
 
 
+# --- frog: puffs its throat twice as it croaks, then hops on the spot ---------------------
+
+def frog():
+    green, dark, belly = "#6fae4a", "#4e8a3a", "#d6e79a"
+    body = (s('path d="M-96 -30 C-104 -92 -40 -140 30 -132 C82 -126 112 -92 108 -52 C104 -20 70 -4 20 -4 '
+              'C-40 -4 -90 -6 -96 -30 Z"', green)
+            + f'<path d="M-70 -16 C-30 -2 40 -2 84 -22 C70 -6 20 0 -20 -2 C-50 -4 -66 -8 -70 -16 Z" fill="{belly}"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.75:.1f}" fill="{dark}"/>'
+                      for x, y, r in ((-40, -92, 13), (-8, -110, 9), (-62, -60, 10), (10, -82, 7)))
+            + s('circle cx="8" cy="-128" r="22"', green, 8) + eye(12, -130, 10)
+            + s('circle cx="56" cy="-124" r="26"', green) + eye(62, -127, 13)
+            + line("M74 -84 C88 -80 100 -86 106 -96", LINE, 6)
+            + f'<ellipse cx="84" cy="-100" rx="10" ry="6" fill="#e07f7a" opacity="0.4"/>')
+    thigh = (s('path d="M-96 -36 C-100 -80 -40 -90 -20 -58 C-8 -36 -30 -14 -60 -12 C-80 -12 -94 -20 -96 -36 Z"', green)
+             + s('path d="M-70 -12 L6 -12 C22 -12 28 0 16 4 L-64 4 C-76 2 -78 -8 -70 -12 Z"', green, 8)
+             + line("M16 4 L30 6 M14 -4 L30 -8", LINE, 6))
+    leg = (s('path d="M56 -44 C64 -30 66 -16 64 -4 C76 -2 86 2 80 6 L50 6 C44 2 46 -4 52 -6 C52 -20 48 -32 44 -42 Z"',
+             green, 8))
+    throat = s('ellipse cx="0" cy="0" rx="24" ry="18"', "#eef3c0", 7)
+    parts = [
+        Part("FrogBody", "", body, (-112, -166, 124, 8), (0, 0)),
+        Part("FrogThroat", "FrogBody", throat, (-32, -26, 32, 26), (86, -60)),
+        Part("FrogLegFront", "FrogBody", leg, (36, -52, 92, 14), (54, -40)),
+        Part("FrogThigh", "FrogBody", thigh, (-108, -92, 40, 14), (-60, -40)),
+    ]
+    c = Creature("Frog", "frog", 200, parts, art_scale=1.1)
+    base_y = c.local("FrogBody")[1]
+    length = 1.6
+    puff = [(0, 0.35), (0.08, 0.35), (0.22, 1.25), (0.36, 0.35), (0.46, 0.35), (0.6, 1.35), (0.76, 0.35), (length, 0.35)]
+    click = clip(length, [
+        track(c, "FrogThroat", "localScale.x", puff),
+        track(c, "FrogThroat", "localScale.y", puff),
+        track(c, "FrogBody", "localScale.y", [(0, 1), (0.85, 1), (0.95, 0.82), (1.05, 1.1), (1.3, 1.04),
+                                              (1.38, 0.86), (1.48, 1.03), (1.56, 1)]),
+        track(c, "FrogBody", "localScale.x", [(0, 1), (0.85, 1), (0.95, 1.1), (1.05, 0.94), (1.3, 0.98),
+                                              (1.38, 1.08), (1.48, 0.99), (1.56, 1)]),
+        track(c, "FrogBody", "localPosition.y", [(0, base_y), (0.95, base_y), (1.16, base_y + 0.42),
+                                                 (1.36, base_y), (length, base_y)]),
+        track(c, "FrogThigh", "localEulerAngles.z", [(0, 0), (0.95, 0), (1.06, -24), (1.3, -6), (1.38, 0)]),
+        track(c, "FrogLegFront", "localEulerAngles.z", [(0, 0), (0.95, 0), (1.06, 18), (1.3, 6), (1.38, 0)]),
+    ])
+    breathe = [(0, 0.35), (0.8, 0.5), (1.6, 0.35), (2.8, 0.35)]
+    idle = clip(2.8, rest_tracks(c, [("FrogBody", "localScale.x"), ("FrogBody", "localPosition.y"),
+                                     ("FrogThigh", "localEulerAngles.z"), ("FrogLegFront", "localEulerAngles.z")]) + [
+        track(c, "FrogThroat", "localScale.x", breathe),
+        track(c, "FrogThroat", "localScale.y", breathe),
+        track(c, "FrogBody", "localScale.y", [(0, 1), (1.4, 1.025), (2.8, 1)]),
+    ], loop=True)
+    return {"creature": c, "clips": {"Click": click, "Idle": idle}, "controller": one_shot("Frog", "Click", "Idle", length),
+            "collider": ((1.25, 0.95), (0.02, 0.5)), "marker": (0.5, 1.0), "sound": "croak", "tab": ""}
+
+
 def fallen_leaf():
     """A leaf lying on the path: a tap object with no state machine (presses walk through it)."""
     leaf = (s('path d="M-80 0 C-60 -40 20 -56 80 -22 C50 10 -20 24 -80 0 Z"', "#f0a13a", 8)
