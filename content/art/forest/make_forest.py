@@ -580,7 +580,7 @@ def creatures(ids):
     return group(ids, "Creatures", out)
 
 
-FROG_X = 75.5  # by the path, between the snail's oak and the cep's wood
+FROG_X = 64.9  # by the path in the woods, between the snail and the hollow log
 
 
 def without_card(entry):

@@ -486,7 +486,7 @@ def poplar():
 # --- frog: puffs its throat twice as it croaks, then hops on the spot ---------------------
 
 def frog():
-    green, dark, belly = "#6fae4a", "#4e8a3a", "#d6e79a"
+    green, dark, belly = "#8cc653", "#5f9c3e", "#e2ee9e"
     body = (s('path d="M-96 -30 C-104 -92 -40 -140 30 -132 C82 -126 112 -92 108 -52 C104 -20 70 -4 20 -4 '
               'C-40 -4 -90 -6 -96 -30 Z"', green)
             + f'<path d="M-70 -16 C-30 -2 40 -2 84 -22 C70 -6 20 0 -20 -2 C-50 -4 -66 -8 -70 -16 Z" fill="{belly}"/>'
@@ -501,14 +501,14 @@ def frog():
              + line("M16 4 L30 6 M14 -4 L30 -8", LINE, 6))
     leg = (s('path d="M56 -44 C64 -30 66 -16 64 -4 C76 -2 86 2 80 6 L50 6 C44 2 46 -4 52 -6 C52 -20 48 -32 44 -42 Z"',
              green, 8))
-    throat = s('ellipse cx="0" cy="0" rx="24" ry="18"', "#eef3c0", 7)
+    throat = s('ellipse cx="86" cy="-60" rx="24" ry="18"', "#eef3c0", 7)
     parts = [
         Part("FrogBody", "", body, (-112, -166, 124, 8), (0, 0)),
-        Part("FrogThroat", "FrogBody", throat, (-32, -26, 32, 26), (86, -60)),
+        Part("FrogThroat", "FrogBody", throat, (54, -86, 118, -34), (86, -60)),
         Part("FrogLegFront", "FrogBody", leg, (36, -52, 92, 14), (54, -40)),
         Part("FrogThigh", "FrogBody", thigh, (-108, -92, 40, 14), (-60, -40)),
     ]
-    c = Creature("Frog", "frog", 200, parts, art_scale=1.1)
+    c = Creature("Frog", "frog", 200, parts, art_scale=1.3)
     base_y = c.local("FrogBody")[1]
     length = 1.6
     puff = [(0, 0.35), (0.08, 0.35), (0.22, 1.25), (0.36, 0.35), (0.46, 0.35), (0.6, 1.35), (0.76, 0.35), (length, 0.35)]
