@@ -15,28 +15,53 @@
 
 namespace game {
 
-LicencesPage::Pages LicencesPage::Split(const std::string& text, int linesPerBlock) {
+namespace {
+
+/// Breaks a line into pieces of at most `columns` characters, at the last space that
+/// fits (or hard, in a word longer than a line). Counts bytes: the texts are almost
+/// all ASCII, and a piece a few letters short does no harm.
+std::vector<std::string> BreakLine(std::string line, std::size_t columns) {
+  std::vector<std::string> pieces;
+  while (line.size() > columns) {
+    std::size_t cut = line.rfind(' ', columns);
+    if (cut == std::string::npos || line.find_first_not_of(' ') >= cut) cut = columns;
+    while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    pieces.push_back(line.substr(0, cut));
+    const std::size_t next = line.find_first_not_of(' ', cut);
+    line.erase(0, next == std::string::npos ? line.size() : next);
+  }
+  if (!line.empty() || pieces.empty()) pieces.push_back(std::move(line));
+  return pieces;
+}
+
+}  // namespace
+
+LicencesPage::Pages LicencesPage::Split(const std::string& text, int linesPerBlock, int columns) {
   Pages pages;
   std::istringstream in(text);
   std::string line;
   if (!std::getline(in, pages.title)) return pages;
   if (!pages.title.empty() && pages.title.back() == '\r') pages.title.pop_back();
   const int perBlock = std::max(1, linesPerBlock);
+  const auto width = static_cast<std::size_t>(std::max(8, columns));
   std::string block;
   int lines = 0;
+  auto endBlock = [&] {
+    block.pop_back();  // a trailing newline would add an empty line under the block
+    pages.blocks.push_back(std::move(block));
+    pages.lineCounts.push_back(lines);
+    block.clear();
+    lines = 0;
+  };
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    block += line;
-    block += '\n';
-    if (++lines == perBlock) {
-      pages.blocks.push_back(std::move(block));
-      block.clear();
-      lines = 0;
+    for (std::string& piece : BreakLine(std::move(line), width)) {
+      block += piece;
+      block += '\n';
+      if (++lines == perBlock) endBlock();
     }
   }
-  if (lines > 0) pages.blocks.push_back(std::move(block));
-  // A block's trailing newline would add an empty line under it.
-  for (std::string& b : pages.blocks) b.pop_back();
+  if (lines > 0) endBlock();
   return pages;
 }
 
@@ -53,7 +78,8 @@ void LicencesPage::Show(int index) {
   if (count == 0) return;
   current_ = ((index % count) + count) % count;
   const std::string& path = files[static_cast<std::size_t>(current_)];
-  Pages pages = Split(ReadLicence(path), linesPerBlock);
+  Pages pages = Split(ReadLicence(path), linesPerBlock, columns);
+  lineCounts_ = pages.lineCounts;
   if (title) title->SetText(pages.title.empty() ? path : pages.title);
   ClearBlocks();
   auto* resources = GetWorld().GetSystem<engine::Resources>();
@@ -94,24 +120,28 @@ void LicencesPage::ClearBlocks() {
   blocks_.clear();
 }
 
-// Each block is as tall as its text drawn at the canvas's current scale, so the
-// blocks join without gaps; the list's layout group stacks them.
+// Each block is as tall as its lines drawn at the canvas's current scale — the
+// renderer's first line and its step to the next, measured on two short texts — so
+// the blocks join without gaps; the list's layout group stacks them.
 void LicencesPage::SizeBlocks() {
+  if (blocks_.empty() || !blocks_.front()) return;
+  const engine::Text& first = *blocks_.front();
+  const engine::TextStyle style = first.ResolveStyle(nullptr);
+  const float pixelsPerUnit = first.fontSize > 0 ? style.size / static_cast<float>(first.fontSize) : 0.0f;
+  float firstLine = lineHeight * static_cast<float>(first.fontSize), step = firstLine;
   auto* render = GetWorld().GetSystem<engine::RenderSystem>();
-  for (auto& block : blocks_) {
-    if (!block) continue;
-    engine::RectTransform* rt = block->GetRectTransform();
-    if (!rt) continue;
-    const engine::TextStyle style = block->ResolveStyle(nullptr);
-    const float pixelsPerUnit = block->fontSize > 0 ? style.size / static_cast<float>(block->fontSize) : 0.0f;
-    float height = render && pixelsPerUnit > 0 ? render->Text().Measure(style, block->text).y / pixelsPerUnit : 0.0f;
-    if (height <= 0.0f) {
-      const auto lines = std::count(block->text.begin(), block->text.end(), '\n') + 1;
-      height = static_cast<float>(lines) * lineHeight * static_cast<float>(block->fontSize);
+  if (render && pixelsPerUnit > 0) {
+    const float one = render->Text().Measure(style, "Ag").y, two = render->Text().Measure(style, "Ag\nAg").y;
+    if (one > 0 && two > one) {
+      firstLine = one / pixelsPerUnit;
+      step = (two - one) / pixelsPerUnit;
     }
-    rt->sizeDelta.y = height;
-    sizedScale_ = pixelsPerUnit > 0 ? pixelsPerUnit : -1.0f;
   }
+  for (std::size_t i = 0; i < blocks_.size() && i < lineCounts_.size(); ++i) {
+    engine::RectTransform* rt = blocks_[i] ? blocks_[i]->GetRectTransform() : nullptr;
+    if (rt) rt->sizeDelta.y = firstLine + step * static_cast<float>(lineCounts_[i] - 1);
+  }
+  sizedScale_ = pixelsPerUnit;
 }
 
 void LicencesPage::LateUpdate() {

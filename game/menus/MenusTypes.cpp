@@ -192,6 +192,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("content", &LicencesPage::content)
       .Field("scrollRect", &LicencesPage::scrollRect)
       .Field("linesPerBlock", &LicencesPage::linesPerBlock)
+      .Field("columns", &LicencesPage::columns)
       .Field("lineHeight", &LicencesPage::lineHeight)
       .Method("Next", &LicencesPage::Next)
       .Method("Previous", &LicencesPage::Previous);
