@@ -34,6 +34,11 @@ std::vector<std::string> BreakLine(std::string line, std::size_t columns) {
   return pieces;
 }
 
+/// Screen pixels per canvas unit of a text as it is drawn now; 0 when it has no size.
+float PixelsPerUnit(const engine::Text& text) {
+  return text.fontSize > 0 ? text.ResolveStyle(nullptr).size / static_cast<float>(text.fontSize) : 0.0f;
+}
+
 }  // namespace
 
 LicencesPage::Pages LicencesPage::Split(const std::string& text, int linesPerBlock, int columns) {
@@ -127,7 +132,7 @@ void LicencesPage::SizeBlocks() {
   if (blocks_.empty() || !blocks_.front()) return;
   const engine::Text& first = *blocks_.front();
   const engine::TextStyle style = first.ResolveStyle(nullptr);
-  const float pixelsPerUnit = first.fontSize > 0 ? style.size / static_cast<float>(first.fontSize) : 0.0f;
+  const float pixelsPerUnit = PixelsPerUnit(first);
   float firstLine = lineHeight * static_cast<float>(first.fontSize), step = firstLine;
   auto* render = GetWorld().GetSystem<engine::RenderSystem>();
   if (render && pixelsPerUnit > 0) {
@@ -147,8 +152,7 @@ void LicencesPage::SizeBlocks() {
 void LicencesPage::LateUpdate() {
   // Sized again when the window (and with it the canvas scale) changes.
   if (!blocks_.empty() && blocks_.front()) {
-    const engine::TextStyle style = blocks_.front()->ResolveStyle(nullptr);
-    const float scale = blocks_.front()->fontSize > 0 ? style.size / static_cast<float>(blocks_.front()->fontSize) : 0.0f;
+    const float scale = PixelsPerUnit(*blocks_.front());
     if (scale > 0 && scale != sizedScale_) SizeBlocks();
   }
   ShowVisibleBlocks();
