@@ -552,7 +552,8 @@ def creatures(ids):
     fallen leaf on the path that only passes presses on. Ground creatures draw just in front
     of the ground (order 52), tree dwellers in front of their tree (43), the leaf plant behind
     the ground's edge (49), the poplar among the trees (40). Each stays clear of the path's
-    sand so presses on the path still walk."""
+    sand so presses on the path still walk. Two more without cards: a frog by the woods' path
+    and a jay on the hilltop."""
     bg = "Background"
     # builder, root position, sorting order, x of its place on the path
     places = [
@@ -577,10 +578,15 @@ def creatures(ids):
     creature_kit.write_creature(frog)
     out.append(without_card(creature_kit.tap_creature(ids, frog, (FROG_X, ground_y(FROG_X) + 0.3), bg, 52,
                                                       path_point(FROG_X))))
+    jay = creature_drawings.jay()
+    creature_kit.write_creature(jay)
+    out.append(without_card(creature_kit.tap_creature(ids, jay, (JAY_X, ground_y(JAY_X) + 0.3), bg, 52,
+                                                      path_point(JAY_X))))
     return group(ids, "Creatures", out)
 
 
 FROG_X = 64.9  # by the path in the woods, between the snail and the hollow log
+JAY_X = 93.0  # on the hilltop, with an acorn from the oak over the cep
 
 
 def without_card(entry):

@@ -535,6 +535,56 @@ def frog():
             "collider": ((1.25, 0.95), (0.02, 0.5)), "marker": (0.5, 1.0), "sound": "croak", "tab": ""}
 
 
+# --- jay: looks up from its acorn, flaps its blue-barred wings and screeches ---------------
+
+def jay():
+    body_c, dark = "#c9a08a", "#2e2a2a"
+    tail = s('path d="M56 -96 C96 -92 138 -72 156 -54 C150 -40 136 -36 126 -42 C104 -56 76 -66 52 -70 Z"', dark)
+    body = (s('ellipse cx="10" cy="-80" rx="64" ry="46"', body_c)
+            + '<ellipse cx="-4" cy="-60" rx="42" ry="22" fill="#efe0d2"/>'
+            + '<ellipse cx="62" cy="-76" rx="14" ry="11" fill="#f8f4f0"/>'
+            + line("M-6 -36 L-10 -2 M-24 0 L4 0 M20 -36 L18 -2 M6 0 L32 0", "#7a5a4a", 8))
+    bars = "".join(line(f"M{x} -100 L{x + 4} -80", dark, 4) for x in (-2, 10, 22))
+    wing = (s('path d="M-12 -102 C30 -122 84 -112 100 -86 C84 -66 30 -60 -6 -70 C-18 -80 -20 -94 -12 -102 Z"', "#b08a74")
+            + s('path d="M-8 -100 C4 -106 22 -108 34 -106 L36 -80 C20 -78 4 -78 -6 -78 Z"', "#4d8fe0", 5) + bars
+            + '<ellipse cx="52" cy="-84" rx="12" ry="8" fill="#ffffff"/>'
+            + s('path d="M66 -100 C84 -100 98 -92 100 -86 C90 -74 74 -70 64 -72 Z"', dark, 0))
+    head = (s('path d="M-72 -140 C-70 -168 -40 -176 -26 -150 C-36 -146 -56 -142 -72 -140 Z"', "#eadbd2")
+            + "".join(line(f"M{x} -160 l4 10", dark, 4) for x in (-60, -50, -40))
+            + s('circle cx="-50" cy="-120" r="34"', "#d7b3a0")
+            + s('polygon points="-80,-126 -112,-117 -80,-108"', "#4a4444", 7)
+            + '<circle cx="-58" cy="-128" r="10" fill="#bfe0f0"/><circle cx="-60" cy="-128" r="5" fill="#1f1a1a"/>'
+            + '<circle cx="-57" cy="-131" r="2.5" fill="#ffffff"/>'
+            + line("M-80 -104 C-70 -100 -60 -102 -52 -96", dark, 9))
+    acorn = (s('ellipse cx="-126" cy="-22" rx="16" ry="20"', "#b7792f", 7)
+             + s('path d="M-144 -30 C-144 -50 -108 -50 -108 -30 Z"', "#7d5a36", 7)
+             + line("M-126 -46 L-122 -56", LINE, 6))
+    parts = [
+        Part("JayAcorn", "", acorn, (-150, -62, -102, 8), (-126, -2)),
+        Part("JayTail", "", tail, (44, -104, 164, -30), (60, -80)),
+        Part("JayBody", "", body, (-60, -132, 84, 8), (0, 0)),
+        Part("JayHead", "JayBody", head, (-120, -182, -10, -88), (-28, -100)),
+        Part("JayWing", "JayBody", wing, (-28, -126, 108, -58), (-4, -92)),
+    ]
+    c = Creature("Jay", "jay", 200, parts, art_scale=1.5)
+    base_y = c.local("JayBody")[1]
+    length = 1.5
+    flap = [(0, 0), (0.25, 0), (0.35, -48), (0.45, 0), (0.55, -48), (0.65, 0), (0.75, -48), (0.85, 0), (length, 0)]
+    click = clip(length, [
+        track(c, "JayHead", "localEulerAngles.z", [(0, 0), (0.1, -18), (0.25, 12), (0.9, 12), (1.05, -6), (1.2, 0)]),
+        track(c, "JayWing", "localEulerAngles.z", flap),
+        track(c, "JayBody", "localPosition.y", [(0, base_y), (0.3, base_y), (0.5, base_y + 0.16), (0.8, base_y + 0.16),
+                                                (0.95, base_y), (length, base_y)]),
+        track(c, "JayTail", "localEulerAngles.z", [(0, 0), (0.3, 0), (0.45, 14), (0.6, -6), (0.8, 10), (1.0, 0)]),
+    ])
+    idle = clip(3.2, rest_tracks(c, [("JayWing", "localEulerAngles.z"), ("JayBody", "localPosition.y")]) + [
+        track(c, "JayHead", "localEulerAngles.z", [(0, 0), (1.4, 0), (1.6, -14), (1.8, 0), (2.0, -14), (2.2, 0), (3.2, 0)]),
+        track(c, "JayTail", "localEulerAngles.z", [(0, 0), (1.6, 3), (3.2, 0)]),
+    ], loop=True)
+    return {"creature": c, "clips": {"Click": click, "Idle": idle}, "controller": one_shot("Jay", "Click", "Idle", length),
+            "collider": ((2.2, 1.6), (-0.05, 0.8)), "marker": (0.3, 1.9), "sound": "screech", "tab": ""}
+
+
 def fallen_leaf():
     """A leaf lying on the path: a tap object with no state machine (presses walk through it)."""
     leaf = (s('path d="M-80 0 C-60 -40 20 -56 80 -22 C50 10 -20 24 -80 0 Z"', "#f0a13a", 8)
