@@ -18,6 +18,7 @@
 #include "game/menus/DisplayVersion.h"
 #include "game/menus/FPSToggle.h"
 #include "game/menus/FullscreenToggle.h"
+#include "game/menus/LicencesPage.h"
 #include "game/menus/MultiFingerSwipeRecognizer.h"
 #include "game/menus/MusicToggle.h"
 #include "game/menus/ParentalGate.h"
@@ -49,6 +50,7 @@ void RegisterMainMenu(engine::TypeBuilder<UIController> builder) {
       .Field("settingsScreen", &UIController::settingsScreen)
       .Field("aboutScreen", &UIController::aboutScreen)
       .Field("promoScreen", &UIController::promoScreen)
+      .Field("licencesScreen", &UIController::licencesScreen)
       .Field("logoLine0", &UIController::logoLine0)
       .Field("logoLine1", &UIController::logoLine1)
       .Field("logoLine2", &UIController::logoLine2)
@@ -57,6 +59,7 @@ void RegisterMainMenu(engine::TypeBuilder<UIController> builder) {
       .Method("OpenPromo", &UIController::OpenPromo)
       .Method("OpenSettings", &UIController::OpenSettings)
       .Method("OpenAbout", &UIController::OpenAbout)
+      .Method("OpenLicences", &UIController::OpenLicences)
       .Method("BuyBook", &UIController::BuyBook)
       .Method("OpenNewsletter", &UIController::OpenNewsletter)
       .Method("OpenFacebook", &UIController::OpenFacebook)
@@ -182,6 +185,17 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
   registry.Component<CreditsAutoScroll>("CreditsAutoScroll")
       .Field("scrollRect", &CreditsAutoScroll::scrollRect)
       .Field("speed", &CreditsAutoScroll::speed);
+  registry.Component<LicencesPage>("LicencesPage")
+      .Field("files", &LicencesPage::files)
+      .Field("title", &LicencesPage::title)
+      .Field("blockTemplate", &LicencesPage::blockTemplate)
+      .Field("content", &LicencesPage::content)
+      .Field("scrollRect", &LicencesPage::scrollRect)
+      .Field("linesPerBlock", &LicencesPage::linesPerBlock)
+      .Field("columns", &LicencesPage::columns)
+      .Field("lineHeight", &LicencesPage::lineHeight)
+      .Method("Next", &LicencesPage::Next)
+      .Method("Previous", &LicencesPage::Previous);
 }
 
 }  // namespace game

@@ -51,7 +51,8 @@ void UIController::OnDestroy() { languageChanged_.Disconnect(); }
 void UIController::ShowOnly(engine::CanvasGroup* panel) {
   activeScreen = panel;
   destination_ = panel;
-  for (engine::CanvasGroup* group : {mainScreen.Get(), settingsScreen.Get(), aboutScreen.Get(), promoScreen.Get()}) {
+  for (engine::CanvasGroup* group : {mainScreen.Get(), settingsScreen.Get(), aboutScreen.Get(), promoScreen.Get(),
+                                      licencesScreen.Get()}) {
     if (!group) continue;
     group->GetGameObject().SetActive(group == panel);
     group->alpha = group == panel ? 1.0f : group->alpha;
@@ -69,6 +70,8 @@ void UIController::Update() {
     parentalgate->Close();
   } else if (DestinationScreen() == mainScreen.Get()) {
     CloseApp();
+  } else if (licencesScreen && DestinationScreen() == licencesScreen.Get()) {
+    OpenAbout();
   } else {
     OpenMain();
   }
@@ -85,6 +88,7 @@ void UIController::OpenMain() {
 void UIController::OpenPromo() { StartOpenScreen(promoScreen); }
 void UIController::OpenSettings() { StartOpenScreen(settingsScreen); }
 void UIController::OpenAbout() { StartOpenScreen(aboutScreen); }
+void UIController::OpenLicences() { StartOpenScreen(licencesScreen); }
 
 void UIController::StartOpenScreen(engine::Ref<engine::CanvasGroup> targetScreen) {
   if (!targetScreen) return;

@@ -1,11 +1,12 @@
 #pragma once
-// UIController: runs the menu scene. It cross-fades between four full-screen
-// panels (main, promo, settings, about), decides which optional buttons the
+// UIController: runs the menu scene. It cross-fades between its full-screen
+// panels (main, promo, settings, about, and the licences reached from the about
+// panel), decides which optional buttons the
 // main panel shows in the current language (a translation "x" means the item
 // does not exist there), starts game scenes through the loading scene, and
 // turns every outgoing link and the rate prompt into a request to the
 // parental gate. Escape closes a shown dialog or gate screen first, then an
-// open panel, and on the main panel quits.
+// open panel (the licences go back to the about panel), and on the main panel quits.
 //
 // A panel operation started during a cross-fade takes over from the running
 // one (which stops), fading out whatever panel is visible from its current
@@ -53,6 +54,8 @@ class UIController : public engine::Component {
   /// Receives every outgoing link and the rate request.
   engine::Ref<ParentalGate> parentalgate;
   engine::Ref<engine::CanvasGroup> mainScreen, settingsScreen, aboutScreen, promoScreen;
+  /// The licence texts (may be absent).
+  engine::Ref<engine::CanvasGroup> licencesScreen;
   /// The title logo: one-line form (line 0) or two-line form (lines 1 and 2).
   engine::Ref<engine::Text> logoLine0, logoLine1, logoLine2;
   /// The menu's mix, applied at once when the menu starts.
@@ -70,6 +73,7 @@ class UIController : public engine::Component {
   void OpenPromo();
   void OpenSettings();
   void OpenAbout();
+  void OpenLicences();
 
   // Outgoing links, each through the parental gate.
   void BuyBook();

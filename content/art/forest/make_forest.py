@@ -552,7 +552,8 @@ def creatures(ids):
     fallen leaf on the path that only passes presses on. Ground creatures draw just in front
     of the ground (order 52), tree dwellers in front of their tree (43), the leaf plant behind
     the ground's edge (49), the poplar among the trees (40). Each stays clear of the path's
-    sand so presses on the path still walk."""
+    sand so presses on the path still walk. Two more without cards: a frog by the woods' path
+    and a jay on the hilltop."""
     bg = "Background"
     # builder, root position, sorting order, x of its place on the path
     places = [
@@ -573,7 +574,30 @@ def creatures(ids):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()
     out.append(creature_kit.pass_through(ids, leaf, (17.0, ground_y(17.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
+    frog = creature_drawings.frog()
+    creature_kit.write_creature(frog)
+    out.append(without_card(creature_kit.tap_creature(ids, frog, (FROG_X, ground_y(FROG_X) + 0.3), bg, 52,
+                                                      path_point(FROG_X))))
+    jay = creature_drawings.jay()
+    creature_kit.write_creature(jay)
+    out.append(without_card(creature_kit.tap_creature(ids, jay, (JAY_X, ground_y(JAY_X) + 0.3), bg, 52,
+                                                      path_point(JAY_X))))
     return group(ids, "Creatures", out)
+
+
+FROG_X = 64.9  # by the path in the woods, between the snail and the hollow log
+JAY_X = 93.0  # on the hilltop, with an acorn from the oak over the cep
+
+
+def without_card(entry):
+    """A tap creature that opens no card: no lens mark, no place in the index, no lens hover."""
+    entry["children"] = [c for c in entry["children"]
+                         if not c["name"].endswith("LensMarker") and not c["name"].startswith("IndexPlacement_")]
+    for comp in entry["components"]:
+        if comp["type"] == "AnimationTrigger":
+            comp.pop("tab", None)
+            comp["hoverLens"] = False
+    return entry
 
 
 def life(ids):

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/data/SettingsStore.h"
@@ -159,6 +161,30 @@ TEST_F(LocTest, StartLanguageFromOverrideStoreSystemOrEnglish) {
     EXPECT_EQ(loc.GetCurrentLanguageCode(), c.expected);
     EXPECT_EQ(s->GetString(Localization::kLanguageKey), c.stored) << "choosing at start stores nothing";
   }
+}
+
+// A language is kept by its code: renaming it in the header (a romanised name
+// becoming the language's own script) keeps a player's choice, and files that
+// still carry the old name go on serving that language's terms.
+TEST_F(LocTest, RenamedLanguageKeepsTheStoredChoiceAndItsOtherFiles) {
+  Write("content/0_main.csv", "Key,English[en],Nihongo[ja]\nMENU/PLAY,Play,あそぶ\n");
+  Write("content/1_extra.csv", "Key,English[en],Nihongo[ja]\nTABS/OWL,Owl,ふくろう\n");
+  ASSERT_TRUE(Start().SetCurrentLanguageCode("ja"));
+  Write("content/0_main.csv", "Key,English[en],日本語[ja]\nMENU/PLAY,Play,あそぶ\n");
+
+  World next({.logToStderr = false});
+  auto nextStore = OpenStore();
+  auto& loc = next.AddSystem<Localization>(
+      next.GetLog(), LocalizationDef{.settings = nextStore.get(), .folder = (dir / "content").string(),
+                                     .preferredLocales = {"en_US"}});
+  loc.Initialize();
+  EXPECT_EQ(loc.GetCurrentLanguageCode(), "ja");
+  EXPECT_EQ(loc.GetCurrentLanguage(), "日本語");
+  EXPECT_EQ(loc.GetLanguageNames(), (std::vector<std::string>{"English", "日本語"}));
+  EXPECT_EQ(loc.GetTranslation("TABS/OWL"), "ふくろう");
+  ASSERT_TRUE(loc.SetCurrentLanguage("English"));
+  ASSERT_TRUE(loc.SetCurrentLanguage("日本語"));
+  EXPECT_EQ(loc.GetTranslation("TABS/OWL"), "ふくろう");
 }
 
 TEST_F(LocTest, NoEnglishFallsBackToTheFirstEnabledLanguage) {

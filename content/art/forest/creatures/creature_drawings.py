@@ -483,6 +483,108 @@ def poplar():
             "collider": ((2.6, 8.6), (0, 5.9)), "marker": (1.0, 6.0), "sound": "rustle", "tab": "poplar"}
 
 
+# --- frog: puffs its throat twice as it croaks, then hops on the spot ---------------------
+
+def frog():
+    green, dark, belly = "#8cc653", "#5f9c3e", "#e2ee9e"
+    body = (s('path d="M-96 -30 C-104 -92 -40 -140 30 -132 C82 -126 112 -92 108 -52 C104 -20 70 -4 20 -4 '
+              'C-40 -4 -90 -6 -96 -30 Z"', green)
+            + f'<path d="M-70 -16 C-30 -2 40 -2 84 -22 C70 -6 20 0 -20 -2 C-50 -4 -66 -8 -70 -16 Z" fill="{belly}"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.75:.1f}" fill="{dark}"/>'
+                      for x, y, r in ((-40, -92, 13), (-8, -110, 9), (-62, -60, 10), (10, -82, 7)))
+            + s('circle cx="8" cy="-128" r="22"', green, 8) + eye(12, -130, 10)
+            + s('circle cx="56" cy="-124" r="26"', green) + eye(62, -127, 13)
+            + line("M74 -84 C88 -80 100 -86 106 -96", LINE, 6)
+            + f'<ellipse cx="84" cy="-100" rx="10" ry="6" fill="#e07f7a" opacity="0.4"/>')
+    thigh = (s('path d="M-96 -36 C-100 -80 -40 -90 -20 -58 C-8 -36 -30 -14 -60 -12 C-80 -12 -94 -20 -96 -36 Z"', green)
+             + s('path d="M-70 -12 L6 -12 C22 -12 28 0 16 4 L-64 4 C-76 2 -78 -8 -70 -12 Z"', green, 8)
+             + line("M16 4 L30 6 M14 -4 L30 -8", LINE, 6))
+    leg = (s('path d="M56 -44 C64 -30 66 -16 64 -4 C76 -2 86 2 80 6 L50 6 C44 2 46 -4 52 -6 C52 -20 48 -32 44 -42 Z"',
+             green, 8))
+    throat = s('ellipse cx="86" cy="-60" rx="24" ry="18"', "#eef3c0", 7)
+    parts = [
+        Part("FrogBody", "", body, (-112, -166, 124, 8), (0, 0)),
+        Part("FrogThroat", "FrogBody", throat, (54, -86, 118, -34), (86, -60)),
+        Part("FrogLegFront", "FrogBody", leg, (36, -52, 92, 14), (54, -40)),
+        Part("FrogThigh", "FrogBody", thigh, (-108, -92, 40, 14), (-60, -40)),
+    ]
+    c = Creature("Frog", "frog", 200, parts, art_scale=1.3)
+    base_y = c.local("FrogBody")[1]
+    length = 1.6
+    puff = [(0, 0.35), (0.08, 0.35), (0.22, 1.25), (0.36, 0.35), (0.46, 0.35), (0.6, 1.35), (0.76, 0.35), (length, 0.35)]
+    click = clip(length, [
+        track(c, "FrogThroat", "localScale.x", puff),
+        track(c, "FrogThroat", "localScale.y", puff),
+        track(c, "FrogBody", "localScale.y", [(0, 1), (0.85, 1), (0.95, 0.82), (1.05, 1.1), (1.3, 1.04),
+                                              (1.38, 0.86), (1.48, 1.03), (1.56, 1)]),
+        track(c, "FrogBody", "localScale.x", [(0, 1), (0.85, 1), (0.95, 1.1), (1.05, 0.94), (1.3, 0.98),
+                                              (1.38, 1.08), (1.48, 0.99), (1.56, 1)]),
+        track(c, "FrogBody", "localPosition.y", [(0, base_y), (0.95, base_y), (1.16, base_y + 0.42),
+                                                 (1.36, base_y), (length, base_y)]),
+        track(c, "FrogThigh", "localEulerAngles.z", [(0, 0), (0.95, 0), (1.06, -24), (1.3, -6), (1.38, 0)]),
+        track(c, "FrogLegFront", "localEulerAngles.z", [(0, 0), (0.95, 0), (1.06, 18), (1.3, 6), (1.38, 0)]),
+    ])
+    breathe = [(0, 0.35), (0.8, 0.5), (1.6, 0.35), (2.8, 0.35)]
+    idle = clip(2.8, rest_tracks(c, [("FrogBody", "localScale.x"), ("FrogBody", "localPosition.y"),
+                                     ("FrogThigh", "localEulerAngles.z"), ("FrogLegFront", "localEulerAngles.z")]) + [
+        track(c, "FrogThroat", "localScale.x", breathe),
+        track(c, "FrogThroat", "localScale.y", breathe),
+        track(c, "FrogBody", "localScale.y", [(0, 1), (1.4, 1.025), (2.8, 1)]),
+    ], loop=True)
+    return {"creature": c, "clips": {"Click": click, "Idle": idle}, "controller": one_shot("Frog", "Click", "Idle", length),
+            "collider": ((1.25, 0.95), (0.02, 0.5)), "marker": (0.5, 1.0), "sound": "croak", "tab": ""}
+
+
+# --- jay: looks up from its acorn, flaps its blue-barred wings and screeches ---------------
+
+def jay():
+    body_c, dark = "#c9a08a", "#2e2a2a"
+    tail = s('path d="M56 -96 C96 -92 138 -72 156 -54 C150 -40 136 -36 126 -42 C104 -56 76 -66 52 -70 Z"', dark)
+    body = (s('ellipse cx="10" cy="-80" rx="64" ry="46"', body_c)
+            + '<ellipse cx="-4" cy="-60" rx="42" ry="22" fill="#efe0d2"/>'
+            + '<ellipse cx="62" cy="-76" rx="14" ry="11" fill="#f8f4f0"/>'
+            + line("M-6 -36 L-10 -2 M-24 0 L4 0 M20 -36 L18 -2 M6 0 L32 0", "#7a5a4a", 8))
+    bars = "".join(line(f"M{x} -100 L{x + 4} -80", dark, 4) for x in (-2, 10, 22))
+    wing = (s('path d="M-12 -102 C30 -122 84 -112 100 -86 C84 -66 30 -60 -6 -70 C-18 -80 -20 -94 -12 -102 Z"', "#b08a74")
+            + s('path d="M-8 -100 C4 -106 22 -108 34 -106 L36 -80 C20 -78 4 -78 -6 -78 Z"', "#4d8fe0", 5) + bars
+            + '<ellipse cx="52" cy="-84" rx="12" ry="8" fill="#ffffff"/>'
+            + s('path d="M66 -100 C84 -100 98 -92 100 -86 C90 -74 74 -70 64 -72 Z"', dark, 0))
+    head = (s('path d="M-72 -140 C-70 -168 -40 -176 -26 -150 C-36 -146 -56 -142 -72 -140 Z"', "#eadbd2")
+            + "".join(line(f"M{x} -160 l4 10", dark, 4) for x in (-60, -50, -40))
+            + s('circle cx="-50" cy="-120" r="34"', "#d7b3a0")
+            + s('polygon points="-80,-126 -112,-117 -80,-108"', "#4a4444", 7)
+            + '<circle cx="-58" cy="-128" r="10" fill="#bfe0f0"/><circle cx="-60" cy="-128" r="5" fill="#1f1a1a"/>'
+            + '<circle cx="-57" cy="-131" r="2.5" fill="#ffffff"/>'
+            + line("M-80 -104 C-70 -100 -60 -102 -52 -96", dark, 9))
+    acorn = (s('ellipse cx="-126" cy="-22" rx="16" ry="20"', "#b7792f", 7)
+             + s('path d="M-144 -30 C-144 -50 -108 -50 -108 -30 Z"', "#7d5a36", 7)
+             + line("M-126 -46 L-122 -56", LINE, 6))
+    parts = [
+        Part("JayAcorn", "", acorn, (-150, -62, -102, 8), (-126, -2)),
+        Part("JayTail", "", tail, (44, -104, 164, -30), (60, -80)),
+        Part("JayBody", "", body, (-60, -132, 84, 8), (0, 0)),
+        Part("JayHead", "JayBody", head, (-120, -182, -10, -88), (-28, -100)),
+        Part("JayWing", "JayBody", wing, (-28, -126, 108, -58), (-4, -92)),
+    ]
+    c = Creature("Jay", "jay", 200, parts, art_scale=1.5)
+    base_y = c.local("JayBody")[1]
+    length = 1.5
+    flap = [(0, 0), (0.25, 0), (0.35, -48), (0.45, 0), (0.55, -48), (0.65, 0), (0.75, -48), (0.85, 0), (length, 0)]
+    click = clip(length, [
+        track(c, "JayHead", "localEulerAngles.z", [(0, 0), (0.1, -18), (0.25, 12), (0.9, 12), (1.05, -6), (1.2, 0)]),
+        track(c, "JayWing", "localEulerAngles.z", flap),
+        track(c, "JayBody", "localPosition.y", [(0, base_y), (0.3, base_y), (0.5, base_y + 0.16), (0.8, base_y + 0.16),
+                                                (0.95, base_y), (length, base_y)]),
+        track(c, "JayTail", "localEulerAngles.z", [(0, 0), (0.3, 0), (0.45, 14), (0.6, -6), (0.8, 10), (1.0, 0)]),
+    ])
+    idle = clip(3.2, rest_tracks(c, [("JayWing", "localEulerAngles.z"), ("JayBody", "localPosition.y")]) + [
+        track(c, "JayHead", "localEulerAngles.z", [(0, 0), (1.4, 0), (1.6, -14), (1.8, 0), (2.0, -14), (2.2, 0), (3.2, 0)]),
+        track(c, "JayTail", "localEulerAngles.z", [(0, 0), (1.6, 3), (3.2, 0)]),
+    ], loop=True)
+    return {"creature": c, "clips": {"Click": click, "Idle": idle}, "controller": one_shot("Jay", "Click", "Idle", length),
+            "collider": ((2.2, 1.6), (-0.05, 0.8)), "marker": (0.3, 1.9), "sound": "screech", "tab": ""}
+
+
 def fallen_leaf():
     """A leaf lying on the path: a tap object with no state machine (presses walk through it)."""
     leaf = (s('path d="M-80 0 C-60 -40 20 -56 80 -22 C50 10 -20 24 -80 0 Z"', "#f0a13a", 8)
