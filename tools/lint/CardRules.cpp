@@ -99,7 +99,7 @@ void CardRules::AddScene(const std::string& scene, const std::string& file,
       if (!t->tab.empty()) triggerCards_.push_back({file, t->GetName(), t->tab});
     for (const auto* p : root->GetComponentsInChildren<game::IndexCharacterPlacement>(true))
       if (std::string link = p->TabPath(); !link.empty())
-        placed.push_back({std::move(link), WalkingNetwork::AuthoredActive(p->GetGameObject()),
+        placed.push_back({std::move(link), file, WalkingNetwork::AuthoredActive(p->GetGameObject()),
                           PlacementProblem(*p, network, swimming, water)});
   }
 }
@@ -177,7 +177,7 @@ void CardRules::CheckCard(const std::string& link, const std::string& where, std
     problems.push_back(where + ": no IndexCharacterPlacement for it in the scene \"" + settings->sceneName +
                        "\" (the index has nowhere to carry the mouse)");
   else if (!placement->problem.empty())
-    problems.push_back(where + " in the scene \"" + settings->sceneName + "\": " + placement->problem);
+    problems.push_back(placement->file + ": card \"" + link + "\": " + placement->problem);
 }
 
 const CardRules::Placement* CardRules::FirstPlacement(const std::vector<Placement>& placed, const std::string& link) {

@@ -46,7 +46,7 @@ class CardRules {
   };
   /// A placement found in a scene: its card and what is wrong with where it puts the mouse.
   struct Placement {
-    std::string link;
+    std::string link, file;  ///< its card; the scene file it is in
     bool active = true;    ///< the index finds only active placements
     std::string problem;  ///< for an inactive one, that it is switched off
   };

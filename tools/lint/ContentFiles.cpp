@@ -95,8 +95,9 @@ bool ContentFiles::IsUsed(const std::string& rel) const {
 
 void ContentFiles::Collect(const engine::Json& j, const std::string& key, std::vector<Mention>& out) const {
   if (j.is_object()) {
+    // {"asset": path} is named by the field that holds it.
     for (const auto& [k, v] : j.items())
-      if (!(v.is_string() && NeverAPath(k)) && !StartsWith(k, "_")) Collect(v, k, out);
+      if (!(v.is_string() && NeverAPath(k)) && !StartsWith(k, "_")) Collect(v, k == "asset" && !key.empty() ? key : k, out);
   } else if (j.is_array()) {
     for (const auto& v : j) Collect(v, key, out);
   } else if (j.is_string()) {
