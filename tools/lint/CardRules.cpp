@@ -116,6 +116,11 @@ void CardRules::Check(const std::string& resourcesDir, std::vector<std::string>&
     if (auto* index = dynamic_cast<game::Index::IndexManager*>(resources.TryLoad(rel, typeid(engine::Asset), error)))
       CheckIndex(*index, problems);
   }
+  // Every card adds the frame when it opens; a card without it is not one the game can show.
+  std::string error;
+  if (!listed_.empty() && !resources.TryLoad(game::Tab::kFramePath, typeid(engine::Template), error))
+    problems.push_back(resourcesDir + "/" + game::Tab::kFramePath + ".json: cannot load the cards' frame template" +
+                       (error.empty() ? "" : ": " + error));
   for (const TriggerCard& t : triggerCards_)
     if (!Contains(listed_, t.tab))
       problems.push_back(t.file + ": object " + t.object + " names the card \"" + t.tab +
