@@ -1,15 +1,15 @@
 #pragma once
 // CardRules: the linter's checks of the encyclopedia's content. Every card
 // the index lists ("Tabs/<link>") must load with a Tab at its root that names
-// its scene's settings and icon, have a character placement in that scene and
-// a name in every language the game offers; every card a tap object names
-// must be listed; links are unique and lower-case ASCII; the cards' frame loads.
-// The placement must put
-// the mouse where it can be: in a walking scene on the walking network (the
-// travel snaps the mouse onto it, so no farther from it than a press the game
-// takes for the same place) and on a part the mouse can walk to from its start
-// and back; in a swimming scene inside the water. Scenes are handed in as the
-// linter builds them; the index data and the cards are read at the end.
+// its scene's settings and icon, and have a character placement in that scene;
+// its name goes to TermRules. Every card a tap object names must be listed;
+// links are unique and lower-case ASCII; the cards' frame template loads.
+// The placement must put the mouse where it can be: in a walking scene on the
+// walking network (the travel snaps the mouse onto it, so no farther from it
+// than a press the game takes for the same place) and on a part the mouse can
+// walk to from its start and back; in a swimming scene inside the water.
+// Scenes are handed in as the linter builds them; the index data and the
+// cards are read at the end.
 #include <map>
 #include <string>
 #include <vector>

@@ -70,10 +70,8 @@ bool Kept(const ContentFiles& files, const std::string& rel) {
                      [&](const KeptRule& rule) { return rule.keeps(files, rel); });
 }
 
-/// Keys whose strings are never paths: component and asset types, object names, tags, comments.
-bool NeverAPath(const std::string& key) {
-  return key == "type" || key == "name" || key == "tag" || StartsWith(key, "_");
-}
+/// Keys whose strings are never paths: component and asset types, object names, tags.
+bool NeverAPath(const std::string& key) { return key == "type" || key == "name" || key == "tag"; }
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -95,9 +93,10 @@ bool ContentFiles::IsUsed(const std::string& rel) const {
 
 void ContentFiles::Collect(const engine::Json& j, const std::string& key, std::vector<Mention>& out) const {
   if (j.is_object()) {
-    // {"asset": path} is named by the field that holds it.
-    for (const auto& [k, v] : j.items())
-      if (!(v.is_string() && NeverAPath(k)) && !StartsWith(k, "_")) Collect(v, k == "asset" && !key.empty() ? key : k, out);
+    for (const auto& [k, v] : j.items()) {
+      if (StartsWith(k, "_") || (v.is_string() && NeverAPath(k))) continue;
+      Collect(v, k == "asset" && !key.empty() ? key : k, out);  // {"asset": path} is named by its field
+    }
   } else if (j.is_array()) {
     for (const auto& v : j) Collect(v, key, out);
   } else if (j.is_string()) {
@@ -121,7 +120,7 @@ void ContentFiles::Check(std::vector<std::string>& problems) {
         continue;  // the strict load reports the file
       }
       if (rel != "fonts.json") CheckSources(rel, out, problems);
-    } else if (StartsWith(rel, "localization/") && EndsWith(rel, ".csv")) {
+    } else if (fs::path(rel).parent_path() == "localization" && EndsWith(rel, ".csv")) {
       // A table's cells may name a file by path (the credits name their licence texts).
       std::vector<engine::CsvRow> rows;
       engine::CsvError error;
@@ -183,8 +182,7 @@ void ContentFiles::UseRoots() {
   Use("BuildList.json");
   Use("fonts.json");
   for (const auto& [rel, used] : files_)
-    if (StartsWith(rel, "localization/") && EndsWith(rel, ".csv") && rel.find('/', 13) == std::string::npos)
-      Use(rel);
+    if (fs::path(rel).parent_path() == "localization" && EndsWith(rel, ".csv")) Use(rel);
   // What the game's code loads by name.
   for (const char* scene : {game::SplashScreen::kMenuScene, game::Loading::kSceneName,
                             nibblet::TabScreenshotsRun::kSceneName})
