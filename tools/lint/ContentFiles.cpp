@@ -173,8 +173,10 @@ void ContentFiles::Follow(const Mention& m) {
   if (const std::string inside = contentDir_ + "/"; StartsWith(path, inside)) path = path.substr(inside.size());
   if (m.key == "scenes" || m.key == "sceneName") Use("Scenes/" + path + ".json");
   if (m.key == "tab" || m.key == "tabLink") Use("Resources/Tabs/" + path + ".json");
+  // A resource, a picture's or a sound's source, a file by its path, or a text resource (the credits
+  // name their licence texts as "Licences/<name>").
   for (const std::string& rel : {"Resources/" + path + ".json", path + ".svg", path + ".sox", path + ".score", path,
-                                 "Resources/" + path})
+                                 "Resources/" + path, "Resources/" + path + ".txt"})
     Use(rel);
 }
 
