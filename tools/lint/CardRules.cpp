@@ -60,9 +60,10 @@ const game::SwimmingBounds* StartingWater(const std::vector<const engine::GameOb
 /// What is wrong with where the index's travel puts the mouse for `p`; empty when nothing.
 std::string PlacementProblem(const game::IndexCharacterPlacement& p, const WalkingNetwork& network, bool swimming,
                              const game::SwimmingBounds* water) {
-  const std::string who = "its placement " + p.GetName() + " at " + Point(p.GetTransform().GetPosition());
-  if (!WalkingNetwork::AuthoredActive(p.GetGameObject())) return who + " is switched off (the index finds only active ones)";
   const engine::Vector3 at = p.GetTransform().GetPosition();
+  const std::string who = "its placement " + p.GetName() + " at " + Point(at);
+  if (!WalkingNetwork::AuthoredActive(p.GetGameObject()))
+    return who + " is switched off (the index finds only active ones)";
   if (swimming) {
     if (!water) return "its scene starts swimming but has no SwimmingBounds with a waterPolygon to put the mouse in";
     if (!water->CanMoveToPosition(at.XY())) return who + " lies outside the water, where the swimming mouse cannot be";
@@ -73,11 +74,12 @@ std::string PlacementProblem(const game::IndexCharacterPlacement& p, const Walki
   // place, it lands visibly elsewhere.
   constexpr float kNear = game::CharacterMovementController::kRepeatPressDistance;
   const WalkingNetwork::Snap snap = network.Nearest(at);
-  char distance[32];
-  std::snprintf(distance, sizeof distance, "%.2f", static_cast<double>(snap.distance));
-  if (snap.distance > kNear)
-    return who + " is " + distance + " from the walking network: the index would put the mouse at " +
-           Point(snap.point) + " instead (no farther than 0.5 wanted)";
+  if (snap.distance > kNear) {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%.2f from the walking network (no more than %.2f wanted)",
+                  static_cast<double>(snap.distance), static_cast<double>(kNear));
+    return who + " is " + numbers + ": the index would put the mouse at " + Point(snap.point) + " instead";
+  }
   if (!snap.connected)
     return who + " is on a part of the walking network the mouse cannot walk to from its start at " +
            Point(network.MouseStart()) + " and back";

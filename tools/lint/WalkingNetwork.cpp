@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/Elevator.h"
 #include "game/navigation/GraphGeometry.h"
 #include "game/navigation/Waypoint.h"
 #include "game/navigation/WaypointManager.h"
@@ -29,7 +30,20 @@ WalkingNetwork::WalkingNetwork(const std::vector<const engine::GameObject*>& roo
   for (const game::Waypoint* w : order)
     for (const auto& t : w->targetWaypoints)
       if (t) edges_.push_back({w, t.Get()});
-  if (!mouse || edges_.empty()) return;
+  if (edges_.empty()) return;
+  for (const engine::GameObject* root : roots)
+    for (const auto* lift : root->GetComponentsInChildren<game::Elevator>(true))
+      if (lift->topStepOutTarget && lift->bottomStepOutTarget) {
+        engine::Vector3 point;
+        const Edge top = NearestEdge(lift->topStepOutTarget->GetTransform().GetPosition(), point);
+        const Edge bottom = NearestEdge(lift->bottomStepOutTarget->GetTransform().GetPosition(), point);
+        for (const game::Waypoint* a : {top.from, top.to})
+          for (const game::Waypoint* b : {bottom.from, bottom.to}) {
+            lifts_.push_back({a, b});
+            lifts_.push_back({b, a});
+          }
+      }
+  if (!mouse) return;
   hasMouse_ = true;
   mouse_ = mouse->GetTransform().GetPosition();
   engine::Vector3 start;
@@ -62,11 +76,12 @@ std::set<const game::Waypoint*> WalkingNetwork::Reach(const std::vector<const ga
   while (!todo.empty()) {
     const game::Waypoint* u = todo.back();
     todo.pop_back();
-    for (const Edge& e : edges_) {
-      const game::Waypoint* next = forward ? (e.from == u ? e.to : nullptr) : (e.to == u ? e.from : nullptr);
-      // Only collected nodes take part in the search; an edge toward another is never walked.
-      if (next && nodes_.count(next) && seen.insert(next).second) todo.push_back(next);
-    }
+    for (const auto* links : {&edges_, &lifts_})
+      for (const Edge& e : *links) {
+        const game::Waypoint* next = forward ? (e.from == u ? e.to : nullptr) : (e.to == u ? e.from : nullptr);
+        // Only collected nodes take part in the search; an edge toward another is never walked.
+        if (next && nodes_.count(next) && seen.insert(next).second) todo.push_back(next);
+      }
   }
   return seen;
 }

@@ -3,8 +3,9 @@
 // checking where the index's travel puts the mouse. The nodes are the active
 // waypoints under the scene's WaypointManager (the ones the manager collects);
 // the nearest-point query scans every edge of those nodes, as the game's does.
-// A point of the network is connected when the mouse can walk there from where
-// it starts and back again over the directed edges.
+// A point of the network is connected when the mouse can get there from where
+// it starts and back again over the directed edges and the lifts (a lift joins
+// the network by its two step-out points both ways: the next trip goes back).
 #include <map>
 #include <set>
 #include <vector>
@@ -53,6 +54,7 @@ class WalkingNetwork {
                                                        bool forward) const;
 
   std::vector<Edge> edges_;
+  std::vector<Edge> lifts_;  ///< the ends of the edges nearest a lift's two step-out points, joined both ways
   std::set<const game::Waypoint*> nodes_;
   bool hasMouse_ = false;
   engine::Vector3 mouse_;
