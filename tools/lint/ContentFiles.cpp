@@ -105,6 +105,21 @@ void ContentFiles::Collect(const engine::Json& j, const std::string& key, std::v
 }
 
 void ContentFiles::Check(std::vector<std::string>& problems) {
+  ReadFiles(problems);
+  UseRoots();
+  while (!queue_.empty()) {
+    const std::string rel = queue_.back();
+    queue_.pop_back();
+    for (const Mention& m : mentions_[rel]) Follow(m);
+  }
+  for (const auto& [rel, used] : files_)
+    if (!used && !Kept(*this, rel))
+      problems.push_back(contentDir_ + "/" + rel +
+                         ": unused: no scene, resource, build list, index or table names it, and no kept-file "
+                         "rule of the linter covers it");
+}
+
+void ContentFiles::ReadFiles(std::vector<std::string>& problems) {
   const fs::path root(contentDir_);
   std::error_code ec;
   for (auto& e : fs::recursive_directory_iterator(root, ec))
@@ -121,7 +136,7 @@ void ContentFiles::Check(std::vector<std::string>& problems) {
       }
       if (rel != "fonts.json") CheckSources(rel, out, problems);
     } else if (fs::path(rel).parent_path() == "localization" && EndsWith(rel, ".csv")) {
-      // A table's cells may name a file by path (the credits name their licence texts).
+      // A table's cells may name a file by path.
       std::vector<engine::CsvRow> rows;
       engine::CsvError error;
       if (engine::CsvReader::Parse(ReadText(root / rel), rows, error))
@@ -129,17 +144,6 @@ void ContentFiles::Check(std::vector<std::string>& problems) {
           for (const auto& cell : row.fields) out.push_back({"", cell});
     }
   }
-  UseRoots();
-  while (!queue_.empty()) {
-    const std::string rel = queue_.back();
-    queue_.pop_back();
-    for (const Mention& m : mentions_[rel]) Follow(m);
-  }
-  for (const auto& [rel, used] : files_)
-    if (!used && !Kept(*this, rel))
-      problems.push_back(contentDir_ + "/" + rel +
-                         ": unused: no scene, resource, build list, index or table names it, and no kept-file "
-                         "rule of the linter covers it");
 }
 
 // --- sources -----------------------------------------------------------------------------

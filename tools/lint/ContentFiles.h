@@ -35,6 +35,8 @@ class ContentFiles {
   struct Mention {
     std::string key, value;
   };
+  /// Lists every file and what each data file and table names; checks the data files' sources.
+  void ReadFiles(std::vector<std::string>& problems);
   void Collect(const engine::Json& j, const std::string& key, std::vector<Mention>& out) const;
   void CheckSources(const std::string& rel, const std::vector<Mention>& mentions,
                     std::vector<std::string>& problems) const;
