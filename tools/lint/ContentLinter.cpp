@@ -195,7 +195,7 @@ std::vector<std::string> ContentLinter::Run() {
   CheckScenes(problems);
   CheckResources(problems);
   cards_->Check(contentDir_ + "/Resources", problems);
-  terms_->Check(problems);
+  terms_->Check(problems, warnings_);
   TableRules::Check(contentDir_ + "/localization", problems);
   ContentFiles(contentDir_).Check(problems);
   CheckMedia(problems);

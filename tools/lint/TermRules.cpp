@@ -83,9 +83,14 @@ void TermRules::AddObjects(const Roots& roots, const std::string& file) {
   AddCodeTerms<game::SettingsLanguagesToggle>(*this, roots, file, "SettingsLanguagesToggle", kLanguageTerms);
 }
 
-void TermRules::Check(std::vector<std::string>& problems) const {
+void TermRules::Check(std::vector<std::string>& problems, std::vector<std::string>& warnings) const {
   const auto* loc = world_.GetSystem<engine::Localization>();
   if (!loc) return;
+  for (const engine::LanguageSource& s : loc->Sources())
+    for (const std::string& key : s.TermKeys())
+      if (!terms_.count(key))
+        warnings.push_back("localization/" + s.GetName() + ".csv: \"" + key +
+                           "\" is used by nothing (no scene, template, card, scene settings or menu code reads it)");
   for (const auto& [term, use] : terms_) {
     if (!loc->HasTerm(term)) {
       problems.push_back(use.where + ": term \"" + term + "\" is in no translation table");

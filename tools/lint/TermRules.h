@@ -6,7 +6,8 @@
 // it: a term a ShowIfLocalized reads, or one the menu's code tests for it; a
 // card's name is never "x". Uses: the scenes' and templates' LocalizedText and
 // ShowIfLocalized terms, the cards' and the index's names, the scene settings'
-// titles and the terms the menu's components read by name.
+// titles and the terms the menu's components read by name. A table row no
+// use reads is only a warning (a leftover, or a use whose key is misspelt).
 #include <map>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ class TermRules {
   void Add(const std::string& term, const std::string& where, Use use);
   /// Notes the terms used by the objects under `roots` of the document `file`.
   void AddObjects(const std::vector<const engine::GameObject*>& roots, const std::string& file);
-  /// Adds a line per term that lacks a text somewhere.
-  void Check(std::vector<std::string>& problems) const;
+  /// Adds a line per term that lacks a text somewhere, and a warning per table row nothing uses.
+  void Check(std::vector<std::string>& problems, std::vector<std::string>& warnings) const;
 
  private:
   struct Term {
