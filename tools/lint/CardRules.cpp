@@ -10,6 +10,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/physics/Collider2D.h"
 #include "game/encyclopedia/IndexCharacterPlacement.h"
 #include "game/encyclopedia/IndexManager.h"
 #include "game/encyclopedia/Tab.h"
@@ -98,7 +99,9 @@ void CardRules::AddScene(const std::string& scene, const std::string& file,
   const game::SwimmingBounds* water = StartingWater(roots, swimming);
   for (const engine::GameObject* root : roots) {
     for (const auto* t : root->GetComponentsInChildren<game::AnimationTrigger>(true))
-      if (!t->tab.empty()) triggerCards_.push_back({file, t->GetName(), t->tab});
+      if (!t->tab.empty())
+        triggerCards_.push_back({file, t->GetName(), t->tab,
+                                 t->GetGameObject().GetComponentInChildren<engine::Collider2D>(true) != nullptr});
     for (const auto* p : root->GetComponentsInChildren<game::IndexCharacterPlacement>(true))
       if (std::string link = p->TabPath(); !link.empty())
         placed.push_back({std::move(link), file, WalkingNetwork::AuthoredActive(p->GetGameObject()),
@@ -123,10 +126,14 @@ void CardRules::Check(const std::string& resourcesDir, std::vector<std::string>&
   if (!listed_.empty() && !resources.TryLoad(game::Tab::kFramePath, typeid(engine::Template), error))
     problems.push_back(resourcesDir + "/" + game::Tab::kFramePath + ".json: cannot load the cards' frame template" +
                        (error.empty() ? "" : ": " + error));
-  for (const TriggerCard& t : triggerCards_)
+  for (const TriggerCard& t : triggerCards_) {
     if (!Contains(listed_, t.tab))
       problems.push_back(t.file + ": object " + t.object + " names the card \"" + t.tab +
                          "\", which no index lists (the index could never show it)");
+    if (!t.hittable)
+      problems.push_back(t.file + ": object " + t.object + " names the card \"" + t.tab +
+                         "\" but has no collider on it or below it: neither a press nor the lens can find it");
+  }
 }
 
 void CardRules::CheckIndex(const game::Index::IndexManager& index, std::vector<std::string>& problems) {

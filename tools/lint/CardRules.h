@@ -2,7 +2,8 @@
 // CardRules: the linter's checks of the encyclopedia's content. Every card
 // the index lists ("Tabs/<link>") must load with a Tab at its root that names
 // its scene's settings and icon, and have a character placement in that scene;
-// its name goes to TermRules. Every card a tap object names must be listed;
+// its name goes to TermRules. Every card a tap object names must be listed, and
+// the tap object needs a collider for the lens to find it;
 // links are unique and lower-case ASCII; the cards' frame template loads.
 // The placement must put the mouse where it can be: in a walking scene on the
 // walking network (the travel snaps the mouse onto it, so no farther from it
@@ -44,6 +45,7 @@ class CardRules {
  private:
   struct TriggerCard {
     std::string file, object, tab;
+    bool hittable = true;  ///< a collider on it or below it, for the press and the lens to find
   };
   /// A placement found in a scene: its card and what is wrong with where it puts the mouse.
   struct Placement {
