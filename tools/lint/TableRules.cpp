@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "engine/loc/CsvReader.h"
@@ -20,6 +21,13 @@ std::string CodeOf(const std::string& header) {
   return open == std::string::npos || close == std::string::npos || close < open
              ? std::string()
              : header.substr(open + 1, close - open - 1);
+}
+
+constexpr int kFactSentenceWords = 20;
+
+bool IsFact(const std::string& key) {
+  static const std::regex fact("Tabs/[^/]+/fact[0-9]+");
+  return std::regex_match(key, fact);
 }
 
 bool IsFrench(const std::string& code) { return code == "fr" || code.rfind("fr-", 0) == 0 || code.rfind("fr_", 0) == 0; }
@@ -50,6 +58,39 @@ std::string TableRules::FrenchProblems(const std::string& text) {
   return found;
 }
 
+int TableRules::LongestSentence(const std::string& text) {
+  int longest = 0, words = 0;
+  bool inWord = false;
+  for (const char c : text) {
+    const bool space = c == ' ' || c == '\n' || c == '\t';
+    if (!space && !inWord) ++words;
+    inWord = !space;
+    if (c == '.' || c == '!' || c == '?') {
+      longest = std::max(longest, words);
+      words = 0;
+      inWord = false;
+    }
+  }
+  return std::max(longest, words);
+}
+
+void TableRules::CheckCells(const std::vector<std::string>& header, const engine::CsvRow& row,
+                            const std::string& where, std::vector<std::string>& problems) {
+  std::string missing;
+  for (std::size_t c = row.fields.size(); c < header.size(); ++c) Append(missing, CodeOf(header[c]));
+  if (!missing.empty()) problems.push_back(where + " has no cell for " + missing);
+  for (std::size_t c = 1; c < std::min(row.fields.size(), header.size()); ++c) {
+    const std::string code = CodeOf(header[c]);
+    if (IsFrench(code))
+      if (const std::string french = FrenchProblems(row.fields[c]); !french.empty())
+        problems.push_back(where + " in " + code + ": " + french);
+    if (code == "en" && IsFact(row.fields.front()))
+      if (const int words = LongestSentence(row.fields[c]); words > kFactSentenceWords)
+        problems.push_back(where + " in en: a sentence of " + std::to_string(words) + " words (a card's fact keeps " +
+                           "each sentence to " + std::to_string(kFactSentenceWords) + " words or fewer)");
+  }
+}
+
 void TableRules::Check(const std::string& folder, std::vector<std::string>& problems) {
   std::vector<fs::path> files;
   std::error_code ec;
@@ -70,13 +111,7 @@ void TableRules::Check(const std::string& folder, std::vector<std::string>& prob
       const std::string where = file.string() + ", line " + std::to_string(row.line) + ": \"" + key + "\"";
       if (const auto [it, added] = firstTable.emplace(key, name); !added)
         problems.push_back(where + " is also in " + it->second + ", which the game reads first: this row is never shown");
-      std::string missing;
-      for (std::size_t c = row.fields.size(); c < header.size(); ++c) Append(missing, CodeOf(header[c]));
-      if (!missing.empty()) problems.push_back(where + " has no cell for " + missing);
-      for (std::size_t c = 1; c < std::min(row.fields.size(), header.size()); ++c)
-        if (IsFrench(CodeOf(header[c])))
-          if (const std::string french = FrenchProblems(row.fields[c]); !french.empty())
-            problems.push_back(where + " in " + CodeOf(header[c]) + ": " + french);
+      CheckCells(header, row, where, problems);
     }
   }
 }
