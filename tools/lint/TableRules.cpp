@@ -30,7 +30,9 @@ bool IsFact(const std::string& key) {
   return std::regex_match(key, fact);
 }
 
-bool IsFrench(const std::string& code) { return code == "fr" || code.rfind("fr-", 0) == 0 || code.rfind("fr_", 0) == 0; }
+bool IsFrench(const std::string& code) {
+  return code == "fr" || code.rfind("fr-", 0) == 0 || code.rfind("fr_", 0) == 0;
+}
 
 bool AllEmpty(const std::vector<std::string>& fields) {
   return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
@@ -110,7 +112,8 @@ void TableRules::Check(const std::string& folder, std::vector<std::string>& prob
       const std::string& key = row.fields.front();
       const std::string where = file.string() + ", line " + std::to_string(row.line) + ": \"" + key + "\"";
       if (const auto [it, added] = firstTable.emplace(key, name); !added)
-        problems.push_back(where + " is also in " + it->second + ", which the game reads first: this row is never shown");
+        problems.push_back(where + " is also in " + it->second +
+                           ", which the game reads first: this row is never shown");
       CheckCells(header, row, where, problems);
     }
   }
