@@ -2,6 +2,7 @@
 #include "tools/lint/CardRules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
@@ -9,11 +10,17 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
-#include "engine/loc/Localization.h"
+#include "engine/physics/Collider2D.h"
 #include "game/encyclopedia/IndexCharacterPlacement.h"
 #include "game/encyclopedia/IndexManager.h"
 #include "game/encyclopedia/Tab.h"
 #include "game/interaction/AnimationTrigger.h"
+#include "game/navigation/CharacterMovementController.h"
+#include "game/navigation/SwimmingBounds.h"
+#include "game/settings/SceneAssetManager.h"
+#include "game/settings/SceneSettingAsset.h"
+#include "tools/lint/TermRules.h"
+#include "tools/lint/WalkingNetwork.h"
 
 namespace tools {
 
@@ -32,6 +39,54 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+std::string Point(engine::Vector3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
+}
+
+/// The scene's water when its settings start the mouse swimming, else nullptr (`swimming` says which).
+const game::SwimmingBounds* StartingWater(const std::vector<const engine::GameObject*>& roots, bool& swimming) {
+  swimming = false;
+  const game::SwimmingBounds* water = nullptr;
+  for (const engine::GameObject* root : roots) {
+    for (const auto* manager : root->GetComponentsInChildren<game::SceneAssetManager>(true))
+      if (manager->sceneSettingAsset && manager->sceneSettingAsset->movementType == game::MovementType::Swimming)
+        swimming = true;
+    if (!water) water = root->GetComponentInChildren<game::SwimmingBounds>(true);
+  }
+  return swimming && water && water->waterPolygon ? water : nullptr;
+}
+
+/// What is wrong with where the index's travel puts the mouse for `p`; empty when nothing.
+std::string PlacementProblem(const game::IndexCharacterPlacement& p, const WalkingNetwork& network, bool swimming,
+                             const game::SwimmingBounds* water) {
+  const engine::Vector3 at = p.GetTransform().GetPosition();
+  const std::string who = "its placement " + p.GetName() + " at " + Point(at);
+  if (!WalkingNetwork::AuthoredActive(p.GetGameObject()))
+    return who + " is switched off (the index finds only active ones)";
+  if (swimming) {
+    if (!water) return "its scene starts swimming but has no SwimmingBounds with a waterPolygon to put the mouse in";
+    if (!water->CanMoveToPosition(at.XY())) return who + " lies outside the water, where the swimming mouse cannot be";
+    return {};
+  }
+  if (!network.HasEdges()) return "its scene has no walking network (connected waypoints) to put the mouse on";
+  // The travel snaps the mouse onto the network; farther than a press the game takes for the same
+  // place, it lands visibly elsewhere.
+  constexpr float kNear = game::CharacterMovementController::kRepeatPressDistance;
+  const WalkingNetwork::Snap snap = network.Nearest(at);
+  if (snap.distance > kNear) {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%.2f from the walking network (no more than %.2f wanted)",
+                  static_cast<double>(snap.distance), static_cast<double>(kNear));
+    return who + " is " + numbers + ": the index would put the mouse at " + Point(snap.point) + " instead";
+  }
+  if (!snap.connected)
+    return who + " is on a part of the walking network the mouse cannot walk to from its start at " +
+           Point(network.MouseStart()) + " and back";
+  return {};
+}
+
 }  // namespace
 
 // --- collecting scenes -------------------------------------------------------
@@ -39,11 +94,18 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 void CardRules::AddScene(const std::string& scene, const std::string& file,
                          const std::vector<const engine::GameObject*>& roots) {
   auto& placed = placements_[scene];
+  const WalkingNetwork network(roots);
+  bool swimming = false;
+  const game::SwimmingBounds* water = StartingWater(roots, swimming);
   for (const engine::GameObject* root : roots) {
     for (const auto* t : root->GetComponentsInChildren<game::AnimationTrigger>(true))
-      if (!t->tab.empty()) triggerCards_.push_back({file, t->GetName(), t->tab});
+      if (!t->tab.empty())
+        triggerCards_.push_back({file, t->GetName(), t->tab,
+                                 t->GetGameObject().GetComponentInChildren<engine::Collider2D>(true) != nullptr});
     for (const auto* p : root->GetComponentsInChildren<game::IndexCharacterPlacement>(true))
-      if (std::string link = p->TabPath(); !link.empty()) placed.push_back(std::move(link));
+      if (std::string link = p->TabPath(); !link.empty())
+        placed.push_back({std::move(link), file, WalkingNetwork::AuthoredActive(p->GetGameObject()),
+                          PlacementProblem(*p, network, swimming, water)});
   }
 }
 
@@ -59,10 +121,19 @@ void CardRules::Check(const std::string& resourcesDir, std::vector<std::string>&
     if (auto* index = dynamic_cast<game::Index::IndexManager*>(resources.TryLoad(rel, typeid(engine::Asset), error)))
       CheckIndex(*index, problems);
   }
-  for (const TriggerCard& t : triggerCards_)
+  // Every card adds the frame when it opens; a card without it is not one the game can show.
+  std::string error;
+  if (!listed_.empty() && !resources.TryLoad(game::Tab::kFramePath, typeid(engine::Template), error))
+    problems.push_back(resourcesDir + "/" + game::Tab::kFramePath + ".json: cannot load the cards' frame template" +
+                       (error.empty() ? "" : ": " + error));
+  for (const TriggerCard& t : triggerCards_) {
     if (!Contains(listed_, t.tab))
       problems.push_back(t.file + ": object " + t.object + " names the card \"" + t.tab +
                          "\", which no index lists (the index could never show it)");
+    if (!t.hittable)
+      problems.push_back(t.file + ": object " + t.object + " names the card \"" + t.tab +
+                         "\" but has no collider on it or below it: neither a press nor the lens can find it");
+  }
 }
 
 void CardRules::CheckIndex(const game::Index::IndexManager& index, std::vector<std::string>& problems) {
@@ -78,7 +149,7 @@ void CardRules::CheckIndex(const game::Index::IndexManager& index, std::vector<s
     seen.push_back(entry.tabLink);
     listed_.push_back(entry.tabLink);
     CheckCard(entry.tabLink, where, problems);
-    CheckName(entry.tabName, where, problems);
+    terms_.Add(entry.tabName, where + "'s name", TermRules::Use::Name);
   }
 }
 
@@ -116,34 +187,22 @@ void CardRules::CheckCard(const std::string& link, const std::string& where, std
   if (scene == placements_.end())
     problems.push_back(where + ": its scene \"" + settings->sceneName + "\" (" + settings->GetPath() +
                        ") has no file in Scenes/");
-  else if (!Contains(scene->second, link))
+  else if (const Placement* placement = FirstPlacement(scene->second, link); !placement)
     problems.push_back(where + ": no IndexCharacterPlacement for it in the scene \"" + settings->sceneName +
                        "\" (the index has nowhere to carry the mouse)");
+  else if (!placement->problem.empty())
+    problems.push_back(placement->file + ": card \"" + link + "\": " + placement->problem);
 }
 
-void CardRules::CheckName(const std::string& term, const std::string& where, std::vector<std::string>& problems) {
-  const auto* loc = world_.GetSystem<engine::Localization>();
-  if (!loc) return;
-  const engine::LanguageSource* source = nullptr;
-  for (const auto& s : loc->Sources())
-    if (s.HasTerm(term)) {
-      source = &s;
-      break;
-    }
-  if (!source) {
-    problems.push_back(where + ": its name term \"" + term + "\" is in no translation table");
-    return;
+const CardRules::Placement* CardRules::FirstPlacement(const std::vector<Placement>& placed, const std::string& link) {
+  // The travel takes the first active one; an inactive one is named only when there is no other.
+  const Placement* inactive = nullptr;
+  for (const Placement& p : placed) {
+    if (p.link != link) continue;
+    if (p.active) return &p;
+    if (!inactive) inactive = &p;
   }
-  std::vector<std::string> missing;
-  for (const engine::Language& language : loc->GetLanguages()) {
-    const int column = source->FindLanguageByCode(language.code);
-    const std::string text = column < 0 ? std::string() : source->GetTranslation(term, column);
-    if (text.empty() || text == "x") missing.push_back(language.code);
-  }
-  if (missing.empty()) return;
-  std::string list;
-  for (const auto& code : missing) list += (list.empty() ? "" : ", ") + code;
-  problems.push_back(where + ": its name \"" + term + "\" has no translation in " + list);
+  return inactive;
 }
 
 }  // namespace tools

@@ -19,8 +19,12 @@
 #include "game/camera/CameraBounds.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Waypoint.h"
+#include "game/settings/SceneSettingAsset.h"
 #include "tools/lint/CardRules.h"
+#include "tools/lint/ContentFiles.h"
 #include "tools/lint/LivingChecks.h"
+#include "tools/lint/TableRules.h"
+#include "tools/lint/TermRules.h"
 #include "tools/lint/WaterChecks.h"
 
 namespace tools {
@@ -74,7 +78,8 @@ bool ContentLinter::Boot(std::vector<std::string>& problems) {
                                                     .language = {},
                                                     .openAudioDevice = false});
   TakeLoggedErrors(problems);
-  cards_ = std::make_unique<CardRules>(*world_);
+  terms_ = std::make_unique<TermRules>(*world_);
+  cards_ = std::make_unique<CardRules>(*world_, *terms_);
   if (!platform_->GetRenderDevice())
     problems.push_back("cannot decode pictures or open fonts: the off-screen renderer did not start");
   return true;
@@ -114,6 +119,7 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
   }
   LivingChecks::Check(roots, file.string(), world_->GetSystem<engine::PhysicsWorld>(), {problems, warnings_});
   WaterChecks::Check(roots, !isTemplate, file.string(), problems);
+  terms_->AddObjects(roots, file.string());
   if (!isTemplate) cards_->AddScene(file.stem().string(), file.string(), roots);
 }
 
@@ -139,6 +145,9 @@ void ContentLinter::CheckResources(std::vector<std::string>& problems) {
     engine::Asset* a = resources.TryLoad(rel, typeid(engine::Asset), error);
     if (!a) problems.push_back(rel + ": " + error);
     else if (dynamic_cast<engine::Template*>(a)) CheckBuilt(e.path(), true, problems);
+    else if (auto* settings = dynamic_cast<game::SceneSettingAsset*>(a))
+      terms_->Add(settings->sceneLocalizationKey, e.path().string() + ": the scene's title (sceneLocalizationKey)",
+                  TermRules::Use::Text);
   }
 }
 
@@ -186,6 +195,9 @@ std::vector<std::string> ContentLinter::Run() {
   CheckScenes(problems);
   CheckResources(problems);
   cards_->Check(contentDir_ + "/Resources", problems);
+  terms_->Check(problems, warnings_);
+  TableRules::Check(contentDir_ + "/localization", problems);
+  ContentFiles(contentDir_).Check(problems);
   CheckMedia(problems);
   CheckFonts(problems);
   TakeLoggedErrors(problems);

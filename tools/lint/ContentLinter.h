@@ -4,8 +4,11 @@
 // list) — and lists every problem with its file, object id and field: scenes,
 // templates and data assets (strictly), pictures and sounds referenced or
 // present (each decoded), the translation tables, the font table and every
-// font file, and the encyclopedia's cards against the index and the scenes
-// (CardRules). Whatever the game would log as an error while loading is a problem.
+// font file, the encyclopedia's cards against the index and the scenes
+// (CardRules), every term used against the translation tables (TermRules) and
+// the tables themselves (TableRules), and every file of the content folder
+// against what names it (ContentFiles). Whatever the game would log as an
+// error while loading is a problem.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@ class World;
 namespace tools {
 
 class CardRules;
+class TermRules;
 
 class ContentLinter {
  public:
@@ -51,6 +55,7 @@ class ContentLinter {
   // Declared before the world so it is destroyed after it: systems hold the platform.
   std::unique_ptr<engine::Platform> platform_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<TermRules> terms_;
   std::unique_ptr<CardRules> cards_;
   std::vector<std::string> warnings_;
 };

@@ -1,13 +1,13 @@
 # Runs the linter on the well-formed fixture with one case laid over it and checks
 # its verdict. A case folder's files replace the fixture's; its REMOVE file lists
-# fixture files to delete.
+# fixture files to delete; its KNOWN file, when there is one, is passed as the list of known problems.
 #   cmake -DLINT=... -DBASE=... -DCASE=... (empty: the fixture as it is) -DBAKED=...
 #         -DWORK=... -DEXIT=N -DEXPECT=REGEX [-DREJECT=REGEX] -P LintCase.cmake
 # Copied file by file: file(COPY) would skip a case file as old as the fixture's.
 function(lay_over from)
   file(GLOB_RECURSE files RELATIVE ${from} ${from}/*)
   foreach(rel IN LISTS files)
-    if(NOT rel STREQUAL "REMOVE")
+    if(NOT rel STREQUAL "REMOVE" AND NOT rel STREQUAL "KNOWN")
       get_filename_component(dir ${WORK}/${rel} DIRECTORY)
       file(MAKE_DIRECTORY ${dir})
       file(COPY_FILE ${from}/${rel} ${WORK}/${rel})
@@ -26,7 +26,11 @@ if(CASE)
     endforeach()
   endif()
 endif()
-execute_process(COMMAND ${LINT} ${WORK} ${BAKED} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+set(known)
+if(CASE AND EXISTS ${CASE}/KNOWN)
+  set(known --known ${CASE}/KNOWN)
+endif()
+execute_process(COMMAND ${LINT} ${WORK} ${BAKED} ${known} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
   TIMEOUT 60)
 message("${out}${err}")
 if(NOT code STREQUAL "${EXIT}")
