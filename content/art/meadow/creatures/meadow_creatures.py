@@ -80,7 +80,7 @@ def poppy():
         placed("PoppyBud", "PoppyStem", bud, (-50, -20, 50, 118), top),
         placed("PoppyFlower", "PoppyStem", petals, (-160, -140, 160, 70), top, active=False),
     ]
-    c = MeadowCreature("Poppy", "poppy", 200, parts, art_scale=1.0)
+    c = MeadowCreature("Poppy", "poppy", 200, parts, art_scale=1.3)
     length = 2.6
     click = clip(length, [
         track(c, "PoppyBud", "localEulerAngles.z", [(0, 0), (0.25, 160), (0.4, 180)]),
@@ -120,7 +120,7 @@ def daisy():
         placed("DaisyPetals", "DaisyStem", ring, (-130, -130, 130, 130), top, active=False),
         placed("DaisyCentre", "DaisyStem", centre, (-42, -42, 42, 42), top, active=False),
     ]
-    c = MeadowCreature("Daisy", "daisy", 200, parts, art_scale=1.2)
+    c = MeadowCreature("Daisy", "daisy", 200, parts, art_scale=1.5)
     length = 2.4
     shown = [(0, 0), (0.2, 1), (2.2, 0)]
     click = clip(length, [
@@ -168,7 +168,7 @@ def honeybee():
              Part("HiveBody", "HiveStump", hive, (-170, -324, 170, 10), (0, 0))]
     for k in range(4):
         parts.append(Part(f"HiveBee{k}", "HiveBody", bee_svg(), (-46, -66, 52, 28), (0, -16), active=False))
-    c = MeadowCreature("Beehive", "beehive", 200, parts, art_scale=1.0)
+    c = MeadowCreature("Beehive", "beehive", 200, parts, art_scale=1.35)
     length = 2.4
     bee_tracks = []
     arcs = [[(0, 0), (0.5, 0.4), (1.0, 1.2), (1.4, 0.9), (1.7, 0.2), (2.1, 0)],
@@ -334,7 +334,6 @@ def grasshopper():
 # --- peacock butterfly: on a thistle, opens its wings to show its eye spots ---------------
 
 def butterfly():
-    top = (0, -420)
     stem = (stem_path(0, 0, 0, -380, 20)
             + blade_leaf(0, -120, -110, -40) + blade_leaf(0, -220, 100, -60, "#7dbb52")
             + s('path d="M-40 -360 C-40 -400 40 -400 40 -360 C30 -340 -30 -340 -40 -360 Z"', "#6eab47")
@@ -360,7 +359,7 @@ def butterfly():
         placed("ButterflyWingRight", "ButterflyThistle", wing(1), (-6, -166, 210, 130), (0, -530), active=False),
         placed("ButterflyBody", "ButterflyThistle", body, (-40, -122, 40, 64), (0, -530), active=False),
     ]
-    c = MeadowCreature("Butterfly", "butterfly", 200, parts, art_scale=1.2)
+    c = MeadowCreature("Butterfly", "butterfly", 200, parts, art_scale=1.6)
     length = 2.2
     shown = [(0, 0), (0.15, 1), (2.0, 0)]
     beat = [(0, 0.2)] + [(0.15 + 0.1 * i, 1.0 if i % 2 == 0 else 0.35) for i in range(10)] + [(1.3, 1.0), (1.85, 1.0),
@@ -411,7 +410,7 @@ def bumblebee():
         placed("BumblebeeBody", "BumblebeeClover", bee, (-110, -80, 124, 80), (0, -440)),
         placed("BumblebeeWings", "BumblebeeBody", wings, (-90, -80, 60, -10), (0, -440), (-10, -40)),
     ]
-    c = MeadowCreature("Bumblebee", "bumblebee", 200, parts, art_scale=1.1)
+    c = MeadowCreature("Bumblebee", "bumblebee", 200, parts, art_scale=1.3)
     bx, by = c.local("BumblebeeBody")[:2]
     length = 2.4
     hover = [(0, by), (0.3, by + 0.7), (0.6, by + 1.0)] + [(0.6 + 0.25 * i, by + (1.15 if i % 2 else 0.95))
