@@ -68,8 +68,11 @@ def cards():
     pics = {}
     # honeybee: a big bee; a honey pot; a bee dancing its figure of eight
     os.makedirs(os.path.join(TABS, "honeybee"), exist_ok=True)
-    write_svg(os.path.join(TABS, "honeybee", "honeybee"), 520, 420, "-70 -60 140 113",
-              sh('ellipse cx="0" cy="44" rx="60" ry="8"', "#a9d36f", 0) + mc.bee_svg())
+    legs = "".join(ln(f"M{x} 60 l{dx} 50 l{dx // 2} 14", LINE, 7) for x, dx in ((-60, -14), (-10, -4), (40, 10)))
+    feelers = ln("M140 -50 C150 -110 170 -130 196 -134 M124 -52 C120 -110 130 -140 150 -156", LINE, 7)
+    write_svg(os.path.join(TABS, "honeybee", "honeybee"), 420, 400, "-180 -250 420 400",
+              sh('ellipse cx="20" cy="130" rx="170" ry="16"', "#a9d36f", 0) + legs + feelers + mc.bee_svg(4.0)
+              + ln("M150 6 C160 16 170 16 178 8", LINE, 6))
     small("honeybee", "honey", "#fff3c8",
           sh('path d="M60 90 C50 150 70 186 110 186 C150 186 170 150 160 90 Z"', "#e8a93a")
           + sh('rect x="54" y="70" width="112" height="24" rx="8"', "#c98a2a")
@@ -97,10 +100,10 @@ def cards():
           + "".join(sh(f'ellipse cx="{x}" cy="{y}" rx="14" ry="10"', "#9fd06a", 4) for x, y in
                     ((78, 148), (98, 120), (118, 92), (136, 62), (70, 168))))
     small("ladybird", "wings", "#dff0f6",
-          f'<g transform="translate(102 330) scale(0.8)">'
+          f'<g transform="translate(104 258) scale(0.55)">'
           + "".join(p.svg for p in d["ladybird"]["creature"].parts[2:4])
-          + f'<g transform="rotate(-40 10 -226)">{d["ladybird"]["creature"].parts[4].svg}</g>'
-          + f'<g transform="rotate(40 10 -226)">{d["ladybird"]["creature"].parts[5].svg}</g></g>')
+          + f'<g transform="rotate(-40 10 -308)">{d["ladybird"]["creature"].parts[4].svg}</g>'
+          + f'<g transform="rotate(40 10 -308)">{d["ladybird"]["creature"].parts[5].svg}</g></g>')
     pics["ladybird"] = ["ladybird", "aphid", "wings"]
     # grasshopper: itself; its jump; its song
     big("grasshopper", d["grasshopper"])
@@ -150,7 +153,8 @@ def cards():
           sh('path d="M6 130 C60 110 160 110 214 130 L214 150 C200 190 20 190 6 150 Z"', "#86c96d", 0)
           + "".join(f'<g transform="translate({x} {y}) scale({k})">{d["daisy"]["creature"].parts[2].svg}'
                     f'{d["daisy"]["creature"].parts[3].svg}</g>'
-                    for x, y, k in ((60, 140, 0.3), (120, 160, 0.35), (170, 136, 0.28), (96, 124, 0.22))))
+                    for x, y, k in ((60, 140 + 96, 0.3), (124, 156 + 112, 0.35), (172, 134 + 90, 0.28),
+                                    (96, 122 + 70, 0.22))))
     pics["daisy"] = ["daisy", "night", "lawn"]
     # bumblebee: on its clover; its warm fuzz; drinking from a flower
     big("bumblebee", d["bumblebee"])
@@ -158,9 +162,9 @@ def cards():
     small("bumblebee", "fuzz", "#dff0f6",
           "".join(f'<path d="M{90 + 60 * (i % 2)} {40 + 14 * i} q8 -6 16 0" fill="none" stroke="#9fb8c0" stroke-width="4"/>'
                   for i in range(3))
-          + f'<g transform="translate(104 590) scale(1.2)">{bb.parts[1].svg}{bb.parts[2].svg}</g>')
+          + f'<g transform="translate(112 502) scale(0.88)">{bb.parts[1].svg}{bb.parts[2].svg}</g>')
     small("bumblebee", "nectar", "#fbe6f0",
-          f'<g transform="translate(110 210) scale(0.45)">{bb.parts[0].svg}{bb.parts[1].svg}{bb.parts[2].svg}</g>')
+          f'<g transform="translate(110 204) scale(0.36)">{bb.parts[0].svg}{bb.parts[1].svg}{bb.parts[2].svg}</g>')
     pics["bumblebee"] = ["bumblebee", "fuzz", "nectar"]
     for link, names in pics.items():
         with open(os.path.join(TABS, link, "card.json"), "w") as f:
