@@ -475,7 +475,7 @@ def creatures(ids):
         (m.ladybird, (24.2, ground_y(24.2) + 0.25), 47, path_point(23.0)),
         (m.grasshopper, (30.2, ground_y(30.2) + 0.38), 52, path_point(28.8)),
         (m.butterfly, (50.8, ground_y(50.8) + 0.3), 52, path_point(49.6)),
-        (m.ant, (57.0, ground_y(57.0) + 0.38), 52, path_point(55.8)),
+        (m.ant, (54.4, ground_y(54.4) + 0.38), 52, path_point(52.6)),
         (m.bumblebee, (77.2, ground_y(77.2) + 0.32), 52, path_point(76.0)),
         (m.honeybee, HIVE, 36, BRANCHES[2][2][-1]),
     ]

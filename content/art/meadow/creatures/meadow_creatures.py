@@ -338,8 +338,11 @@ def butterfly():
             + blade_leaf(0, -120, -110, -40) + blade_leaf(0, -220, 100, -60, "#7dbb52")
             + s('path d="M-40 -360 C-40 -400 40 -400 40 -360 C30 -340 -30 -340 -40 -360 Z"', "#6eab47")
             + "".join(line(f"M{x} -388 L{x * 1.4:.0f} -440", "#b063b8", 10) for x in (-30, -18, -6, 6, 18, 30)))
-    closed = (s('path d="M0 0 C-10 -60 10 -150 70 -170 C90 -120 60 -40 0 0 Z"', "#3e2e2a")
-              + line("M8 -20 C20 -80 40 -130 62 -156", "#5a4840", 5) + line("M0 0 C20 -30 50 -60 80 -70", "#5a4840", 4))
+    closed = (line("M-4 -4 C-20 -40 -36 -60 -52 -66 M4 -6 C-4 -46 -14 -70 -26 -82", LINE, 4)
+              + s('path d="M0 0 C-10 -60 10 -150 70 -170 C90 -120 60 -40 0 0 Z"', "#5a4438")
+              + line("M8 -20 C20 -80 40 -130 62 -156", "#7a6050", 5) + line("M0 0 C20 -30 50 -60 80 -70", "#7a6050", 4)
+              + s('circle cx="40" cy="-96" r="9"', "#8a7060", 4)
+              + s('ellipse cx="0" cy="-4" rx="10" ry="12"', "#3e2e2a", 4))
 
     def wing(side):
         k = side
@@ -354,7 +357,7 @@ def butterfly():
             + line("M-4 -56 C-10 -90 -24 -110 -34 -116 M4 -56 C10 -90 24 -110 34 -116", LINE, 5))
     parts = [
         Part("ButterflyThistle", "", stem, (-120, -460, 110, 10), (0, 0)),
-        placed("ButterflyClosed", "ButterflyThistle", closed, (-10, -182, 90, 8), (0, -436)),
+        placed("ButterflyClosed", "ButterflyThistle", closed, (-60, -182, 90, 20), (0, -436)),
         placed("ButterflyWingLeft", "ButterflyThistle", wing(-1), (-210, -166, 6, 130), (0, -530), active=False),
         placed("ButterflyWingRight", "ButterflyThistle", wing(1), (-6, -166, 210, 130), (0, -530), active=False),
         placed("ButterflyBody", "ButterflyThistle", body, (-40, -122, 40, 64), (0, -530), active=False),
