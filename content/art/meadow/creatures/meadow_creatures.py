@@ -311,11 +311,14 @@ def grasshopper():
         Part("GrasshopperShadow", "", shadow, (-180, -20, 180, 20), (0, 0)),
         Part("GrasshopperBody", "", body, (-160, -250, 145, 10), (0, -40)),
         placed("GrasshopperLeg", "GrasshopperBody", leg, (-70, -80, 110, 54), (-10, -52), flip=True),
+        Part("GrasshopperLid", "GrasshopperBody", s('circle cx="96" cy="-96" r="13"', "#8cc45a", 6)
+             + line("M84 -94 C90 -88 102 -88 108 -94", LINE, 4), (78, -114, 114, -78), (96, -96), active=False),
     ]
     c = MeadowCreature("Grasshopper", "grasshopper", 200, parts, art_scale=1.3)
     bx, by = c.local("GrasshopperBody")[:2]
     length = 1.5
     click = clip(length, [
+        track(c, "GrasshopperLid", "active", [(0, 0)], "Constant"),
         track(c, "GrasshopperLeg", "localEulerAngles.z", [(0, 0), (0.15, -14), (0.28, 34), (0.8, 20), (1.1, 0)]),
         track(c, "GrasshopperBody", "localPosition.y", [(0, by), (0.18, by - 0.05), (0.55, by + 1.5), (0.95, by + 0.1),
                                                         (1.05, by), (1.15, by + 0.06), (1.25, by)]),
@@ -325,6 +328,7 @@ def grasshopper():
     ])
     idle = clip(2.0, rest_tracks(c, [("GrasshopperBody", "localPosition.x"), ("GrasshopperBody", "localPosition.y"),
                                      ("GrasshopperBody", "localEulerAngles.z"), ("GrasshopperShadow", "localScale.x")]) + [
+        track(c, "GrasshopperLid", "active", [(0, 0), (1.55, 1), (1.67, 0)], "Constant"),
         track(c, "GrasshopperLeg", "localEulerAngles.z", [(0, 0), (0.9, 0), (1.0, 8), (1.1, 0), (1.2, 8), (1.3, 0),
                                                            (2.0, 0)]),
     ], loop=True)
@@ -412,6 +416,9 @@ def bumblebee():
              (-90, -400, 90, 10), (0, 0)),
         placed("BumblebeeBody", "BumblebeeClover", bee, (-110, -80, 124, 80), (0, -440)),
         placed("BumblebeeWings", "BumblebeeBody", wings, (-90, -80, 60, -10), (0, -440), (-10, -40)),
+        placed("BumblebeeLid", "BumblebeeBody", s('circle cx="74" cy="-14" r="11"', "#3a2a22", 5)
+               + line("M64 -12 C70 -6 78 -6 84 -12", "#8a7060", 4), (60, -28, 88, 0), (0, -440), (74, -14),
+               active=False),
     ]
     c = MeadowCreature("Bumblebee", "bumblebee", 200, parts, art_scale=1.3)
     bx, by = c.local("BumblebeeBody")[:2]
@@ -425,12 +432,14 @@ def bumblebee():
                                                       (2.2, bx)]),
         track(c, "BumblebeeBody", "localEulerAngles.z", [(0, 0), (0.3, 10), (1.0, -6), (1.6, 6), (2.2, 0)]),
         track(c, "BumblebeeWings", "localScale.y", buzz, "Linear"),
+        track(c, "BumblebeeLid", "active", [(0, 0)], "Constant"),
         track(c, "BumblebeeClover", "localEulerAngles.z", [(0, 0), (0.3, 4), (0.6, -3), (0.9, 1.5), (1.2, 0),
                                                            (2.15, 0), (2.25, -3), (2.4, 0)]),
     ])
     idle = clip(2.6, rest_tracks(c, [("BumblebeeBody", "localPosition.x"), ("BumblebeeBody", "localPosition.y"),
                                      ("BumblebeeBody", "localEulerAngles.z"), ("BumblebeeWings", "localScale.y")]) + [
         track(c, "BumblebeeClover", "localEulerAngles.z", [(0, 0), (1.3, -2.5), (2.6, 0)]),
+        track(c, "BumblebeeLid", "active", [(0, 0), (0.7, 1), (0.82, 0), (2.3, 1), (2.42, 0)], "Constant"),
         track(c, "BumblebeeWings", "localEulerAngles.z", [(0, 0), (1.6, 0), (1.7, 12), (1.8, 0), (1.9, 12), (2.0, 0),
                                                            (2.6, 0)]),
     ], loop=True)
