@@ -545,6 +545,22 @@ def path_point(x):
     raise ValueError(f"x {x} is off the main path")
 
 
+def clear_of_path(entry, ground, margin=0.04):
+    """Raises the bottom of a tap object's collider above the path's sand wherever it spans (the
+    path may climb under it), so a press on the sand still walks. `ground` is the path's centre
+    line, whose sand reaches 0.36 above it."""
+    box = next(c for c in entry["components"] if c["type"] == "BoxCollider2D")
+    px, py = entry["position"][:2]
+    (w, h), (ox, oy) = box["size"], box["offset"]
+    x0, y0 = px + ox - w / 2, py + oy - h / 2
+    sand = max(ground(x0 + w * k / 20) for k in range(21)) + 0.36 + margin
+    if y0 < sand:
+        top = y0 + h
+        box["size"] = [w, round(top - sand, 3)]
+        box["offset"] = [ox, round((sand + top) / 2 - py, 3)]
+    return entry
+
+
 def creatures(ids):
     """The forest's tap objects: seven creatures and plants with cards, each where it lives
     (the owl in an oak's hollow, the squirrel on a branch, the cockchafer on a leaf, the cep
@@ -569,19 +585,19 @@ def creatures(ids):
     for build, pos, order, px in places:
         design = build()
         creature_kit.write_creature(design)
-        out.append(creature_kit.tap_creature(ids, design, pos, bg, order, path_point(px)))
+        out.append(clear_of_path(creature_kit.tap_creature(ids, design, pos, bg, order, path_point(px)), ground_y))
     for extra in (creature_drawings.lens_mark(), creature_drawings.fallen_leaf()):
         extra.write_art()
     leaf = creature_drawings.fallen_leaf()
     out.append(creature_kit.pass_through(ids, leaf, (17.0, ground_y(17.0) + 0.02), bg, 51, (1.3, 0.65), (0, 0.1)))
     frog = creature_drawings.frog()
     creature_kit.write_creature(frog)
-    out.append(without_card(creature_kit.tap_creature(ids, frog, (FROG_X, ground_y(FROG_X) + 0.3), bg, 52,
-                                                      path_point(FROG_X))))
+    out.append(clear_of_path(without_card(creature_kit.tap_creature(
+        ids, frog, (FROG_X, ground_y(FROG_X) + 0.3), bg, 52, path_point(FROG_X))), ground_y))
     jay = creature_drawings.jay()
     creature_kit.write_creature(jay)
-    out.append(without_card(creature_kit.tap_creature(ids, jay, (JAY_X, ground_y(JAY_X) + 0.3), bg, 52,
-                                                      path_point(JAY_X))))
+    out.append(clear_of_path(without_card(creature_kit.tap_creature(
+        ids, jay, (JAY_X, ground_y(JAY_X) + 0.3), bg, 52, path_point(JAY_X))), ground_y))
     return group(ids, "Creatures", out)
 
 

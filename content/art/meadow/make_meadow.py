@@ -483,23 +483,8 @@ def creatures(ids):
     for build, pos, order, place in places:
         d = build()
         creature_kit.write_creature(d)
-        out.append(clear_of_path(creature_kit.tap_creature(ids, d, pos, bg, order, place)))
+        out.append(mf.clear_of_path(creature_kit.tap_creature(ids, d, pos, bg, order, place), ground_y))
     return group(ids, "Creatures", out)
-
-
-def clear_of_path(entry, margin=0.04):
-    """Raises the bottom of a tap object's collider above the path's sand wherever it spans (the
-    path may climb under it), so a press on the sand still walks."""
-    box = next(c for c in entry["components"] if c["type"] == "BoxCollider2D")
-    px, py = entry["position"][:2]
-    (w, h), (ox, oy) = box["size"], box["offset"]
-    x0, y0 = px + ox - w / 2, py + oy - h / 2
-    sand = max(ground_y(x0 + w * k / 20) for k in range(21)) + 0.36 + margin
-    if y0 < sand:
-        top = y0 + h
-        box["size"] = [w, round(top - sand, 3)]
-        box["offset"] = [ox, round((sand + top) / 2 - py, 3)]
-    return entry
 
 
 def write_life_assets():
