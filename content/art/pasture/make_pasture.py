@@ -101,14 +101,14 @@ def rolling(x, base, amps):
 
 
 def far_f(x):
-    return rolling(x, 10.0, [(1.8, 0.07, 0.4), (0.8, 0.19, 1.9), (0.3, 0.45, 0.2)])
+    return rolling(x, 8.6, [(1.5, 0.07, 0.4), (0.7, 0.19, 1.9), (0.25, 0.45, 0.2)])
 
 
 def near_f(x):
-    return rolling(x, 7.4, [(1.4, 0.1, 1.3), (0.7, 0.26, 0.2), (0.25, 0.6, 2.4)])
+    return rolling(x, 6.2, [(1.1, 0.1, 1.3), (0.6, 0.26, 0.2), (0.2, 0.6, 2.4)])
 
 
-def fields(f, x0, x1, colours, hedge, rng, rows, depth):
+def fields(f, x0, x1, colours, hedge, shade, rng, rows, depth):
     """Rolling hills cut into a patchwork of fields by hedgerows, the far ones paler."""
     out = [polygon(mf.band(f, x0, x1, 0, -1000), colours[0])]
     x = x0 - 4 + rng.uniform(0, 3)
@@ -123,13 +123,16 @@ def fields(f, x0, x1, colours, hedge, rng, rows, depth):
             band = [(a, f(a) + top) for a in xs] + [(a, f(a) + bottom) for a in reversed(xs)]
             out.append(polygon(band, colours[(k + r) % len(colours)]))
             out.append(polyline([(a, f(a) + bottom) for a in xs], hedge, 0.18))
-        out.append(polyline([(x, f(x)), (x, f(x) - depth * rows)], hedge, 0.16))
+        lean = rng.uniform(-1.5, 1.5)  # hedges between fields run down the slope toward the viewer
+        out.append(polyline([(x, f(x) - 0.15), (x + lean, f(x + lean) - depth * rows)], hedge, 0.16))
         x += w
         k += 1
     x = x0 - 0.5
-    while x < x1 + 0.5:  # round hedge trees along the crest
-        r = rng.uniform(0.35, 0.7)
-        out.append(f'<circle cx="{x:.2f}" cy="{f(x) + r * 0.5:.2f}" r="{r:.2f}" fill="{hedge}"/>')
+    while x < x1 + 0.5:  # small round trees along the crest, each with a darker crown shadow
+        r = rng.uniform(0.25, 0.45)
+        y = f(x) + r * 0.6
+        out.append(f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{r:.2f}" fill="{hedge}"/>'
+                   f'<circle cx="{x + r * 0.3:.2f}" cy="{y - r * 0.3:.2f}" r="{r * 0.6:.2f}" fill="{shade}"/>')
         x += rng.uniform(2.5, 6.0)
     return "".join(out)
 
@@ -145,10 +148,10 @@ def tiles():
     placed = {"far": [], "near": [], "hills": [], "ground": []}
     for i in range(6):
         x0, x1 = i * 20.0, (i + 1) * 20.0
-        placed["far"].append(write_tile(f"fields_far_{i}", fields(far_f, x0, x1, FIELD_FAR, HEDGE_FAR, random.Random(10 + i),
-                                                                  3, 1.4), x0, x1, 2.0, 13.0, 20))
-        placed["near"].append(write_tile(f"fields_near_{i}", fields(near_f, x0, x1, FIELD_NEAR, HEDGE_NEAR,
-                                                                    random.Random(20 + i), 2, 1.8), x0, x1, 0.0, 9.5, 25))
+        placed["far"].append(write_tile(f"fields_far_{i}", fields(far_f, x0, x1, FIELD_FAR, HEDGE_FAR, "#aed0a2", random.Random(10 + i),
+                                                                  3, 1.4), x0, x1, 2.0, 11.0, 20))
+        placed["near"].append(write_tile(f"fields_near_{i}", fields(near_f, x0, x1, FIELD_NEAR, HEDGE_NEAR, "#7fb36a",
+                                                                    random.Random(20 + i), 2, 1.8), x0, x1, 0.0, 8.0, 25))
     with forest_pointed_here():
         for name, sil in HILLS.items():
             x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
@@ -348,8 +351,9 @@ def scenery(ids, placed, art):
                                    (108, 18.8, 0.9)]):
         sky.append(sprite_obj(ids, f"Cloud_{k}", "art/forest/cloud", (x, y), BG, 2, s, flip=k % 2 == 1))
     far = tile_objs(ids, placed, "far", 10)
-    far.append(sprite_obj(ids, "Windmill", art["windmill"], (15.0, far_f(15.0) - 0.3), BG, 11, 0.8))
-    sail = sprite_obj(ids, "WindmillSails", art["sails"], (15.0, far_f(15.0) - 0.3 + 3.0 * 0.8), BG, 12, 0.8)
+    mill = (15.0, far_f(15.0) - 1.2)  # in a far field, below the crest
+    far.append(sprite_obj(ids, "Windmill", art["windmill"], mill, BG, 11, 0.7))
+    sail = sprite_obj(ids, "WindmillSails", art["sails"], (mill[0], mill[1] + 3.0 * 0.7), BG, 12, 0.7)
     sail["components"].append({"type": "RotationAnimation", "speed": -25})
     far.append(sail)
     near = tile_objs(ids, placed, "near", 20)
@@ -428,19 +432,21 @@ def creatures(ids):
     (46-52). Every collider stays above the track's sand, so presses on the track still walk."""
     by = {d.__name__: d for d in drawings.ALL}
     barn_base = ground_y(BARN_X) + 0.3
-    places = [  # builder, root, order, x of its index placement on the track (or a trail point)
-        ("hen", (12.0, ground_y(12.0) + 0.42), 48, path_point(11.0)),
-        ("pig", (20.3, ground_y(20.3) + 0.62), 45, path_point(19.0)),
-        ("swallow", (BARN_X - 3.9, barn_base + 4.55), 36, path_point(28.0)),
-        ("cow", (47.0, ground_y(47.0) + 0.6), 44, path_point(46.0)),
-        ("horse", (60.0, ground_y(60.0) + 0.62), 44, path_point(58.5)),
-        ("sheep", (74.8, on_hill("SheepHill", 74.8) - 0.25), 28, (73.0, 6.5)),
-        ("duck", (POND[0] - 2.0, ground_y(POND[0]) + 1.22), 46, path_point(89.0)),
-        ("dandelion", (111.3, on_hill("Orchard", 111.3) - 0.3), 28, None),
+    # builder, root, order, its place on the walking network, scale (the mouse's size sets it)
+    places = [
+        ("hen", (12.0, ground_y(12.0) + 0.42), 48, path_point(11.0), 1.7),
+        ("pig", (20.3, ground_y(20.3) + 0.62), 45, path_point(19.0), 1.6),
+        ("swallow", (BARN_X - 3.9, barn_base + 4.55), 36, path_point(28.0), 1.4),
+        ("cow", (47.0, ground_y(47.0) + 0.6), 44, path_point(46.0), 1.6),
+        ("horse", (60.0, ground_y(60.0) + 0.62), 44, path_point(58.5), 1.45),
+        ("sheep", (74.8, on_hill("SheepHill", 74.8) - 0.25), 28, (73.0, 6.5), 1.5),
+        ("duck", (POND[0] + 1.6, ground_y(POND[0]) + 1.22), 46, path_point(88.0), 1.6),
+        ("dandelion", (107.6, on_hill("Orchard", 107.6) - 0.3), 28, None, 1.6),
     ]
     out = []
-    for name, pos, order, placement in places:
+    for name, pos, order, placement, scale in places:
         d = by[name]()
+        d["creature"].art_scale = scale
         creature_kit.write_creature(d)
         if d["tab"]:
             out.append(creature_kit.tap_creature(ids, d, pos, BG, order, placement))
