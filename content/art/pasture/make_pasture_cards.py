@@ -190,7 +190,7 @@ def main():
     big("sheep", designs["sheep"], 460, 400, 1.6, (212, 350))
     big("horse", designs["horse"], 520, 460, 1.15, (217, 420))
     big("pig", designs["pig"], 460, 320, 1.5, (198, 280))
-    big("hen", designs["hen"], 360, 360, 1.6, (173, 310))
+    big("hen", designs["hen"], 480, 440, 2.6, (235, 390))
     duck_body = "".join(p.svg for p in designs["duck"]["creature"].parts if p.name in ("DuckBody", "DuckHead"))
     write("duck", "duck", 380, 320, ell(190, 236, 176, 50, "#7fc8e8") + at(duck_body, 180, 226, 1.6)
           + f'<path d="M14 236 C14 300 366 300 366 236 Z" fill="#7fc8e8"/>' + line("M40 250 C120 238 260 238 340 250",
