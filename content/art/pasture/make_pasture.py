@@ -380,7 +380,7 @@ def scenery(ids, placed, art):
                                48 if k < 2 else 44, s, flip=flip))
 
     trees = []
-    spots = [(2.0, "tree_oak", 1.0), (24.5, "tree_birch", 0.9), (44.5, "tree_oak", 1.1), (80.5, "tree_birch", 1.0),
+    spots = [(2.0, "tree_oak", 1.0), (24.5, "tree_birch", 0.9), (44.5, "tree_oak", 1.1), (82.8, "tree_birch", 1.0),
              (100.0, "tree_oak", 1.0), (119.0, "tree_oak", 1.05)]
     for k, (x, kind, s) in enumerate(spots):
         trees.append(mf.life_scene.swaying(ids, f"Tree_{k:02d}", kind, (x, ground_y(x) + 0.15), BG, 40 + k % 2, s,
@@ -439,7 +439,7 @@ def creatures(ids):
         ("swallow", (BARN_X - 3.9, barn_base + 4.55), 36, path_point(28.0), 1.4),
         ("cow", (47.0, ground_y(47.0) + 0.6), 44, path_point(46.0), 1.6),
         ("horse", (60.0, ground_y(60.0) + 0.62), 44, path_point(58.5), 1.45),
-        ("sheep", (74.8, on_hill("SheepHill", 74.8) - 0.25), 28, (73.0, 6.5), 1.5),
+        ("sheep", (79.0, on_hill("SheepHill", 79.0) - 0.3), 28, (76.5, 6.8), 1.5),
         ("duck", (POND[0] + 1.6, ground_y(POND[0]) + 1.22), 46, path_point(88.0), 1.6),
         ("dandelion", (107.6, on_hill("Orchard", 107.6) - 0.3), 28, None, 1.6),
     ]

@@ -79,6 +79,23 @@ def finish(c, length, click_tracks, idle, collider, marker, sound, tab):
             "collider": collider, "marker": marker, "sound": sound, "tab": tab}
 
 
+def lid(name, parent, eyes, colour):
+    """Closed eyelids over `eyes` [(cx, cy, r)]: hidden, shown for a blink by the idle clip."""
+    svg = "".join(ell(x, y, r + 1.5, r + 1.5, colour, 0) + line(f"M{x - r - 1} {y + 1} Q{x} {y + r + 2} {x + r + 1} {y + 1}", LINE, 3)
+                  for x, y, r in eyes)
+    xs, ys = [x for x, _, _ in eyes], [y for _, y, _ in eyes]
+    r = max(r for _, _, r in eyes) + 5
+    return Part(name, parent, svg, (min(xs) - r, min(ys) - r, max(xs) + r, max(ys) + r), (xs[0], ys[0]), active=False)
+
+
+def blink(c, part, at):
+    """The lids shut for a moment at each time of `at` (the idle clip's blinks)."""
+    keys = [(0, 0)]
+    for t in at:
+        keys += [(t, 1), (t + 0.14, 0)]
+    return track(c, part, "active", keys, "Constant")
+
+
 def breathe(c, part, period, amount):
     return track(c, part, "localScale.y", [(0, 1), (period / 2, 1 + amount), (period, 1)])
 
@@ -105,17 +122,18 @@ def cow():
     parts = [Part("CowTail", "", tail, (-160, -140, -110, -20), (-118, -128)),
              Part("CowBody", "", body, (-136, -176, 122, 2), (0, -60)),
              Part("CowHead", "", head, (70, -214, 200, -84), (96, -140)),
-             Part("CowMouth", "CowHead", mouth, (146, -106, 178, -82), (162, -94), active=False)]
+             Part("CowMouth", "CowHead", mouth, (146, -106, 178, -82), (162, -94), active=False),
+             lid("CowBlink", "CowHead", [(160, -148, 6), (136, -146, 5)], "#f7f2e8")]
     c = PastureCreature("Cow", "cow", 100, parts)
     animated = [("CowHead", "localEulerAngles.z"), ("CowTail", "localEulerAngles.z"), ("CowMouth", "active"),
-                ("CowBody", "localScale.y")]
+                ("CowBody", "localScale.y"), ("CowBlink", "active")]
     length = 2.4
     click = [track(c, "CowHead", "localEulerAngles.z", [(0, 0), (0.2, 12), (0.9, 12), (1.2, -30), (1.5, -26), (1.8, -30),
                                                          (2.1, -26), (2.4, 0)]),
              track(c, "CowMouth", "active", [(0, 0), (0.15, 1), (0.95, 0)], "Constant"),
              track(c, "CowTail", "localEulerAngles.z", [(0, 0), (0.3, 28), (0.6, -22), (0.9, 24), (1.2, 0)]),
-             track(c, "CowBody", "localScale.y", [(0, 1)])]
-    idle = idle_with(c, 3.2, animated, [breathe(c, "CowBody", 3.2, 0.015),
+             track(c, "CowBody", "localScale.y", [(0, 1)]), track(c, "CowBlink", "active", [(0, 0)], "Constant")]
+    idle = idle_with(c, 3.2, animated, [breathe(c, "CowBody", 3.2, 0.015), blink(c, "CowBlink", [1.1, 2.9]),
                                         track(c, "CowTail", "localEulerAngles.z", [(0, 0), (0.8, 8), (1.6, 0), (3.2, 0)])])
     return finish(c, length, click, idle, ((2.7, 2.0), (0.3, 1.1)), (0.6, 2.2), "moo", "cow")
 
@@ -133,17 +151,20 @@ def sheep():
             + eye(92, -98, 5) + '<ellipse cx="98" cy="-66" rx="5" ry="3" fill="#2b2222"/>'
             + line("M88 -70 C92 -64 100 -64 104 -68", "#fbf8f0", 3))
     parts = [Part("SheepBody", "", body, (-90, -146, 80, 2), (0, -40)),
-             Part("SheepHead", "SheepBody", head, (50, -140, 118, -56), (66, -96))]
+             Part("SheepHead", "SheepBody", head, (50, -140, 118, -56), (66, -96)),
+             lid("SheepBlink", "SheepHead", [(92, -98, 5)], "#4a4040")]
     c = PastureCreature("Sheep", "sheep", 100, parts)
-    animated = [("SheepBody", "localPosition.y"), ("SheepBody", "localScale.y"), ("SheepHead", "localEulerAngles.z")]
+    animated = [("SheepBody", "localPosition.y"), ("SheepBody", "localScale.y"), ("SheepHead", "localEulerAngles.z"),
+                ("SheepBlink", "active")]
     y = c.local("SheepBody")[1]
     length = 1.7
     click = [track(c, "SheepBody", "localPosition.y", [(0, y), (0.12, y - 0.03), (0.35, y + 0.45), (0.58, y), (0.75, y + 0.18),
                                                        (0.92, y), (1.7, y)]),
              track(c, "SheepBody", "localScale.y", [(0, 1), (0.12, 0.9), (0.3, 1.05), (0.58, 0.88), (0.7, 1), (0.92, 0.93),
                                                     (1.05, 1)]),
-             track(c, "SheepHead", "localEulerAngles.z", [(0, 0), (0.3, 18), (0.9, 18), (1.2, -8), (1.5, 0)])]
-    idle = idle_with(c, 2.8, animated, [breathe(c, "SheepBody", 2.8, 0.03),
+             track(c, "SheepHead", "localEulerAngles.z", [(0, 0), (0.3, 18), (0.9, 18), (1.2, -8), (1.5, 0)]),
+             track(c, "SheepBlink", "active", [(0, 0)], "Constant")]
+    idle = idle_with(c, 2.8, animated, [breathe(c, "SheepBody", 2.8, 0.03), blink(c, "SheepBlink", [0.6]),
                                         track(c, "SheepHead", "localEulerAngles.z",
                                               [(0, 0), (1.2, 0), (1.4, -10), (1.7, -10), (1.9, 0), (2.8, 0)])])
     return finish(c, length, click, idle, ((1.8, 1.5), (0.1, 0.8)), (0.5, 1.6), "baa", "sheep")
@@ -167,15 +188,18 @@ def horse():
             + eye(184, -272, 6) + s('ellipse cx="200" cy="-284" rx="10" ry="4"', "#ffffff", 0, ' opacity="0.6"'))
     parts = [Part("HorseTail", "", tail, (-176, -184, -112, -52), (-122, -172)),
              Part("HorseBody", "", body, (-134, -204, 132, 2), (0, -120)),
-             Part("HorseHead", "", head, (80, -330, 250, -140), (104, -176))]
+             Part("HorseHead", "", head, (80, -330, 250, -140), (104, -176)),
+             lid("HorseBlink", "HorseHead", [(184, -272, 6)], "#a9683e")]
     c = PastureCreature("Horse", "horse", 100, parts)
-    animated = [("HorseHead", "localEulerAngles.z"), ("HorseTail", "localEulerAngles.z"), ("HorseBody", "localScale.y")]
+    animated = [("HorseHead", "localEulerAngles.z"), ("HorseTail", "localEulerAngles.z"), ("HorseBody", "localScale.y"),
+                ("HorseBlink", "active")]
     length = 1.9
     click = [track(c, "HorseHead", "localEulerAngles.z", [(0, 0), (0.25, 16), (0.45, 6), (0.65, 16), (0.85, 6), (1.05, 16),
                                                            (1.5, -6), (1.9, 0)]),
              track(c, "HorseTail", "localEulerAngles.z", [(0, 0), (0.3, -30), (0.6, 12), (0.9, -26), (1.3, 0)]),
-             track(c, "HorseBody", "localScale.y", [(0, 1), (0.25, 1.03), (0.5, 1)])]
-    idle = idle_with(c, 3.6, animated, [breathe(c, "HorseBody", 3.6, 0.012),
+             track(c, "HorseBody", "localScale.y", [(0, 1), (0.25, 1.03), (0.5, 1)]),
+             track(c, "HorseBlink", "active", [(0, 0)], "Constant")]
+    idle = idle_with(c, 3.6, animated, [breathe(c, "HorseBody", 3.6, 0.012), blink(c, "HorseBlink", [0.9, 2.6]),
                                         track(c, "HorseHead", "localEulerAngles.z",
                                               [(0, 0), (1.6, 0), (1.9, -6), (2.2, 0), (3.6, 0)]),
                                         track(c, "HorseTail", "localEulerAngles.z", [(0, 0), (1.0, -8), (2.0, 0), (3.6, 0)])])
@@ -195,16 +219,19 @@ def pig():
             + '<ellipse cx="145" cy="-57" rx="3" ry="5" fill="#8c4a58"/>' + eye(114, -80, 5) + cheek(112, -56, 8))
     parts = [Part("PigTail", "", tail, (-118, -92, -82, -56), (-88, -78)),
              Part("PigBody", "", body, (-100, -118, 100, 2), (0, -40)),
-             Part("PigHead", "", head, (64, -128, 160, -30), (74, -66))]
+             Part("PigHead", "", head, (64, -128, 160, -30), (74, -66)),
+             lid("PigBlink", "PigHead", [(114, -80, 5)], "#f4b3b8")]
     c = PastureCreature("Pig", "pig", 100, parts)
-    animated = [("PigHead", "localEulerAngles.z"), ("PigTail", "localEulerAngles.z"), ("PigBody", "localScale.y")]
+    animated = [("PigHead", "localEulerAngles.z"), ("PigTail", "localEulerAngles.z"), ("PigBody", "localScale.y"),
+                ("PigBlink", "active")]
     length = 1.8
     click = [track(c, "PigHead", "localEulerAngles.z", [(0, 0), (0.2, -20), (0.32, -12), (0.44, -20), (0.56, -12), (0.68, -20),
                                                          (0.8, -12), (0.92, -20), (1.4, 4), (1.8, 0)]),
              track(c, "PigTail", "localEulerAngles.z", [(0, 0), (0.2, 45), (0.4, -35), (0.6, 45), (0.8, -35), (1.0, 40),
                                                          (1.3, 0)]),
-             track(c, "PigBody", "localScale.y", [(0, 1), (1.1, 1), (1.25, 1.06), (1.4, 1)])]
-    idle = idle_with(c, 2.4, animated, [breathe(c, "PigBody", 2.4, 0.025),
+             track(c, "PigBody", "localScale.y", [(0, 1), (1.1, 1), (1.25, 1.06), (1.4, 1)]),
+             track(c, "PigBlink", "active", [(0, 0)], "Constant")]
+    idle = idle_with(c, 2.4, animated, [breathe(c, "PigBody", 2.4, 0.025), blink(c, "PigBlink", [1.5]),
                                         track(c, "PigTail", "localEulerAngles.z", [(0, 0), (0.6, 12), (1.2, 0), (2.4, 0)])])
     return finish(c, length, click, idle, ((2.0, 1.2), (0.2, 0.6)), (0.5, 1.3), "oink", "pig")
 
