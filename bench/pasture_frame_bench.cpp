@@ -36,14 +36,16 @@ void Walk(engine::World& world, engine::Vector2 goal, float dt) {
   }
 }
 
-engine::Vector2 Place(int view) {
-  switch (view) {
-    case kBarn: return {31, 2.44f};
-    case kField: case kWalking: return {53, 2.8f};
-    case kSheepHill: return {76.5f, 6.8f};
-    case kPond: return {88, 1.9f};
-    case kOrchard: return {116.5f, 6.9f};
-    default: return {8, 2.2f};
+/// Walks the track from the start to the view's place, a camera area at a time (a walk goes no
+/// further than the current area shows, as a press does).
+void GoTo(engine::World& world, int view, float dt) {
+  const engine::Vector2 track[] = {{20, 2.42f}, {31, 2.44f}, {43.5f, 2.91f}, {53, 2.8f}, {63, 2.7f}, {76.5f, 6.8f},
+                                   {63, 2.7f}, {83.5f, 2.15f}, {88, 1.9f}, {103, 2.8f}, {116.5f, 6.9f}};
+  const int stops[] = {0, 2, 4, 6, 9, 11, 4};  // how far along `track` each view goes
+  for (int k = 0; k < stops[view]; ++k) {
+    if (view >= kPond && k == 5) continue;  // the pond and the orchard skip the sheep's trail
+    if (view >= kPond && k == 6) continue;
+    Walk(world, track[k], dt);
   }
 }
 
@@ -59,7 +61,7 @@ void BM_PastureFrame(benchmark::State& state) {
   FrameMarks marks;
   forestbench::AddProbes(world, marks);
   for (int frame = 0; frame < 120; ++frame) world.Step(options.fixedDt);  // the enter transition
-  if (view != kStart) Walk(world, Place(view), options.fixedDt);
+  GoTo(world, view, options.fixedDt);
   for (int frame = 0; frame < 120; ++frame) world.Step(options.fixedDt);  // the camera easing
 
   forestbench::FrameTotals totals;
@@ -74,6 +76,8 @@ void BM_PastureFrame(benchmark::State& state) {
   }
   totals.Report(state);
   state.counters["drawn"] = render->LastStats().drawn;
+  if (auto* mouse = game::CharacterMovementController::Instance(world))
+    state.counters["x"] = mouse->GetTransform().GetPosition().x;
   forestbench::ReportPeakMemory(state);
 }
 BENCHMARK(BM_PastureFrame)->ArgName("view")->DenseRange(kStart, kWalking)->Unit(benchmark::kMillisecond)->MinTime(1.0);
