@@ -437,7 +437,7 @@ def creatures(ids):
         ("hen", (12.0, ground_y(12.0) + 0.42), 48, path_point(11.0), 1.7),
         ("pig", (20.3, ground_y(20.3) + 0.62), 45, path_point(19.0), 1.6),
         ("swallow", (BARN_X - 3.9, barn_base + 4.55), 36, path_point(28.0), 1.4),
-        ("cow", (47.0, ground_y(47.0) + 0.6), 44, path_point(46.0), 1.6),
+        ("cow", (47.0, ground_y(47.0) + 0.6), 44, path_point(44.0), 1.6),
         ("horse", (60.0, ground_y(60.0) + 0.62), 44, path_point(58.5), 1.45),
         ("sheep", (79.0, on_hill("SheepHill", 79.0) - 0.3), 28, (76.5, 6.8), 1.5),
         ("duck", (POND[0] + 1.6, ground_y(POND[0]) + 1.22), 46, path_point(88.0), 1.6),

@@ -128,8 +128,8 @@ def cow():
     animated = [("CowHead", "localEulerAngles.z"), ("CowTail", "localEulerAngles.z"), ("CowMouth", "active"),
                 ("CowBody", "localScale.y"), ("CowBlink", "active")]
     length = 2.4
-    click = [track(c, "CowHead", "localEulerAngles.z", [(0, 0), (0.2, 12), (0.9, 12), (1.2, -30), (1.5, -26), (1.8, -30),
-                                                         (2.1, -26), (2.4, 0)]),
+    click = [track(c, "CowHead", "localEulerAngles.z", [(0, 0), (0.2, 12), (0.9, 12), (1.2, -42), (1.5, -37), (1.8, -42),
+                                                         (2.1, -37), (2.4, 0)]),
              track(c, "CowMouth", "active", [(0, 0), (0.15, 1), (0.95, 0)], "Constant"),
              track(c, "CowTail", "localEulerAngles.z", [(0, 0), (0.3, 28), (0.6, -22), (0.9, 24), (1.2, 0)]),
              track(c, "CowBody", "localScale.y", [(0, 1)]), track(c, "CowBlink", "active", [(0, 0)], "Constant")]
