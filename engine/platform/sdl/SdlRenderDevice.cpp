@@ -188,6 +188,30 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
   textures_.erase(it);
 }
 
+void SdlRenderDevice::ReleasePixels(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end() || it->second.file.empty() || !it->second.texture) return;
+  if (scaled_) scaled_->Forget(id);
+  SDL_DestroyTexture(it->second.texture);
+  it->second.texture = nullptr;
+}
+
+bool SdlRenderDevice::PixelsLoaded(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() || it->second.texture != nullptr;
+}
+
+SdlRenderDevice::Tex* SdlRenderDevice::Loaded(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return nullptr;
+  Tex& t = it->second;
+  if (!t.texture && !t.file.empty()) {
+    t.texture = Upload(t);
+    if (!t.texture) t.file.clear();  // gone or damaged since: not read again every frame
+  }
+  return t.texture ? &t : nullptr;
+}
+
 IntSize SdlRenderDevice::TextureSize(TextureId id) const {
   auto it = textures_.find(id);
   return it == textures_.end() ? IntSize{} : it->second.size;
@@ -258,9 +282,8 @@ void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
   if (prefetching_) {
-    auto it = textures_.find(texture);
-    if (it != textures_.end() && it->second.texture && IsQuadList(vertexCount, indices, indexCount))
-      PrefetchCopies(it->second, texture, vertices, vertexCount);
+    Tex* tex = IsQuadList(vertexCount, indices, indexCount) ? Loaded(texture) : nullptr;
+    if (tex) PrefetchCopies(*tex, texture, vertices, vertexCount);
     return;
   }
   if (!recording_) {
@@ -274,9 +297,8 @@ void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertice
                                   const int* indices, int indexCount, const Shown* shown) {
   const Tex* tex = nullptr;
   if (texture) {
-    auto it = textures_.find(texture);
-    if (it == textures_.end() || !it->second.texture) return;
-    tex = &it->second;
+    tex = Loaded(texture);
+    if (!tex) return;
   }
   if (!software_) {
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
