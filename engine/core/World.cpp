@@ -322,6 +322,7 @@ bool World::ReplaceLoadedScene(const std::string& name, int buildIndex, Prepared
   NoteStructureChange();
   // The old scene's objects are destroyed (OnDestroy runs) before the new ones exist.
   while (!active_->roots_.empty()) DestroyNow(*active_->roots_.back());
+  ForEachSystem([&](WorldSystem& s) { s.OnSceneUnloaded(*this); });
   active_ = std::make_unique<Scene>(name, buildIndex);
   BeginConstruction();
   bool ok = false;

@@ -24,6 +24,8 @@ class WorldSystem {
   virtual void OnEndOfFrame(World&) {}
   /// Step 8: show the frame.
   virtual void OnPresent(World&) {}
+  /// During a scene load, after the old scene's objects are destroyed, before the new ones exist.
+  virtual void OnSceneUnloaded(World&) {}
   /// After a scene load has created the new scene's objects.
   virtual void OnSceneLoaded(World&) {}
   /// World teardown: every scene object is destroyed, no system is yet.

@@ -81,9 +81,18 @@ std::string Resources::FindFile(const std::string& path, const std::vector<std::
 
 Asset* Resources::LoadFile(const std::string& path, const std::string& file, std::type_index type, std::string& error) {
   (void)type;
-  if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();
+  if (auto it = cache_.find(file); it != cache_.end()) {
+    NoteUse(file);
+    return it->second.get();
+  }
   for (auto& [file2, loader] : Candidates(path, type)) {
     if (file2 != file) continue;
+    NoteUse(file);
+    loading_.push_back(file);
+    struct Pop {
+      std::vector<std::string>& stack;
+      ~Pop() { stack.pop_back(); }
+    } pop{loading_};
     auto asset = (*loader)(file, error);
     if (!asset) return nullptr;
     asset->SetPath(path);
@@ -97,6 +106,48 @@ Asset* Resources::LoadFile(const std::string& path, const std::string& file, std
     return raw;
   }
   return nullptr;
+}
+
+void Resources::NoteUse(const std::string& file) {
+  if (!loading_.empty() && loading_.back() != file) {
+    std::vector<std::string>& refers = use_[loading_.back()].refers;
+    if (std::find(refers.begin(), refers.end(), file) == refers.end()) refers.push_back(file);
+  }
+  MarkUsed(file);
+}
+
+void Resources::MarkUsed(const std::string& file) {
+  Use& use = use_[file];  // elements of an unordered_map stay put as it grows
+  if (use.change == change_) return;
+  use.change = change_;
+  for (const std::string& refers : use.refers) MarkUsed(refers);
+}
+
+void Resources::OnSceneUnloaded(World&) { ++change_; }
+
+bool Resources::UsedByScene(const Asset& asset) const {
+  for (const auto& [file, owned] : cache_)
+    if (owned.get() == &asset) {
+      auto it = use_.find(file);
+      return it != use_.end() && it->second.change == change_;
+    }
+  return false;
+}
+
+void Resources::OnSceneLoaded(World& world) {
+  std::vector<Asset*> unused;
+  for (const auto& [file, owned] : cache_) {
+    auto it = use_.find(file);
+    const bool used = it != use_.end() && it->second.change == change_;
+    if (!used) {
+      unused.push_back(owned.get());
+      continue;
+    }
+    Asset* a = owned.get();
+    Guarded(world.GetLog(), [a] { return "OnSceneChanged of " + a->GetPath(); }, [&] { a->OnSceneChanged(true, change_); });
+  }
+  for (Asset* a : unused)
+    Guarded(world.GetLog(), [a] { return "OnSceneChanged of " + a->GetPath(); }, [&] { a->OnSceneChanged(false, change_); });
 }
 
 Asset* Resources::TryLoad(const std::string& path, std::type_index type, std::string& error) {

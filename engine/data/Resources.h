@@ -98,6 +98,12 @@ class Resources : public WorldSystem {
   [[nodiscard]] SceneLoader& GetSceneLoader() { return *loader_; }
 
   void OnInput(World& world) override;  // completes async requests of earlier frames
+  /// A scene change begins: from here on, what is asked for counts as used by the new scene.
+  void OnSceneUnloaded(World& world) override;
+  /// Tells every asset whether the new scene uses it (Asset::OnSceneChanged).
+  void OnSceneLoaded(World& world) override;
+  /// Whether the asset at a cache key (its file) was asked for since the last scene change began.
+  [[nodiscard]] bool UsedByScene(const Asset& asset) const;
   /// Every loaded asset gets OnUnloaded, the latest loaded first.
   void OnTeardown(World& world) override;
 
@@ -134,8 +140,20 @@ class Resources : public WorldSystem {
   /// A one-off template that copies a live hierarchy.
   std::unique_ptr<Template> TemplateOf(const GameObject& original);
 
+  /// Marks an asset (and what it refers to) as used in this scene change; an asset asked
+  /// for while another is loading becomes one of that asset's references.
+  void NoteUse(const std::string& file);
+  void MarkUsed(const std::string& file);
+  struct Use {
+    std::uint64_t change = 0;         ///< the last scene change it was used in
+    std::vector<std::string> refers;  ///< files of the assets it asked for while it loaded
+  };
+
   World& world_;
   std::unique_ptr<SceneLoader> loader_;
+  std::unordered_map<std::string, Use> use_;  ///< by cache key
+  std::vector<std::string> loading_;          ///< files being loaded, innermost last
+  std::uint64_t change_ = 0;
   std::vector<std::string> roots_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::vector<Asset*> loadOrder_;  ///< the cache's assets in the order they were loaded

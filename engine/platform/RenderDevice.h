@@ -59,6 +59,12 @@ class RenderDevice {
   virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId id) = 0;
   [[nodiscard]] virtual IntSize TextureSize(TextureId id) const = 0;
+  /// Frees the pixels of a texture loaded from a file while keeping its id, size and
+  /// opaque interior; the file is read again when the texture is next drawn. Textures made
+  /// from pixels are kept. Does nothing where the backend cannot reload.
+  virtual void ReleasePixels(TextureId /*id*/) {}
+  /// False while a texture's pixels are released (true for unknown ids: nothing to reload).
+  [[nodiscard]] virtual bool PixelsLoaded(TextureId /*id*/) const { return true; }
   /// Textures alive now, and bytes of pixels held by stretched copies (0 where none are kept); for stats.
   [[nodiscard]] virtual std::size_t TextureCount() const { return 0; }
   [[nodiscard]] virtual std::size_t ScaledCopyBytes() const { return 0; }

@@ -141,4 +141,12 @@ void Sprite::RegisterLoader(Resources& resources, RenderDevice& device) {
   });
 }
 
+void Sprite::OnSceneChanged(bool used, std::uint64_t change) {
+  if (!texture) return;
+  if (used)
+    texture->KeepThrough(change);
+  else
+    texture->ReleaseUnlessKept(change);
+}
+
 }  // namespace engine

@@ -41,6 +41,8 @@ class Sprite : public Asset {
   /// and points the reference at a placeholder kept in `holder`. Does nothing otherwise.
   static void StandInFor(Component& owner, SoftAssetRef<Sprite>& ref, std::unique_ptr<Sprite>& holder);
 
+  /// An unused sprite lets its texture's pixels go unless another sprite of it is used.
+  void OnSceneChanged(bool used, std::uint64_t change) override;
   /// Registers the ".png" loader for Sprite with Resources, drawing through `device`.
   static void RegisterLoader(Resources& resources, RenderDevice& device);
 };

@@ -105,4 +105,8 @@ std::shared_ptr<Texture> Texture::FromPixels(RenderDevice& device, int width, in
   return std::make_shared<Texture>(&device, id);
 }
 
+void Texture::ReleaseUnlessKept(std::uint64_t change) const {
+  if (keptThrough_ != change && device_ && !deviceLife_.expired()) device_->ReleasePixels(id_);
+}
+
 }  // namespace engine

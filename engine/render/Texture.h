@@ -29,6 +29,11 @@ class Texture {
                                                            const std::uint8_t* rgba);
 
   [[nodiscard]] TextureId Id() const { return id_; }
+  /// Scene changes: a texture one of whose sprites the new scene uses is kept through
+  /// `change`; the others free their pixels, which the device reads again from the file
+  /// when the texture is next drawn.
+  void KeepThrough(std::uint64_t change) const { keptThrough_ = change; }
+  void ReleaseUnlessKept(std::uint64_t change) const;
   [[nodiscard]] int Width() const { return size_.width; }
   [[nodiscard]] int Height() const { return size_.height; }
 
@@ -37,6 +42,7 @@ class Texture {
   std::weak_ptr<void> deviceLife_;
   TextureId id_;
   IntSize size_;
+  mutable std::uint64_t keptThrough_ = 0;
 };
 
 }  // namespace engine

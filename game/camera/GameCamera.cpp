@@ -75,14 +75,13 @@ void GameCamera::DrawOpening(float progress) const {
   const float edge = kSoftEdge * size.y;
   const float radius = CircleOpening::Radius(progress, CircleOpening::FullRadius(size, centre) + edge);
   const float outer = CircleOpening::FullRadius(size, centre) + 2 * edge;
-  const engine::Rect whole{0, 0, 1, 1};
   auto draw = [&](engine::Color colour) {
-    return [&, colour](const Vector2 (&corners)[4]) { render->DrawScreenQuad(0, corners, whole, colour); };
+    return [&, colour](const engine::Rect& pixels) { render->DrawScreenRect(pixels, colour); };
   };
   engine::Color soft = transitionColor;
   soft.a *= 0.55f;
-  CircleOpening::Ring(centre, radius - edge, radius, CircleOpening::kSegments, draw(soft));
-  CircleOpening::Ring(centre, radius, outer, CircleOpening::kSegments, draw(transitionColor));
+  CircleOpening::Ring(size, centre, radius - edge, radius, draw(soft));
+  CircleOpening::Ring(size, centre, radius, outer, draw(transitionColor));
 }
 
 Vector2 GameCamera::OpeningCentre(Vector2 outputSize) const {

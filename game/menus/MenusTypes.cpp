@@ -24,6 +24,7 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/ParentalGateDesktop.h"
 #include "game/menus/ParentalGateTouch.h"
+#include "game/menus/PictureToggle.h"
 #include "game/menus/QualityToggle.h"
 #include "game/menus/RateDialog.h"
 #include "game/menus/SafeAreaCanvas.h"
@@ -82,6 +83,9 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
   registry.Component<FPSToggle>("FPSToggle")
       .Field("fpsSwitcher", &FPSToggle::fpsSwitcher)
       .Method("ToggleFPS", &FPSToggle::ToggleFPS);
+  registry.Component<PictureToggle>("PictureToggle")
+      .Field("switcher", &PictureToggle::switcher)
+      .Method("TogglePicture", &PictureToggle::TogglePicture);
   registry.Component<QualityToggle>("QualityToggle")
       .Field("qualitySwitcher", &QualityToggle::qualitySwitcher)
       .Field("qualityLabel", &QualityToggle::qualityLabel)

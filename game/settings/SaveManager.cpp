@@ -91,7 +91,8 @@ nlohmann::json SaveManager::SnapshotJson(engine::World& world) {
   return {{"musicOn", d.GetMusicOn()},
           {"fps", d.GetFps()},
           {"textureQuality", d.GetTextureQuality()},
-          {"tutorialFinished", d.tutorialFinished}};
+          {"tutorialFinished", d.tutorialFinished},
+          {"picture", PictureSetting::IsSharp(world) ? PictureSetting::kSharp : PictureSetting::kAutomatic}};
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/platform/sdl/SdlRendererChoice.h"
+
 namespace engine {
 
 // The batch is handed to SDL without copying, so both layouts must agree.
@@ -32,7 +34,6 @@ constexpr std::int64_t kMaxCopyScreens = 4;
 
 using Pass = SdlOcclusionPass;
 constexpr auto Meet = &Pass::Meet;
-constexpr auto Around = &Pass::Around;
 constexpr auto PixelBox = &Pass::PixelBox;
 constexpr auto IsQuadList = &Pass::IsQuadList;
 
@@ -56,7 +57,16 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(SDL_Window* window, boo
   // machine without a graphics card that loads the software GL driver (tens of megabytes)
   // and holds every frame twice. Accelerated renderers do not use the window framebuffer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
+  // Without a graphics card the software renderer draws these frames faster than a GL
+  // driver running on the CPU, and keeps that driver's library out of memory; a driver
+  // named in SDL_RENDER_DRIVER is used as asked.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const bool tryAccelerated = !software && (named || SdlRendererChoice::MayHaveGpu());
+  SDL_Renderer* r = tryAccelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync) : nullptr;
+  if (r && !named && SdlRendererChoice::DrawsOnCpu(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -178,6 +188,30 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
   textures_.erase(it);
 }
 
+void SdlRenderDevice::ReleasePixels(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end() || it->second.file.empty() || !it->second.texture) return;
+  if (scaled_) scaled_->Forget(id);
+  SDL_DestroyTexture(it->second.texture);
+  it->second.texture = nullptr;
+}
+
+bool SdlRenderDevice::PixelsLoaded(TextureId id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() || it->second.texture != nullptr;
+}
+
+SdlRenderDevice::Tex* SdlRenderDevice::Loaded(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return nullptr;
+  Tex& t = it->second;
+  if (!t.texture && !t.file.empty()) {
+    t.texture = Upload(t);
+    if (!t.texture) t.file.clear();  // gone or damaged since: not read again every frame
+  }
+  return t.texture ? &t : nullptr;
+}
+
 IntSize SdlRenderDevice::TextureSize(TextureId id) const {
   auto it = textures_.find(id);
   return it == textures_.end() ? IntSize{} : it->second.size;
@@ -221,7 +255,11 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color c) {
 }
 
 void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, int count) {
-  if (software_ && !bands) Count(Around(rect.x, rect.y, rect.xMax(), rect.yMax()));
+  // The whole pixels the software renderer fills for the rectangle (it truncates each of
+  // x, y, width and height).
+  const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
+                       std::max(static_cast<int>(rect.height), 1)};
+  if (software_ && !bands) Count(whole);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   // An opaque colour replaces what is below: a plain fill, not a per-pixel blend.
   bool opaque = Byte(c.a) == 255;
@@ -230,10 +268,7 @@ void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, 
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(renderer_, &r);
   } else {
-    // The whole pixels the software renderer fills for the rectangle (it truncates each of
-    // x, y, width and height), row band by row band.
-    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.width), 1),
-                         std::max(static_cast<int>(rect.height), 1)};
+    // Row band by row band.
     for (int i = 0; i < count; ++i) {
       const SDL_Rect part = Meet(whole, bands[i]);
       if (part.w <= 0 || part.h <= 0) continue;
@@ -247,9 +282,8 @@ void SdlRenderDevice::FillNow(const Rect& rect, Color c, const SDL_Rect* bands, 
 void SdlRenderDevice::DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount) {
   if (prefetching_) {
-    auto it = textures_.find(texture);
-    if (it != textures_.end() && it->second.texture && IsQuadList(vertexCount, indices, indexCount))
-      PrefetchCopies(it->second, texture, vertices, vertexCount);
+    Tex* tex = IsQuadList(vertexCount, indices, indexCount) ? Loaded(texture) : nullptr;
+    if (tex) PrefetchCopies(*tex, texture, vertices, vertexCount);
     return;
   }
   if (!recording_) {
@@ -263,9 +297,8 @@ void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertice
                                   const int* indices, int indexCount, const Shown* shown) {
   const Tex* tex = nullptr;
   if (texture) {
-    auto it = textures_.find(texture);
-    if (it == textures_.end() || !it->second.texture) return;
-    tex = &it->second;
+    tex = Loaded(texture);
+    if (!tex) return;
   }
   if (!software_) {
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),

@@ -60,6 +60,8 @@ class SdlRenderDevice : public RenderDevice {
   TextureId LoadTexture(const std::string& file, std::string& error) override;
   TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
   void DestroyTexture(TextureId id) override;
+  void ReleasePixels(TextureId id) override;
+  [[nodiscard]] bool PixelsLoaded(TextureId id) const override;
   [[nodiscard]] IntSize TextureSize(TextureId id) const override;
   [[nodiscard]] std::size_t TextureCount() const override { return textures_.size(); }
   [[nodiscard]] std::size_t ScaledCopyBytes() const override;
@@ -125,6 +127,9 @@ class SdlRenderDevice : public RenderDevice {
   using Shown = SdlOcclusionPass::Shown;
   SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Texture* Upload(const Tex& t) const;
+  /// The texture with its pixels in memory (read again from its file if they were released);
+  /// nullptr for an unknown id or a file that no longer loads.
+  Tex* Loaded(TextureId id);
   SDL_Texture* UploadSoftware(const Tex& t) const;
   /// One rectangle copy for the software renderer: the top left of a stretched copy at `dest`.
   struct Copy {

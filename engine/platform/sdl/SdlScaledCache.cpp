@@ -102,7 +102,9 @@ SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& key, SDL_Texture* so
   if (it == entries_.end()) {
     const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     Entry e;
-    if (!MayBuild(bytes, drawn) || !Build(key, source, e)) return nullptr;
+    if (!MayBuild(bytes, drawn)) return nullptr;
+    MakeRoom(bytes);
+    if (!Build(key, source, e)) return nullptr;
     builtThisFrame_ += e.bytes;
     if (!drawn) prefetchedThisFrame_ += e.bytes;
     it = entries_.emplace(key, e).first;
@@ -197,15 +199,23 @@ void SdlScaledCache::EndFrame() {
   ++frame_;
 }
 
-void SdlScaledCache::TrimToBudget() {
-  if (bytes_ <= budget_) return;
+void SdlScaledCache::TrimToBudget() { ReleaseOldest(budget_); }
+
+void SdlScaledCache::MakeRoom(std::size_t bytes) {
+  // Room is made before a copy is built, not only at the frame's end: a frame that meets a
+  // new view would otherwise hold the old copies and the new ones at once.
+  ReleaseOldest(budget_ > bytes ? budget_ - bytes : 0);
+}
+
+void SdlScaledCache::ReleaseOldest(std::size_t keep) {
+  if (bytes_ <= keep) return;
   using Iter = decltype(entries_)::iterator;
   std::vector<Iter> built;
   for (auto it = entries_.begin(); it != entries_.end(); ++it) built.push_back(it);
   std::sort(built.begin(), built.end(), [](Iter a, Iter b) { return a->second.lastFrame < b->second.lastFrame; });
   // Least recently drawn first; what this frame drew stays, so a view larger than the budget still draws.
   for (Iter it : built) {
-    if (bytes_ <= budget_ || it->second.lastFrame == frame_) break;
+    if (bytes_ <= keep || it->second.lastFrame == frame_) break;
     Release(it->second);
     entries_.erase(it);
   }

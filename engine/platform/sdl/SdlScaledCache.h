@@ -13,8 +13,9 @@
 // fully transparent, so the caller can leave out what would draw nothing.
 //
 // Policy: a copy is built when first asked for (drawing without it costs more
-// than building it); copies are dropped least recently drawn first when they
-// exceed the byte budget, and all copies of a texture when it is destroyed.
+// than building it); copies are dropped least recently drawn first to make room
+// for a new one within the byte budget (and at the end of each frame), and all
+// copies of a texture when it is destroyed.
 // The budget follows the screen: enough for the copies of three views (the
 // largest a frame has drawn lately, at least three screens' worth), never
 // above the memory limit (which grows to six screens on large screens, where
@@ -128,6 +129,9 @@ class SdlScaledCache {
   [[nodiscard]] bool MayBuild(std::size_t bytes, bool drawn) const;
   void Release(Entry& entry);
   void TrimToBudget();
+  /// Releases copies not used this frame, least recently used first, so that `bytes` more fit the budget.
+  void MakeRoom(std::size_t bytes);
+  void ReleaseOldest(std::size_t keep);
 
   SDL_Renderer* renderer_;
   Limits limits_;

@@ -54,6 +54,44 @@ TEST(SdlPlatform, HeadlessDrawsAndCapturesToPng) {
   SDL_FreeSurface(loaded);
 }
 
+TEST(SdlPlatform, ATextureWhosePixelsWereReleasedIsReadAgainFromItsFileWhenDrawn) {
+  auto p = Headless(8, 8);
+  ASSERT_TRUE(p);
+  RenderDevice& d = *p->GetRenderDevice();
+  // A 2 x 2 picture file: red, green / blue, white.
+  const std::string file = std::string(NIBBLET_BINARY_DIR) + "/sdl_release_pixels.png";
+  const Uint32 px[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(px), 2, 2, 32, 8, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string error;
+  const TextureId id = d.LoadTexture(file, error);
+  ASSERT_NE(id, 0u) << error;
+  auto draw = [&] {
+    d.Clear({0, 0, 0, 1});
+    const RenderVertex quad[4] = {{0, 0, 255, 255, 255, 255, 0, 0}, {8, 0, 255, 255, 255, 255, 1, 0},
+                                  {8, 8, 255, 255, 255, 255, 1, 1}, {0, 8, 255, 255, 255, 255, 0, 1}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    d.DrawGeometry(id, quad, 4, indices, 6);
+    std::vector<std::uint8_t> rgba;
+    IntSize size;
+    EXPECT_TRUE(d.ReadPixels(rgba, size));
+    return rgba;
+  };
+  const std::vector<std::uint8_t> before = draw();
+  d.ReleasePixels(id);
+  EXPECT_FALSE(d.PixelsLoaded(id));
+  EXPECT_EQ(d.TextureSize(id), (IntSize{2, 2})) << "its size is known without its pixels";
+  EXPECT_EQ(draw(), before);
+  EXPECT_TRUE(d.PixelsLoaded(id));
+  // Gone since: drawn as nothing, and not looked for again every frame.
+  d.ReleasePixels(id);
+  std::remove(file.c_str());
+  const std::vector<std::uint8_t> gone = draw();
+  EXPECT_EQ(std::vector<std::uint8_t>(gone.begin(), gone.begin() + 4), (std::vector<std::uint8_t>{0, 0, 0, 255}));
+  d.DestroyTexture(id);
+}
+
 TEST(SdlPlatform, WindowModeSwitchesAtRunTime) {
   auto p = Headless();
   ASSERT_TRUE(p);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/platform/sdl/SdlScaledCache.h"
@@ -98,6 +99,25 @@ TEST_F(ScaledCache, KeepsWithinItsBudgetLeastRecentlyDrawnFirst) {
   cache.Forget(1);
   EXPECT_EQ(cache.Count(), 0u);
   EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST_F(ScaledCache, MakesRoomBeforeBuildingSoANewViewNeverHoldsTheOldOneToo) {
+  const std::size_t copy = 16 * 16 * 4;
+  SdlScaledCache cache(renderer, {.bytes = 3 * copy, .bytesPerFrame = 8 * copy, .prefetchPerFrame = 8 * copy});
+  for (int flip : {SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL}) cache.Find(Key(16, 16, flip), source);
+  cache.EndFrame();
+  // The next view: three new copies, built one by one; the cache holds no more than its
+  // budget or, once this frame's own copies outgrow it, those alone.
+  std::size_t thisFrame = 0;
+  for (int w : {17, 18, 19}) {
+    ASSERT_NE(cache.Find(Key(w, 16), source).texture, nullptr);
+    thisFrame += static_cast<std::size_t>(w) * 16 * 4;
+    EXPECT_LE(cache.Bytes(), std::max(3 * copy, thisFrame)) << "after building the copy " << w << " wide";
+  }
+  for (int w : {17, 18, 19}) EXPECT_NE(cache.Find(Key(w, 16), source).texture, nullptr) << "this frame's copies stay";
+  // Prefetching makes room the same way, but never by dropping what this frame drew.
+  EXPECT_TRUE(cache.Prefetch(Key(20, 16), source));
+  EXPECT_EQ(cache.Count(), 4u);
 }
 
 TEST_F(ScaledCache, PrefetchBuildsWithinItsShareOfAFrame) {

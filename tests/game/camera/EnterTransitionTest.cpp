@@ -35,19 +35,45 @@ TEST(CircleOpening, StaysClosedForTheHoldThenOpensFastAndSlowsToTheFullRadius) {
   EXPECT_FLOAT_EQ(CircleOpening::FullRadius({200, 100}, {50, 50}), Vector2::Distance({50, 50}, {200, 0}));
 }
 
-TEST(CircleOpening, TheRingPiecesCoverTheRingAndNotTheHole) {
-  std::vector<std::array<Vector2, 4>> quads;
-  CircleOpening::Ring({0, 0}, 10, 20, CircleOpening::kSegments,
-                      [&](const Vector2(&c)[4]) { quads.push_back({c[0], c[1], c[2], c[3]}); });
-  ASSERT_EQ(quads.size(), static_cast<std::size_t>(CircleOpening::kSegments));
-  for (const auto& q : quads) {
-    for (int k : {0, 3}) EXPECT_NEAR(q[static_cast<std::size_t>(k)].Magnitude(), 10, 1e-3f);
-    for (int k : {1, 2}) EXPECT_NEAR(q[static_cast<std::size_t>(k)].Magnitude(), 20, 1e-3f);
+TEST(CircleOpening, TheRingCoversEachPixelWhoseCentreLiesInItExactlyOnce) {
+  constexpr int kW = 41, kH = 29;
+  struct Case {
+    Vector2 centre;
+    float inner, outer;
+  };
+  const Case cases[] = {
+      {{13.3f, 9.7f}, 5, 12},    // a ring inside the screen, off the pixel grid
+      {{20.5f, 14.5f}, 0, 9},    // no hole: a disc
+      {{2, 27}, 6, 1000},        // everything around a hole by a corner
+      {{40, 0}, 30.5f, 33},      // a ring cut by two edges
+      {{20, 14}, 60, 1000},      // the hole is past every corner: nothing
+      {{20, 14}, 8, 8},          // empty ring
+  };
+  for (const Case& c : cases) {
+    std::vector<int> hits(kW * kH, 0);
+    CircleOpening::Ring({kW, kH}, c.centre, c.inner, c.outer, [&](const engine::Rect& r) {
+      ASSERT_GT(r.width, 0);
+      ASSERT_GT(r.height, 0);
+      for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+          ASSERT_TRUE(x >= 0 && x < kW && y >= 0 && y < kH) << x << "," << y;
+          ++hits[static_cast<std::size_t>(y * kW + x)];
+        }
+    });
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const float d = Vector2::Distance({x + 0.5f, y + 0.5f}, c.centre);
+        const int expected = d >= c.inner && d < c.outer ? 1 : 0;
+        ASSERT_EQ(hits[static_cast<std::size_t>(y * kW + x)], expected)
+            << "pixel " << x << "," << y << " of the ring " << c.inner << ".." << c.outer;
+      }
   }
-  EXPECT_NEAR(quads.back()[2].x, quads.front()[1].x, 1e-3f);  // the ring closes
-  int calls = 0;
-  CircleOpening::Ring({0, 0}, 20, 20, 72, [&](const Vector2(&)[4]) { ++calls; });
-  EXPECT_EQ(calls, 0);
+}
+
+TEST(CircleOpening, AClosedScreenIsOneRectangle) {
+  int rects = 0;
+  CircleOpening::Ring({1920, 1080}, {960, 540}, 0, 5000, [&](const engine::Rect&) { ++rects; });
+  EXPECT_EQ(rects, 1);
 }
 
 /// A headless software-drawn world of 160 x 120 pixels with a green camera view.

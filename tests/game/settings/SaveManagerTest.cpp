@@ -170,7 +170,8 @@ TEST_F(SaveManagerTest, OneManagerForTheWholeRun) {
   EXPECT_EQ(&SaveManager::Instance(world), &first) << "survives the scene change";
   EXPECT_EQ(SaveManager::Instance(world).data.GetTextureQuality(), 2);
   EXPECT_EQ(SaveManager::SnapshotJson(world),
-            (nlohmann::json{{"musicOn", true}, {"fps", 1}, {"textureQuality", 2}, {"tutorialFinished", false}}));
+            (nlohmann::json{{"musicOn", true}, {"fps", 1}, {"textureQuality", 2}, {"tutorialFinished", false},
+                            {"picture", "automatic"}}));
 }
 
 TEST_F(SaveManagerTest, SnapshotIsNullBeforeTheFirstRequest) {
