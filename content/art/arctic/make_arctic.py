@@ -411,9 +411,7 @@ def write_kelp_asset():
 
 
 def tile_objs(ids, placed, kind, order, layer=BG):
-    return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
-             "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
-                             "sortingLayerName": layer, "sortingOrder": order}]} for t in placed[kind]]
+    return forest.tile_objs(ids, placed, kind, order, layer)
 
 
 def scenery(ids, placed):
@@ -652,10 +650,7 @@ def title_sign(ids):
 
 
 def music(ids):
-    return {"id": ids(), "name": "Music", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
-         "volume": 0.7},
-        {"type": "MusicPlayer", "audioClips": [{"asset": "sound/music/arctic_1"}], "distanceBetweenClips": 25.0}]}
+    return forest.music(ids, ["sound/music/arctic_1"], pause=25.0)
 
 
 def cursor(ids):

@@ -16,6 +16,7 @@ import os
 import sys
 import random
 import re
+from typing import NamedTuple
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -64,6 +65,7 @@ HILLS = {
 }
 
 # --- palette (far things paler, near things darker and warmer) -----------------
+
 LINE = "#4f3b2c"
 SAND, SAND_EDGE = "#efd39a", "#c99c62"
 GRASS_BACK, GRASS_FRONT, GRASS_DARK = "#93c65d", "#6eab47", "#4f8a36"
@@ -96,6 +98,19 @@ def hermite(points, x):
     t2, t3 = t * t, t * t * t
     return ((2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * y1
             + (t3 - t2) * h * m1)
+
+
+class Layout(NamedTuple):
+    """What the ground, hill, trail and waypoint helpers draw and link: the main path's points,
+    the side trails (name, index of the main point it leaves, its points, index it rejoins or
+    None), the hills' silhouettes by trail name and the stream's bridge (x0, x1)."""
+    main: list
+    branches: list
+    hills: dict
+    bridge: tuple
+
+
+FOREST = Layout(MAIN, BRANCHES, HILLS, BRIDGE)
 
 
 def ground_y(x):
@@ -137,9 +152,10 @@ def polyline(points, stroke, width, extra=""):
 
 # --- terrain layers (world units, y up; each returns SVG for x0..x1) -----------------
 
-def front_ground(x0, x1, rng):
+def front_ground(x0, x1, rng, layout=FOREST):
     """The main ground of one tile: grass, soil, the path; shapes run past the tile's edges so
     no outline closes at a seam."""
+    ground_y = lambda x: hermite(layout.main, x)  # noqa: E731
     out = []
     x0, x1 = x0 - 0.5, x1 + 0.5
     out.append(polygon(band(ground_y, x0, x1, 0.42, -1000), GRASS_BACK))
@@ -179,16 +195,16 @@ def front_ground(x0, x1, rng):
         out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rng.uniform(0.05, 0.12):.2f}" ry="0.04" '
                    f'fill="{SAND_EDGE}" opacity="0.7"/>')
     out.append(polyline([(x, ground_y(x) - 0.30) for x in samples(x0, x1)], GRASS_DARK, 0.05))
-    out.append(bridge(x0, x1))
+    out.append(bridge(x0, x1, layout))
     return "".join(out)
 
 
-def bridge(x0, x1):
+def bridge(x0, x1, layout):
     """A stream under a plank bridge between the meadow and the woods."""
-    a, b = BRIDGE
+    a, b = layout.bridge
     if x1 < a - 1 or x0 > b + 1:
         return ""
-    y = MAIN[9][1]
+    y = layout.main[9][1]
     out = []
     mid, half = (a + b) / 2, (b - a) / 2 + 0.5
     bed = [(mid - half * math.cos(t * math.pi / 24), y - 0.3 - 2.2 * math.sin(t * math.pi / 24)) for t in range(25)]
@@ -209,21 +225,21 @@ def bridge(x0, x1):
     return "".join(out)
 
 
-def trail_points(branch):
+def trail_points(branch, main=MAIN):
     name, start, points, end = branch
-    chain = [MAIN[start]] + points + ([MAIN[end]] if end is not None else [])
+    chain = [main[start]] + points + ([main[end]] if end is not None else [])
     return chain
 
 
-def hill_layer(x0, x1, name):
-    sil = HILLS[name]
+def hill_layer(x0, x1, name, layout=FOREST):
+    sil = layout.hills[name]
     out = []
     x0, x1 = x0 - 0.5, x1 + 0.5
     f = lambda x: hermite(sil, x)
     out.append(polygon(band(f, x0, x1, 0, -1000), HILL_MID, LINE, 0.05))
     # soft lighter patches near the top
     out.append(polygon(band(f, x0, x1, -0.25, -1.1), HILL_MID_LIGHT, extra=' opacity="0.55"'))
-    chain = trail_points(next(b for b in BRANCHES if b[0] == name))
+    chain = trail_points(next(b for b in layout.branches if b[0] == name), layout.main)
     smooth = chain_curve(chain)
     out.append(polyline(smooth, SAND_EDGE, 0.62))
     out.append(polyline(smooth, SAND, 0.5))
@@ -279,8 +295,9 @@ def far_hills(x0, x1, rng):
 
 # --- tiles ------------------------------------------------------------------------------
 
-def write_tile(name, content, x0, x1, y0, y1, ppu):
-    """One SVG of the world box x0..x1, y0..y1 and its sprite sidecar (pivot bottom left)."""
+def write_tile(name, content, x0, x1, y0, y1, ppu, folder=HERE, root="art/forest"):
+    """One SVG of the world box x0..x1, y0..y1 and its sprite sidecar (pivot bottom left),
+    written into `folder` and found as the resource `root`/name."""
     pad = 2.0 / ppu  # two pixels of overlap with the neighbouring tiles hide seams
     x0p = x0 - pad
     wpx, hpx = int(round((x1 - x0 + 2 * pad) * ppu)), int(round((y1 - y0) * ppu))
@@ -288,11 +305,11 @@ def write_tile(name, content, x0, x1, y0, y1, ppu):
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{wpx}" height="{hpx}" '
            f'viewBox="{x0p:.4f} {-(y0 + h):.4f} {w:.4f} {h:.4f}">\n'
            f'<g transform="scale(1,-1)">{content}</g>\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as f:
+    with open(os.path.join(folder, name + ".svg"), "w") as f:
         f.write(svg)
-    with open(os.path.join(HERE, name + ".sprite.json"), "w") as f:
+    with open(os.path.join(folder, name + ".sprite.json"), "w") as f:
         f.write(json.dumps({"pivot": [0, 0], "pixelsPerUnit": ppu}) + "\n")
-    return {"sprite": f"art/forest/{name}", "position": [round(x0p, 4), y0, 0]}
+    return {"sprite": f"{root}/{name}", "position": [round(x0p, 4), y0, 0]}
 
 
 def tiles():
@@ -338,11 +355,20 @@ def group(ids, name, children):
     return {"id": ids(), "name": name, "children": children}
 
 
-def waypoint_entries(ids):
-    """Waypoint objects (ids chosen first so connections can name them)."""
+def tile_objs(ids, placed, kind, order, layer="Background"):
+    """The scene objects of the tiles written for one layer (`placed[kind]`)."""
+    return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
+             "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
+                             "sortingLayerName": layer, "sortingOrder": order}]} for t in placed[kind]]
+
+
+def waypoint_entries(ids, layout=FOREST, camera_offset=CAMERA_OFFSET_Y):
+    """Waypoint objects (ids chosen first so connections can name them): the main path joined
+    point to point, each side trail from its start to its end; a trail's dead end looks less
+    far above the mouse."""
     nodes = []  # (name, (x, y), id)
     main_ids = []
-    for i, p in enumerate(MAIN):
+    for i, p in enumerate(layout.main):
         nid = ids()
         main_ids.append(nid)
         nodes.append((f"Path_{i:02d}", p, nid))
@@ -354,7 +380,7 @@ def waypoint_entries(ids):
 
     for a, b in zip(main_ids, main_ids[1:]):
         connect(a, b)
-    for name, start, points, end in BRANCHES:
+    for name, start, points, end in layout.branches:
         prev = main_ids[start]
         for k, p in enumerate(points):
             nid = ids()
@@ -364,10 +390,10 @@ def waypoint_entries(ids):
             prev = nid
         if end is not None:
             connect(prev, main_ids[end])
-    tops = {f"{b[0]}_{len(b[2])}" for b in BRANCHES if b[3] is None}
+    tops = {f"{b[0]}_{len(b[2])}" for b in layout.branches if b[3] is None}
     entries = []
     for name, (x, y), nid in nodes:
-        offset = 2.0 if name in tops else CAMERA_OFFSET_Y
+        offset = 2.0 if name in tops else camera_offset
         entries.append({"id": nid, "template": "Waypoint", "name": name, "position": [x, y, 0],
                         "components": [{"type": "Waypoint", "cameraOffset": [0, offset, 0],
                                         "targetWaypoints": [{"ref": t} for t in links[nid]]}]})
@@ -391,15 +417,10 @@ def scenery(ids, placed):
     for k, (x, y) in enumerate([(34, 15.5), (35.2, 16.1), (89, 17.0)]):
         sky.append(sprite_obj(ids, f"Bird_{k}", "art/forest/bird", (x, y), bg, 3, 0.8 + 0.2 * (k % 2)))
 
-    def tile_objs(kind, order):
-        return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
-                 "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
-                                 "sortingLayerName": bg, "sortingOrder": order}]} for t in placed[kind]]
-
-    far = tile_objs("far", 10)
-    near = tile_objs("near", 20)
-    hills = tile_objs("hills", 30)
-    ground = tile_objs("ground", 50)
+    far = tile_objs(ids, placed, "far", 10)
+    near = tile_objs(ids, placed, "near", 20)
+    hills = tile_objs(ids, placed, "hills", 30)
+    ground = tile_objs(ids, placed, "ground", 50)
 
     # Trees: on the grass behind the path (base hidden behind the ground's edge), and on the hill
     # tops behind the trails; none where they would stand in front of a trail.
@@ -843,14 +864,13 @@ def shift_world(entries):
 MUSIC_PAUSE = 30.0  # seconds of birdsong and ambience between two tracks
 
 
-def music(ids):
-    """The forest's tracks, one after another with a long pause between them, on the music group of
+def music(ids, tracks=("sound/music/forest_1", "sound/music/forest_2"), pause=MUSIC_PAUSE):
+    """A habitat's tracks, one after another with a long pause between them, on the music group of
     the mixer (the saved music switch turns it down). The tracks are long: they are streamed."""
     return {"id": ids(), "name": "Music", "components": [
         {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
          "volume": 0.7},
-        {"type": "MusicPlayer", "audioClips": [{"asset": "sound/music/forest_1"}, {"asset": "sound/music/forest_2"}],
-         "distanceBetweenClips": MUSIC_PAUSE}]}
+        {"type": "MusicPlayer", "audioClips": [{"asset": t} for t in tracks], "distanceBetweenClips": pause}]}
 
 
 # --- culling: far parts of the picture switch off while unseen ------------------------------

@@ -108,14 +108,7 @@ def stump_y(x):
 
 def write_tile(name, content, x0, x1, y0, y1, ppu):
     """The forest's tile writer, into this folder and under art/meadow."""
-    saved = mf.HERE
-    mf.HERE = HERE
-    try:
-        t = mf.write_tile(name, content, x0, x1, y0, y1, ppu)
-    finally:
-        mf.HERE = saved
-    t["sprite"] = f"art/{NAME}/{name}"
-    return t
+    return mf.write_tile(name, content, x0, x1, y0, y1, ppu, HERE, f"art/{NAME}")
 
 
 def far_layer(x0, x1, rng):
@@ -399,9 +392,7 @@ def waypoints(ids):
 
 
 def tile_objs(ids, placed, kind, order):
-    return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
-             "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
-                             "sortingLayerName": "Background", "sortingOrder": order}]} for t in placed[kind]]
+    return mf.tile_objs(ids, placed, kind, order)
 
 
 def grass_clump(ids, name, pos, art, order, kinds, s=1.0):
@@ -554,11 +545,7 @@ def life(ids, art):
 
 
 def music(ids):
-    return {"id": ids(), "name": "Music", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
-         "volume": 0.7},
-        {"type": "MusicPlayer", "audioClips": [{"asset": f"sound/music/{NAME}_1"}],
-         "distanceBetweenClips": mf.MUSIC_PAUSE}]}
+    return mf.music(ids, [f"sound/music/{NAME}_1"])
 
 
 def scene():

@@ -12,7 +12,6 @@ gamepad and culling pieces are shared by import, pointed at this layout.
 
 Run from anywhere: python3 content/art/pasture/make_pasture.py
 """
-import contextlib
 import json
 import math
 import os
@@ -73,17 +72,8 @@ def ground_y(x):
     return hermite(MAIN, x)
 
 
-@contextlib.contextmanager
-def forest_pointed_here():
-    """Points the forest generator's layout at the pasture's while its helpers draw or link."""
-    names = ("MAIN", "BRANCHES", "HILLS", "BRIDGE", "HERE")
-    saved = {n: getattr(mf, n) for n in names}
-    mf.MAIN, mf.BRANCHES, mf.HILLS, mf.BRIDGE, mf.HERE = MAIN, BRANCHES, HILLS, (-100.0, -99.0), HERE
-    try:
-        yield
-    finally:
-        for n, v in saved.items():
-            setattr(mf, n, v)
+# What the forest's ground, hill and waypoint helpers draw and link here (no stream to bridge).
+LAYOUT = mf.Layout(MAIN, BRANCHES, HILLS, (-100.0, -99.0))
 
 
 def path_point(x):
@@ -138,10 +128,7 @@ def fields(f, x0, x1, colours, hedge, shade, rng, rows, depth):
 
 
 def write_tile(name, content, x0, x1, y0, y1, ppu):
-    with forest_pointed_here():
-        t = mf.write_tile(name, content, x0, x1, y0, y1, ppu)
-    t["sprite"] = f"art/{NAME}/{name}"
-    return t
+    return mf.write_tile(name, content, x0, x1, y0, y1, ppu, HERE, f"art/{NAME}")
 
 
 def tiles():
@@ -152,19 +139,18 @@ def tiles():
                                                                   3, 1.4), x0, x1, 2.0, 11.0, 20))
         placed["near"].append(write_tile(f"fields_near_{i}", fields(near_f, x0, x1, FIELD_NEAR, HEDGE_NEAR, "#7fb36a",
                                                                     random.Random(20 + i), 2, 1.8), x0, x1, 0.0, 8.0, 25))
-    with forest_pointed_here():
-        for name, sil in HILLS.items():
-            x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
-            top = max(y for _, y in sil) + 0.3
-            n = int(math.ceil((x1 - x0) / 12.0))
-            for k in range(n):
-                a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
-                placed["hills"].append(write_tile(f"hill_{name.lower()}_{k}", mf.hill_layer(a, b, name), a, b, 0.0, top, 40))
-        for i in range(12):
-            x0, x1 = i * 10.0, (i + 1) * 10.0
-            top = max(ground_y(x) for x in samples(x0, x1)) + 0.6
-            placed["ground"].append(write_tile(f"ground_{i}", mf.front_ground(x0, x1, random.Random(30 + i)),
-                                               x0, x1, BOTTOM, top, 50))
+    for name, sil in HILLS.items():
+        x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
+        top = max(y for _, y in sil) + 0.3
+        n = int(math.ceil((x1 - x0) / 12.0))
+        for k in range(n):
+            a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
+            placed["hills"].append(write_tile(f"hill_{name.lower()}_{k}", mf.hill_layer(a, b, name, LAYOUT), a, b, 0.0, top, 40))
+    for i in range(12):
+        x0, x1 = i * 10.0, (i + 1) * 10.0
+        top = max(ground_y(x) for x in samples(x0, x1)) + 0.6
+        placed["ground"].append(write_tile(f"ground_{i}", mf.front_ground(x0, x1, random.Random(30 + i), LAYOUT),
+                                           x0, x1, BOTTOM, top, 50))
     return placed
 
 
@@ -332,9 +318,7 @@ def props():
 # --- the scene ------------------------------------------------------------------------------
 
 def tile_objs(ids, placed, kind, order):
-    return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
-             "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
-                             "sortingLayerName": BG, "sortingOrder": order}]} for t in placed[kind]]
+    return mf.tile_objs(ids, placed, kind, order, BG)
 
 
 def on_hill(name, x):
@@ -538,11 +522,7 @@ def life(ids, art):
 
 
 def music(ids):
-    return {"id": ids(), "name": "Music", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
-         "volume": 0.7},
-        {"type": "MusicPlayer", "audioClips": [{"asset": f"sound/music/{NAME}_1"}],
-         "distanceBetweenClips": mf.MUSIC_PAUSE}]}
+    return mf.music(ids, [f"sound/music/{NAME}_1"])
 
 
 def scene():
@@ -562,9 +542,8 @@ def scene():
         music(ids),
         mf.camera_areas(ids, AREAS),
     ]
-    with forest_pointed_here():
-        objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
-                        "children": mf.waypoint_entries(ids)})
+    objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
+                    "children": mf.waypoint_entries(ids, LAYOUT)})
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": mf.MOUSE_LAYER,
                     "position": [START[0], START[1], 0]})
     objects.append(scenery(ids, placed, art))

@@ -232,14 +232,7 @@ def sky_tile(x0, x1):
 
 def write_tile(name, content, x0, x1, y0, y1, ppu):
     """The forest's tile writer, into this folder and under art/underground."""
-    saved = mf.HERE
-    mf.HERE = HERE
-    try:
-        t = mf.write_tile(name, content, x0, x1, y0, y1, ppu)
-    finally:
-        mf.HERE = saved
-    t["sprite"] = f"art/{NAME}/{name}"
-    return t
+    return mf.write_tile(name, content, x0, x1, y0, y1, ppu, HERE, f"art/{NAME}")
 
 
 def tiles():
@@ -391,9 +384,7 @@ def waypoints(ids):
 
 
 def tile_objs(ids, placed, kind, order):
-    return [{"id": ids(), "name": t["sprite"].split("/")[-1], "position": t["position"],
-             "components": [{"type": "SpriteRenderer", "sprite": {"asset": t["sprite"]},
-                             "sortingLayerName": "Background", "sortingOrder": order}]} for t in placed[kind]]
+    return mf.tile_objs(ids, placed, kind, order)
 
 
 def sensor_outline(cav, inset):
@@ -580,11 +571,7 @@ def creatures(ids, stops):
 
 
 def music(ids):
-    return {"id": ids(), "name": "Music", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "loop": False, "outputAudioMixerGroup": "AudioMixer#Music",
-         "volume": 0.7},
-        {"type": "MusicPlayer", "audioClips": [{"asset": f"sound/music/{NAME}_1"}],
-         "distanceBetweenClips": mf.MUSIC_PAUSE}]}
+    return mf.music(ids, [f"sound/music/{NAME}_1"])
 
 
 def scene():
