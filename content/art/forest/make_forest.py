@@ -1214,6 +1214,20 @@ def scene_core(ids, cams, camera_position, background, setting, press_mask_signe
     ]
 
 
+def walking_habitat_core(ids, cams, start, background, name, press_mask_signed):
+    """`scene_core` of a walking habitat `name` with the camera above its start, and the HUD with
+    the back button, the habitat's looping ambience, the cursor and its music."""
+    return scene_core(ids, cams, [start[0], start[1] + 4, -10], background, f"Settings/{name}",
+                      press_mask_signed) + [
+        safe_area_hud(ids, back_button(ids)),
+        {"id": ids(), "name": "Ambience", "components": [
+            {"type": "AudioSource", "clip": {"asset": f"sound/{name}/ambience"}, "loop": True, "playOnAwake": True,
+             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
+        cursor(ids),
+        music(ids, [f"sound/music/{name}_1"]),
+    ]
+
+
 def scene():
     ids = Ids()
     placed = tiles()

@@ -544,10 +544,6 @@ def life(ids, art):
     return group(ids, "Life", out)
 
 
-def music(ids):
-    return mf.music(ids, [f"sound/music/{NAME}_1"])
-
-
 def scene():
     ids = Ids()
     placed = tiles()
@@ -556,15 +552,8 @@ def scene():
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
     press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)
     press_mask_signed = press_mask - (1 << 32)
-    objects = mf.scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [START[0], START[1] + 4, -10],
-                            "#bfe6f5", f"Settings/{NAME}", press_mask_signed) + [
-        mf.safe_area_hud(ids, mf.back_button(ids)),
-        {"id": ids(), "name": "Ambience", "components": [
-            {"type": "AudioSource", "clip": {"asset": f"sound/{NAME}/ambience"}, "loop": True, "playOnAwake": True,
-             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
-        mf.cursor(ids),
-        music(ids),
-    ]
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME,
+                                      press_mask_signed)
     objects.append(mf.camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": waypoints(ids)})

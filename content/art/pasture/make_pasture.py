@@ -521,10 +521,6 @@ def life(ids, art):
     return group(ids, "Life", out)
 
 
-def music(ids):
-    return mf.music(ids, [f"sound/music/{NAME}_1"])
-
-
 def scene():
     ids = Ids()
     placed = tiles()
@@ -532,16 +528,9 @@ def scene():
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
     ui_mask = 0xFFFFFFFF & ~(1 << mf.UI_LAYER)
     press_mask = ui_mask & ~(1 << mf.MOUSE_LAYER) & ~(1 << mf.life_scene.SENSOR_LAYER)
-    objects = mf.scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [START[0], START[1] + 4, -10],
-                            "#bfe6f5", f"Settings/{NAME}", press_mask - (1 << 32)) + [
-        mf.safe_area_hud(ids, mf.back_button(ids)),
-        {"id": ids(), "name": "Ambience", "components": [
-            {"type": "AudioSource", "clip": {"asset": f"sound/{NAME}/ambience"}, "loop": True, "playOnAwake": True,
-             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
-        mf.cursor(ids),
-        music(ids),
-        mf.camera_areas(ids, AREAS),
-    ]
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME,
+                                      press_mask - (1 << 32))
+    objects.append(mf.camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": mf.waypoint_entries(ids, LAYOUT)})
     objects.append({"id": ids(), "template": "Prefabs/Game/Mouse", "name": "Mouse", "layer": mf.MOUSE_LAYER,

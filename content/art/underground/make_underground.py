@@ -570,10 +570,6 @@ def creatures(ids, stops):
     return group(ids, "Creatures", out)
 
 
-def music(ids):
-    return mf.music(ids, [f"sound/music/{NAME}_1"])
-
-
 def scene():
     ids = Ids()
     placed = tiles()
@@ -582,15 +578,8 @@ def scene():
     ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
     press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << SENSOR_LAYER)
     press_mask_signed = press_mask - (1 << 32)
-    objects = mf.scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [START[0], START[1] + 4, -10],
-                         "#5a3e2b", f"Settings/{NAME}", press_mask_signed) + [
-        mf.safe_area_hud(ids, mf.back_button(ids)),
-        {"id": ids(), "name": "Ambience", "components": [
-            {"type": "AudioSource", "clip": {"asset": f"sound/{NAME}/ambience"}, "loop": True, "playOnAwake": True,
-             "volume": 0.35, "outputAudioMixerGroup": "AudioMixer#Ambience"}]},
-        mf.cursor(ids),
-        music(ids),
-    ]
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#5a3e2b", NAME,
+                                      press_mask_signed)
     objects.append(mf.camera_areas(ids, AREAS))
     network = waypoints(ids)
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
