@@ -22,9 +22,10 @@ namespace {
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 
 // Stretched copies for the software renderer: the budget follows the screen (three views'
-// copies, SdlScaledCache) up to this memory limit, or six screens where that is more (a
-// screen and a half of layered scenery at 1280 x 720); building is cheap, memory is not.
-constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{32} << 20,
+// copies, SdlScaledCache) up to this memory limit, or four screens where that is more
+// (two views of the forest at 1280 x 720, which is what walking needs at hand); building
+// is cheap, memory is not.
+constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{24} << 20,
                                                .bytesPerFrame = std::size_t{8} << 20,
                                                .prefetchPerFrame = std::size_t{2} << 20};
 

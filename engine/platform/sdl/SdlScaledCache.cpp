@@ -104,6 +104,9 @@ SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& key, SDL_Texture* so
     Entry e;
     if (!MayBuild(bytes, drawn)) return nullptr;
     MakeRoom(bytes);
+    // Copies ahead of need never take the cache past its budget (not even a new scene's
+    // first frame, which builds all round its view): only what is drawn may.
+    if (!drawn && bytes_ + bytes > budget_) return nullptr;
     if (!Build(key, source, e)) return nullptr;
     builtThisFrame_ += e.bytes;
     if (!drawn) prefetchedThisFrame_ += e.bytes;

@@ -18,7 +18,7 @@
 // copies of a texture when it is destroyed.
 // The budget follows the screen: enough for the copies of three views (the
 // largest a frame has drawn lately, at least three screens' worth), never
-// above the memory limit (which grows to six screens on large screens, where
+// above the memory limit (which grows to four screens on large screens, where
 // one view's copies alone outgrow it). Copies the caller expects to draw soon
 // (ahead of a scrolling view) are built by Prefetch within a share per frame
 // (a quarter screen), so new scenery is ready before it shows and no frame
@@ -69,7 +69,7 @@ class SdlScaledCache {
   /// Views whose copies the budget holds.
   static constexpr std::size_t kViewsKept = 3;
   /// Screens' worth of copies the memory limit always allows.
-  static constexpr std::size_t kMemoryScreens = 6;
+  static constexpr std::size_t kMemoryScreens = 4;
   /// Prefetch builds up to a screen's bytes divided by this per frame (at least prefetchPerFrame).
   static constexpr std::size_t kPrefetchScreenShare = 4;
 

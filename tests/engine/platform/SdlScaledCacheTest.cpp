@@ -115,9 +115,13 @@ TEST_F(ScaledCache, MakesRoomBeforeBuildingSoANewViewNeverHoldsTheOldOneToo) {
     EXPECT_LE(cache.Bytes(), std::max(3 * copy, thisFrame)) << "after building the copy " << w << " wide";
   }
   for (int w : {17, 18, 19}) EXPECT_NE(cache.Find(Key(w, 16), source).texture, nullptr) << "this frame's copies stay";
-  // Prefetching makes room the same way, but never by dropping what this frame drew.
-  EXPECT_TRUE(cache.Prefetch(Key(20, 16), source));
-  EXPECT_EQ(cache.Count(), 4u);
+  // Copies ahead of need are not built past the budget, not even in a frame that builds all.
+  cache.BuildAllThisFrame();
+  EXPECT_FALSE(cache.Prefetch(Key(20, 16), source));
+  EXPECT_EQ(cache.Count(), 3u);
+  cache.EndFrame();
+  EXPECT_TRUE(cache.Prefetch(Key(20, 16), source)) << "the next frame makes room from the older copies";
+  EXPECT_LE(cache.Bytes(), 3 * copy);
 }
 
 TEST_F(ScaledCache, PrefetchBuildsWithinItsShareOfAFrame) {
@@ -151,14 +155,14 @@ TEST_F(ScaledCache, TheBudgetFollowsTheScreenUpToTheMemoryLimit) {
   cache.EndFrame();
   cache.FitScreen(20, 20);
   EXPECT_EQ(cache.Budget(), 3 * view);
-  // ...up to the memory limit, or six screens where those are more.
+  // ...up to the memory limit, or four screens where those are more.
   SdlScaledCache capped(renderer, {.bytes = 2 * view});
   capped.Find(Key(60, 60), source);
   capped.EndFrame();
   capped.FitScreen(20, 20);
   EXPECT_EQ(capped.Budget(), 2 * view);
-  capped.FitScreen(50, 50);
-  EXPECT_EQ(capped.Budget(), 3 * view) << "six screens of 50 x 50 pixels exceed the limit";
+  capped.FitScreen(60, 60);
+  EXPECT_EQ(capped.Budget(), 3 * view) << "four screens of 60 x 60 pixels exceed the limit";
   EXPECT_GT(3 * view, SdlScaledCache::kMemoryScreens * screen);
 }
 
