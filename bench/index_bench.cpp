@@ -33,8 +33,8 @@ std::string Terms(int n, std::string& list) {
   std::string csv = "Key,English[en],Czech[cs]\n";
   list.clear();
   for (int i = 0; i < n; ++i) {
-    std::string suffix = " " + std::to_string(i * 7919 % 1000);
-    csv += "t/" + std::to_string(i) + "," + en[i % 10] + suffix + "," + cs[i % 10] + suffix + "\n";
+    std::string suffix = std::string(" ") + std::to_string(i * 7919 % 1000);
+    csv += std::string("t/") + std::to_string(i) + "," + en[i % 10] + suffix + "," + cs[i % 10] + suffix + "\n";
     list += std::string(i ? "," : "") + R"({"tabName": "t/)" + std::to_string(i) + R"(", "tabLink": "c)" +
             std::to_string(i) + R"("})";
   }
@@ -43,7 +43,7 @@ std::string Terms(int n, std::string& list) {
 
 void BM_RegroupOnLanguageChange(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  fs::path dir = fs::temp_directory_path() / ("nibblet_index_bench_" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / (std::string("nibblet_index_bench_") + std::to_string(::getpid()));
   std::string list;
   std::string csv = Terms(n, list);
   Write(dir / "Index/IndexManager.json", R"({"type": "IndexManager", "tabLinks": [)" + list + "]}");

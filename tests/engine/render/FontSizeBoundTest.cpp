@@ -112,14 +112,14 @@ TEST(FontSizeBound, TextsBeyondTheByteBudgetGoLeastRecentlyUsedFirst) {
   text.SetByteBudget(2000);
   auto draw = [&](const std::string& s) { return text.Rasterise("Default", 12, s, 0, TextLineAlign::Left).texture; };
   for (int i = 0; i < 8; ++i) {
-    draw("t" + std::to_string(i));
+    draw(std::string("t") + std::to_string(i));
     text.EndFrame();
   }
   EXPECT_EQ(text.CacheSize(), 5u);
   EXPECT_EQ(text.CacheBytes(), 2000u);
   EXPECT_EQ(device.liveTextures.size(), 5u);
   const TextureId kept = draw("t3");  // the oldest left, used again: now the newest
-  for (int i = 0; i < 8; ++i) draw("frame" + std::to_string(i));  // one frame over the budget
+  for (int i = 0; i < 8; ++i) draw(std::string("frame") + std::to_string(i));  // one frame over the budget
   text.EndFrame();
   EXPECT_EQ(draw("t3"), kept) << "a text used again is not the one dropped";
   EXPECT_EQ(text.CacheSize(), 9u) << "what the ended frame drew stays, however much it is";
