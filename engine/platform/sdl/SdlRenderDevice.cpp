@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/platform/sdl/SdlRendererChoice.h"
+#include "engine/platform/FontDescent.h"
 
 namespace engine {
 
@@ -692,6 +695,24 @@ bool SdlRenderDevice::SavePng(const std::string& file, std::string& error) {
   return ok;
 }
 
+namespace {
+
+/// The bytes of a font file whose line box must reach deeper to hold its letters, patched;
+/// empty when the file opens as it is. Large files (whole collections of CJK faces) are
+/// left to stream from disk: they state their descent in full.
+std::vector<std::uint8_t> FontBytesToPatch(const std::string& file, int faceIndex) {
+  constexpr std::uintmax_t kLargest = 8u << 20;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kLargest) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
+  return DeepenFontDescent(bytes, faceIndex) ? bytes : std::vector<std::uint8_t>{};
+}
+
+}  // namespace
+
 FontId SdlRenderDevice::OpenFont(const std::string& file, int faceIndex, int pixelSize, std::string& error) {
   if (pixelSize <= 0) {
     error = "cannot open font " + file + " at size " + std::to_string(pixelSize);
@@ -700,12 +721,16 @@ FontId SdlRenderDevice::OpenFont(const std::string& file, int faceIndex, int pix
   const std::string key = std::to_string(faceIndex) + "\x1f" + file;
   auto face = faces_.find(key);
   if (face == faces_.end()) {
-    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
+    Face opened;
+    opened.bytes = FontBytesToPatch(file, faceIndex);
+    TTF_Font* f = opened.bytes.empty()
+                      ? TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex)
+                      : TTF_OpenFontIndexRW(SDL_RWFromConstMem(opened.bytes.data(), static_cast<int>(opened.bytes.size())),
+                                            1, pixelSize, faceIndex);
     if (!f) {
       error = "cannot open font " + file + ": " + TTF_GetError();
       return 0;
     }
-    Face opened;
     opened.font = f;
     opened.size = pixelSize;
     face = faces_.emplace(key, std::move(opened)).first;

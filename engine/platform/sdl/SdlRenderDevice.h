@@ -186,6 +186,7 @@ class SdlRenderDevice : public RenderDevice {
   /// what it is set to now.
   struct Face {
     TTF_Font* font = nullptr;
+    std::vector<std::uint8_t> bytes;  ///< the file's patched bytes the font reads, when it was patched
     int users = 0;
     int size = 0;
     std::string script;
