@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,9 @@
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/World.h"
+#include "game/flow/AutoFade.h"
+#include "game/flow/Loading.h"
+#include "game/menus/UIController.h"
 
 namespace forestbench {
 
@@ -130,6 +134,39 @@ inline engine::SdlRenderDevice* SoftwareDevice(engine::World& world, benchmark::
   if (device && device->IsSoftware()) return device;
   state.SkipWithError("no software render device");
   return nullptr;
+}
+
+/// Times a level button's load of `scene` from the menu: "extra_s" is the game time from the
+/// press until the scene is playable (its fades over, no load running) beyond the authored fades
+/// (out of the menu, the loading scene in and out, into the scene), "load_wall_s" the wall time.
+inline void MenuToScene(benchmark::State& state, const std::string& scene, const std::string& prefFolder) {
+  constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
+  double extra = 0, wall = 0;
+  for (auto _ : state) {
+    nibblet::GameApp app(SceneOptions("menu", prefFolder));
+    if (!Boot(app, state)) return;
+    engine::World& world = app.GetWorld();
+    for (int i = 0; i < 600; ++i) {
+      auto* menu = world.FindObjectOfType<game::UIController>();
+      if ((menu && menu->HasStarted()) || !app.RunFrame()) break;
+    }
+    for (int i = 0; i < 5; ++i) app.RunFrame();  // the menu's first frames
+    const double gameStart = world.GetTime().time + world.GetTime().deltaTime;
+    const auto wallStart = std::chrono::steady_clock::now();
+    game::UIController::LoadLevel(world, scene);
+    bool done = false;
+    for (int i = 0; i < 2000 && !done && app.RunFrame(); ++i)
+      done = world.GetSceneManager().GetActiveSceneName() == scene && !game::AutoFade::IsFading(world) &&
+             !game::Loading::InProgress(world);
+    if (!done) {
+      state.SkipWithError((scene + " never finished loading").c_str());
+      return;
+    }
+    extra += world.GetTime().time + world.GetTime().deltaTime - gameStart - kAuthoredTransition;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  state.counters["load_wall_s"] = wall / static_cast<double>(state.iterations());
 }
 
 }  // namespace forestbench

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <numeric>
 #include <string>
@@ -22,9 +21,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/AutoFade.h"
-#include "game/flow/Loading.h"
-#include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/SwimmingBounds.h"
 
@@ -126,32 +122,7 @@ void BM_ArcticSwim(benchmark::State& state) {
 BENCHMARK(BM_ArcticSwim)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MenuToArctic(benchmark::State& state) {
-  constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
-  double extra = 0, wall = 0;
-  for (auto _ : state) {
-    nibblet::GameApp app(forestbench::SceneOptions("menu", "nibblet-bench-arctic-frame"));
-    if (!forestbench::Boot(app, state)) return;
-    engine::World& world = app.GetWorld();
-    for (int i = 0; i < 600 && world.GetSceneManager().GetActiveSceneName() != "menu"; ++i) app.RunFrame();
-    for (int i = 0; i < 5; ++i) app.RunFrame();  // the menu's first frames
-    const double gameStart = world.GetTime().time + world.GetTime().deltaTime;
-    const auto wallStart = std::chrono::steady_clock::now();
-    game::UIController::LoadLevel(world, "arctic");
-    bool done = false;
-    for (int i = 0; i < 2000 && !done; ++i) {
-      if (!app.RunFrame()) break;
-      done = world.GetSceneManager().GetActiveSceneName() == "arctic" && !game::AutoFade::IsFading(world) &&
-             !game::Loading::InProgress(world);
-    }
-    if (!done) {
-      state.SkipWithError("the bay never finished loading");
-      return;
-    }
-    extra += world.GetTime().time + world.GetTime().deltaTime - gameStart - kAuthoredTransition;
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  }
-  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
-  state.counters["load_wall_s"] = wall / static_cast<double>(state.iterations());
+  forestbench::MenuToScene(state, "arctic", "nibblet-bench-menu-arctic");
 }
 BENCHMARK(BM_MenuToArctic)->Unit(benchmark::kMillisecond)->Iterations(3);
 

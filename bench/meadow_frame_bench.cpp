@@ -18,9 +18,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/AutoFade.h"
-#include "game/flow/Loading.h"
-#include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
 
 namespace {
@@ -93,43 +90,8 @@ BENCHMARK(BM_MeadowFrame)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
-constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
-
 void BM_MenuToMeadow(benchmark::State& state) {
-  nibblet::AppOptions options;
-  options.headless = true;
-  options.contentDir = NIBBLET_SOURCE_DIR "/content";
-  options.bakedDir = forestbench::BakedDir();
-  options.prefDir = forestbench::FinishedIntroPrefDir("nibblet-bench-menu-meadow");
-  double extra = 0;
-  for (auto _ : state) {
-    nibblet::GameApp app(options);
-    std::string error;
-    if (!app.Boot(error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    engine::World& world = app.GetWorld();
-    for (int i = 0; i < 600; ++i) {
-      auto* menu = world.FindObjectOfType<game::UIController>();
-      if (menu && menu->HasStarted()) break;
-      if (!app.RunFrame()) break;
-    }
-    const double start = world.GetTime().time + world.GetTime().deltaTime;
-    game::UIController::LoadLevel(world, "meadow");
-    bool done = false;
-    for (int i = 0; i < 2000 && !done; ++i) {
-      if (!app.RunFrame()) break;
-      done = world.GetSceneManager().GetActiveSceneName() == "meadow" && !game::AutoFade::IsFading(world) &&
-             !game::Loading::InProgress(world);
-    }
-    if (!done) {
-      state.SkipWithError("the meadow never finished loading");
-      return;
-    }
-    extra += world.GetTime().time + world.GetTime().deltaTime - start - kAuthoredTransition;
-  }
-  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  forestbench::MenuToScene(state, "meadow", "nibblet-bench-menu-meadow");
 }
 BENCHMARK(BM_MenuToMeadow)->Unit(benchmark::kMillisecond)->Iterations(3);
 

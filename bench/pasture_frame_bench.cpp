@@ -13,9 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/AutoFade.h"
-#include "game/flow/Loading.h"
-#include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
 
 namespace {
@@ -23,8 +20,6 @@ namespace {
 using forestbench::FrameMarks;
 
 enum View { kStart, kBarn, kField, kSheepHill, kPond, kOrchard, kWalking };
-
-constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
 
 /// Sends the mouse to `goal` and steps until it has arrived.
 void Walk(engine::World& world, engine::Vector2 goal, float dt) {
@@ -83,32 +78,9 @@ void BM_PastureFrame(benchmark::State& state) {
 BENCHMARK(BM_PastureFrame)->ArgName("view")->DenseRange(kStart, kWalking)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_MenuToPasture(benchmark::State& state) {
-  double extra = 0;
-  for (auto _ : state) {
-    nibblet::AppOptions options = forestbench::SceneOptions("menu", "nibblet-bench-pasture-flow");
-    nibblet::GameApp app(options);
-    if (!forestbench::Boot(app, state)) return;
-    engine::World& world = app.GetWorld();
-    for (int i = 0; i < 600 && !world.FindObjectOfType<game::UIController>(); ++i) app.RunFrame();
-    app.RunFrame();
-    const double gameStart = world.GetTime().time + world.GetTime().deltaTime;
-    game::UIController::LoadLevel(world, "pasture");
-    bool done = false;
-    for (int i = 0; i < 2000 && !done; ++i) {
-      if (!app.RunFrame()) break;
-      done = world.GetSceneManager().GetActiveSceneName() == "pasture" && !game::AutoFade::IsFading(world) &&
-             !game::Loading::InProgress(world);
-    }
-    if (!done) {
-      state.SkipWithError("the pasture never finished loading");
-      return;
-    }
-    extra += world.GetTime().time + world.GetTime().deltaTime - gameStart - kAuthoredTransition;
-    state.SetIterationTime(1);
-  }
-  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  forestbench::MenuToScene(state, "pasture", "nibblet-bench-menu-pasture");
 }
-BENCHMARK(BM_MenuToPasture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MenuToPasture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

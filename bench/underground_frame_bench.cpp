@@ -14,9 +14,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/sdl/SdlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/flow/AutoFade.h"
-#include "game/flow/Loading.h"
-#include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Elevator.h"
 
@@ -81,27 +78,7 @@ BENCHMARK(BM_UndergroundFrame)
 /// headless on the fixed frame time: extra_s is the game time beyond the authored fades
 /// (0.3 + 0.5 + 0.3 + 0.3 s, as for the forest).
 void BM_MenuToUnderground(benchmark::State& state) {
-  constexpr double kAuthoredTransition = 0.3 + 0.5 + 0.3 + 0.3;
-  nibblet::AppOptions options = forestbench::SceneOptions("menu", "nibblet-bench-underground-menu");
-  double extra = 0;
-  for (auto _ : state) {
-    nibblet::GameApp app(options);
-    if (!forestbench::Boot(app, state)) return;
-    engine::World& world = app.GetWorld();
-    for (int i = 0; i < 10; ++i) app.RunFrame();
-    const double start = world.GetTime().time + world.GetTime().deltaTime;
-    game::UIController::LoadLevel(world, "underground");
-    bool done = false;
-    for (int i = 0; i < 2000 && !done && app.RunFrame(); ++i)
-      done = world.GetSceneManager().GetActiveSceneName() == "underground" && !game::AutoFade::IsFading(world) &&
-             !game::Loading::InProgress(world);
-    if (!done) {
-      state.SkipWithError("the underground never finished loading");
-      return;
-    }
-    extra += world.GetTime().time + world.GetTime().deltaTime - start - kAuthoredTransition;
-  }
-  state.counters["extra_s"] = extra / static_cast<double>(state.iterations());
+  forestbench::MenuToScene(state, "underground", "nibblet-bench-menu-underground");
 }
 BENCHMARK(BM_MenuToUnderground)->Unit(benchmark::kMillisecond)->Iterations(3);
 

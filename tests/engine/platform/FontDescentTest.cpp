@@ -17,7 +17,8 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 
 /// A one-face font file holding only an "hhea" and an "OS/2" table with the given descents.
 std::vector<std::uint8_t> TinyFont(int lineDescent, int typoDescent, int clipDescent, bool useTypo) {
-  std::vector<std::uint8_t> b(12 + 2 * 16, 0);
+  const std::size_t hhea = 12 + 2 * 16, os2 = hhea + 36;
+  std::vector<std::uint8_t> b(os2 + 96, 0);
   auto put16 = [&b](std::size_t at, int v) {
     b[at] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
     b[at + 1] = static_cast<std::uint8_t>(v & 0xFF);
@@ -27,10 +28,8 @@ std::vector<std::uint8_t> TinyFont(int lineDescent, int typoDescent, int clipDes
   };
   put32(0, 0x00010000u);
   put16(4, 2);
-  const std::size_t hhea = b.size(), os2 = hhea + 36;
   put32(12, 0x68686561u), put32(20, static_cast<std::uint32_t>(hhea)), put32(24, 36);
   put32(28, 0x4F532F32u), put32(36, static_cast<std::uint32_t>(os2)), put32(40, 96);
-  b.resize(os2 + 96, 0);
   put16(hhea + 6, lineDescent & 0xFFFF);
   put16(os2 + 62, useTypo ? 0x80 : 0);
   put16(os2 + 70, typoDescent & 0xFFFF);
