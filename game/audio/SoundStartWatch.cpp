@@ -15,22 +15,23 @@ bool Heard(const engine::AudioSource& s) {
 
 std::vector<const engine::AudioSource*> SoundStartWatch::Started(const engine::World& world) {
   std::vector<const engine::AudioSource*> started;
-  std::unordered_map<const engine::AudioSource*, Seen> now;
+  next_.clear();
   for (const engine::AudioSource* s : world.FindObjectsOfType<engine::AudioSource>()) {
     const Seen current{Heard(*s), s->GetPlayGeneration()};
-    auto before = seen_.find(s);
-    bool begins = false;
-    if (current.playing) {
-      if (before == seen_.end()) begins = s->GetPlaybackTime() <= kJustBegun;
-      else if (!before->second.playing) begins = true;
-      // Played again while playing: a new start, unless the position only jumped.
-      else begins = before->second.generation != current.generation && s->GetStartTime() == 0;
-    }
-    if (begins) started.push_back(s);
-    now.emplace(s, current);
+    const auto before = seen_.find(s);
+    if (current.playing && Begins(*s, before == seen_.end() ? nullptr : &before->second, current))
+      started.push_back(s);
+    next_.emplace(s, current);
   }
-  seen_ = std::move(now);
+  std::swap(seen_, next_);  // both keep their buckets from frame to frame
   return started;
+}
+
+bool SoundStartWatch::Begins(const engine::AudioSource& source, const Seen* before, const Seen& now) {
+  if (!before) return source.GetPlaybackTime() <= kJustBegun;
+  if (!before->playing) return true;
+  // Played again while playing: a new start, unless the position only jumped.
+  return before->generation != now.generation && source.GetStartTime() == 0;
 }
 
 }  // namespace game

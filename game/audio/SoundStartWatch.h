@@ -32,7 +32,11 @@ class SoundStartWatch {
     bool playing = false;
     std::uint32_t generation = 0;
   };
-  std::unordered_map<const engine::AudioSource*, Seen> seen_;
+  /// Whether a source heard now began since `before` (nullptr: met for the first time).
+  static bool Begins(const engine::AudioSource& source, const Seen* before, const Seen& now);
+
+  std::unordered_map<const engine::AudioSource*, Seen> seen_;  ///< as met at the last call
+  std::unordered_map<const engine::AudioSource*, Seen> next_;  ///< filled by the call under way
 };
 
 }  // namespace game
