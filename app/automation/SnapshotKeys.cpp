@@ -21,6 +21,7 @@
 #include "game/animation/AdvancedLeafAnimation.h"
 #include "game/animation/MovingAbstract.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/CaptionView.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/camera/CameraBoundsController.h"
 #include "game/camera/ObjectGroupCulling.h"
@@ -322,6 +323,7 @@ constexpr SnapshotKey kKeys[] = {
                                                          //  rightTriggerPressed}
     {"ambient", game::AdvancedLeafAnimation::SnapshotJson},  // {leafEnabled, leafTotal}
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
+    {"captions", game::CaptionView::SnapshotJson},  // [text of each caption line shown, top first] or null
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
     {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
     {"stats", Stats},  // {activeObjects, enabledComponents}

@@ -266,7 +266,8 @@ void SceneLoader::ApplyPlacement(GameObject& go, const Json& entry, FileContext&
   ctx.field.clear();
 }
 
-void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext& ctx) {
+void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext& ctx,
+                                 std::vector<Component*>& inherited) {
   const Json* typeValue = entry.is_object() ? Member(entry, "type") : nullptr;
   if (!typeValue || !typeValue->is_string()) throw LoadError("a component entry needs a \"type\"");
   const std::string& typeName = typeValue->get_ref<const std::string&>();
@@ -278,15 +279,21 @@ void SceneLoader::BuildComponent(GameObject& go, const Json& entry, FileContext&
   if (idValue && idValue->is_number_integer()) ctx.objectId = idValue->get<long long>();
 
   Component* target = nullptr;
-  // A template override edits the component of that type the object already has.
-  for (auto& c : go.Components())
-    if (registry_.TypeOf(*c) == type) { target = c.get(); break; }
+  // A template override edits the component of that type the object already had before its
+  // list was read, each at most once: a second entry of a type (two audio sources) adds one.
+  for (auto c = inherited.begin(); c != inherited.end(); ++c)
+    if (registry_.TypeOf(**c) == type) {
+      target = *c;
+      inherited.erase(c);
+      break;
+    }
   if (!target) {
     auto made = type->create();
     auto* comp = dynamic_cast<Component*>(made.get());
     if (!comp) throw LoadError(typeName + " is not a component");
     made.release();
     if (auto* t = dynamic_cast<Transform*>(comp)) {
+      std::erase(inherited, static_cast<Component*>(&go.GetTransform()));  // about to be replaced
       go.ReplaceTransform(std::unique_ptr<Transform>(t));
       target = t;
     } else {
@@ -347,7 +354,9 @@ GameObject& SceneLoader::BuildEntry(World& world, const Json& entry, FileContext
   ApplyPlacement(*go, entry, ctx);
   if (const Json* componentsValue = Member(entry, "components")) {
     if (!componentsValue->is_array()) { ctx.field = "components"; codec::Fail("a list", *componentsValue); }
-    for (auto& c : *componentsValue) BuildComponent(*go, c, ctx);
+    std::vector<Component*> inherited;
+    for (auto& c : go->Components()) inherited.push_back(c.get());
+    for (auto& c : *componentsValue) BuildComponent(*go, c, ctx, inherited);
   }
   if (const Json* childrenValue = Member(entry, "children")) {
     if (!childrenValue->is_array()) { ctx.field = "children"; codec::Fail("a list", *childrenValue); }

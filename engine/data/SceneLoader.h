@@ -33,6 +33,7 @@ class GameObject;
 class Scene;
 class Asset;
 class Transform;
+class Component;
 class Resources;
 class TypeRegistry;
 
@@ -66,7 +67,9 @@ class SceneLoader {
   class FileContext;
   GameObject& BuildEntry(World& world, const Json& entry, FileContext& ctx, Transform* parent);
   void ApplyPlacement(GameObject& go, const Json& entry, FileContext& ctx);
-  void BuildComponent(GameObject& go, const Json& entry, FileContext& ctx);
+  /// `inherited`: the components the object had before its list (a template's); an entry
+  /// edits the first of its type and takes it from the list.
+  void BuildComponent(GameObject& go, const Json& entry, FileContext& ctx, std::vector<Component*>& inherited);
   void ReadFields(void* instance, const struct TypeInfo& type, const Json& entry, FileContext& ctx,
                   const std::vector<std::string>& reserved);
 

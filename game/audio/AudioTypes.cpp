@@ -1,11 +1,14 @@
 #include "game/audio/AudioTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioDestroyAfterPlayed.h"
 #include "game/audio/AudioSnapshotTrigger.h"
+#include "game/audio/CaptionView.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/RandomAudioClip.h"
+#include "game/audio/SoundCaptions.h"
 
 namespace game {
 
@@ -25,6 +28,10 @@ void RegisterAudioTypes(engine::TypeRegistry& registry) {
       .Field("audioClips", &RandomAudioClip::audioClips)
       .Method("UpdateClip", &RandomAudioClip::UpdateClip);
   registry.Component<AudioDestroyAfterPlayed>("AudioDestroyAfterPlayed");
+  registry.Asset<SoundCaptions>("SoundCaptions").Field("terms", &SoundCaptions::terms);
+  registry.Component<CaptionView>("CaptionView")
+      .Field("captions", &CaptionView::captions)
+      .Field("lines", &CaptionView::lines);
 }
 
 }  // namespace game

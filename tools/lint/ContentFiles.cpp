@@ -154,7 +154,9 @@ void ContentFiles::CheckSources(const std::string& rel, const std::vector<Mentio
     const std::string path = m.value.substr(0, m.value.find('#'));
     std::string wanted;
     if (StartsWith(path, "art/") && !Exists(path + ".svg")) wanted = path + ".svg";
-    else if (StartsWith(path, "sound/") && !Exists(path + ".sox") && !Exists(path + ".score"))
+    // A data resource among the sounds (the caption table) is authored as it is, not baked.
+    else if (StartsWith(path, "sound/") && !Exists(path + ".sox") && !Exists(path + ".score") &&
+             !Exists("Resources/" + path + ".json"))
       wanted = path + ".sox or " + path + ".score";
     if (!wanted.empty())
       problems.push_back(contentDir_ + "/" + rel + ": " + m.key + " \"" + m.value + "\": no source " + wanted +

@@ -20,6 +20,7 @@
 #include "game/navigation/CharacterMovementController.h"
 #include "game/navigation/Waypoint.h"
 #include "game/settings/SceneSettingAsset.h"
+#include "tools/lint/CaptionRules.h"
 #include "tools/lint/CardRules.h"
 #include "tools/lint/ContentFiles.h"
 #include "tools/lint/LivingChecks.h"
@@ -80,6 +81,7 @@ bool ContentLinter::Boot(std::vector<std::string>& problems) {
   TakeLoggedErrors(problems);
   terms_ = std::make_unique<TermRules>(*world_);
   cards_ = std::make_unique<CardRules>(*world_, *terms_);
+  captions_ = std::make_unique<CaptionRules>(*world_, *terms_);
   if (!platform_->GetRenderDevice())
     problems.push_back("cannot decode pictures or open fonts: the off-screen renderer did not start");
   return true;
@@ -121,6 +123,7 @@ void ContentLinter::CheckBuilt(const fs::path& file, bool isTemplate, std::vecto
   WaterChecks::Check(roots, !isTemplate, file.string(), problems);
   terms_->AddObjects(roots, file.string());
   if (!isTemplate) cards_->AddScene(file.stem().string(), file.string(), roots);
+  if (!isTemplate) captions_->AddScene(roots, file.string(), problems);
 }
 
 void ContentLinter::CheckScenes(std::vector<std::string>& problems) {

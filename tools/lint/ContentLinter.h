@@ -5,7 +5,8 @@
 // templates and data assets (strictly), pictures and sounds referenced or
 // present (each decoded), the translation tables, the font table and every
 // font file, the encyclopedia's cards against the index and the scenes
-// (CardRules), every term used against the translation tables (TermRules) and
+// (CardRules), every tap object's sound against the caption table (CaptionRules),
+// every term used against the translation tables (TermRules) and
 // the tables themselves (TableRules), and every file of the content folder
 // against what names it (ContentFiles). Whatever the game would log as an
 // error while loading is a problem.
@@ -23,6 +24,7 @@ class World;
 
 namespace tools {
 
+class CaptionRules;
 class CardRules;
 class TermRules;
 
@@ -57,6 +59,7 @@ class ContentLinter {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<TermRules> terms_;
   std::unique_ptr<CardRules> cards_;
+  std::unique_ptr<CaptionRules> captions_;
   std::vector<std::string> warnings_;
 };
 

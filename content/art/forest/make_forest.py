@@ -534,13 +534,50 @@ def back_button(ids):
                 {"type": "Image", "sprite": {"asset": "art/menu/icon_back"}, "raycastTarget": False}]}]}]}
 
 
+# The caption lines' ids: a block of their own, far above any scene's objects, so adding
+# them left every other object of the five scenes with the id it had.
+CAPTION_IDS = 9000
+
+# Caption lines: white on a near-black band (the band alone, at its lightest over a white
+# sky, keeps the text above 12:1).
+CAPTION_BAND = [0.06, 0.05, 0.08, 0.88]
+CAPTION_TEXT = [1, 1, 1, 1]
+
+
+def caption_view():
+    """The sound captions at the bottom centre of the screen, inside the safe area: two lines,
+    the newest at the bottom, each a band with its text, hidden until a sound shows a caption.
+    The text takes the script's font of the current language."""
+    ids = Ids()
+    ids.n = CAPTION_IDS
+    view_id = ids()
+    lines, bands = [], []
+    for i in range(2):
+        band, text, text_comp = ids(), ids(), ids()
+        lines.append({"ref": text_comp})
+        bands.append({"id": band, "name": f"CaptionBand{i}", "active": False, "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+             "anchoredPosition": [0, i * 92], "sizeDelta": [940, 80]},
+            {"type": "Image", "color": CAPTION_BAND, "raycastTarget": False}],
+            "children": [{"id": text, "name": f"CaptionText{i}", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -12]},
+                {"type": "Text", "id": text_comp, "text": "", "font": "LexonGothicBold SDF", "fontSize": 48,
+                 "color": CAPTION_TEXT, "alignment": "MiddleCenter", "wrap": False, "bestFit": True,
+                 "minSize": 26, "maxSize": 48},
+                {"type": "TranslationText"}]}]})
+    return {"id": view_id, "name": "Captions", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+         "anchoredPosition": [0, 24], "sizeDelta": [940, 172]},
+        {"type": "CaptionView", "captions": {"asset": "sound/captions"}, "lines": lines}], "children": bands}
+
+
 def safe_area_hud(ids, hud):
     """Puts the HUD canvas's buttons on a panel fitted to the display's safe area, so the back
     button keeps its corner clear of a notch at any aspect and after a resize, and keeps the
-    button's size on upright windows."""
+    button's size on upright windows. The sound captions sit on the same panel."""
     panel = {"id": ids(), "name": "SafeArea", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "SafeAreaCanvas"}], "children": hud["children"]}
+        {"type": "SafeAreaCanvas"}], "children": hud["children"] + [caption_view()]}
     hud["children"] = [panel]
     # Upright windows: the canvas follows the width, so the button keeps its size beside the view.
     hud["components"].append({"type": "AspectLayout", "canvas": {"ref": hud["id"]}, "modes": [

@@ -130,6 +130,28 @@ TEST_F(DataTest, TemplateInstanceInSceneTakesOverrides) {
   EXPECT_EQ(w1->GetGameObject().Components().size(), 2u) << "override edits, does not add";
 }
 
+TEST_F(DataTest, TwoComponentsOfATypeInOneListAreTwoAndAnOverrideEditsEachOnce) {
+  Write("Resources/Pair.json", R"({"object": {"name": "Pair", "components": [
+    {"type": "Node", "speed": 3}, {"type": "Node", "speed": 4}]}})");
+  Write("Scenes/s.json", R"({"objects": [
+    {"id": 1, "name": "Own", "components": [{"type": "Node", "speed": 1}, {"type": "Node", "speed": 2}]},
+    {"id": 2, "template": "Pair", "name": "P", "components": [
+      {"type": "Node", "label": "first"}, {"type": "Node", "label": "second"}, {"type": "Node", "label": "third"}]}
+  ]})");
+  ASSERT_TRUE(world.GetSceneManager().LoadSceneNow("s"));
+  auto own = world.FindGameObject("Own")->GetComponents<Node>();
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_FLOAT_EQ(own[0]->speed, 1);
+  EXPECT_FLOAT_EQ(own[1]->speed, 2);
+  auto pair = world.FindGameObject("P")->GetComponents<Node>();
+  ASSERT_EQ(pair.size(), 3u) << "two edited in order, the third added";
+  EXPECT_FLOAT_EQ(pair[0]->speed, 3);
+  EXPECT_EQ(pair[0]->label, "first");
+  EXPECT_FLOAT_EQ(pair[1]->speed, 4);
+  EXPECT_EQ(pair[1]->label, "second");
+  EXPECT_EQ(pair[2]->label, "third");
+}
+
 TEST_F(DataTest, CloneRemapsInternalReferences) {
   auto& root = world.CreateGameObject("R");
   auto& child = world.CreateGameObject("C", &root);
