@@ -136,7 +136,7 @@ void SheetDocument::AddCover(const std::string& name, const std::string& picture
   Impl& d = *impl_;
   const double mm = SheetLayout::kPointsPerMm;
   d.Ink();
-  d.CentredText(name, {d.layout.Margin(), 18 * mm, d.layout.PageWidth() - 2 * d.layout.Margin(), 30 * mm}, 44, true);
+  d.CentredText(name, {d.layout.Margin(), 18 * mm, d.layout.PageWidth() - 2 * d.layout.Margin(), 30 * mm}, 60, true);
   cairo_surface_t* picture = cairo_image_surface_create_from_png(pictureFile.c_str());
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS && w > 0 && h > 0) {
