@@ -205,7 +205,10 @@ bool CardSheetsTool::OpenSheet(SheetDocument& doc, const std::string& code, cons
 
 std::string CardSheetsTool::CoverFile(const Habitat& habitat) const {
   auto* resources = GetWorld().GetSystem<engine::Resources>();
-  const std::string file = resources && !habitat.iconPath.empty() ? resources->FindFile(habitat.iconPath, {".png"}) : "";
+  if (!resources || habitat.iconPath.empty()) return {};
+  // The picture baked at print size when there is one; the screen-sized one prints soft.
+  std::string file = resources->FindFile(std::string(kPrintFolder) + "/" + habitat.iconPath, {".png"});
+  if (file.empty()) file = resources->FindFile(habitat.iconPath, {".png"});
   if (file.empty()) GetLog().Warning("No picture for the cover of " + habitat.sceneName, this);
   return file;
 }

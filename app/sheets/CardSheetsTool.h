@@ -41,6 +41,8 @@ class CardSheetsTool : public engine::Component {
   };
 
   static constexpr const char* kIndexTitleTerm = "INDEX/TITLE";
+  /// Resource folder of pictures baked again at print size (same paths inside).
+  static constexpr const char* kPrintFolder = "print";
 
   CardSheetsTool() { SetReceivesFrameCalls(false); }
 
