@@ -90,64 +90,70 @@ void CardSheetsTool::Start(std::vector<Habitat> habitats) {
 // --- the writing routine ----------------------------------------------------------------
 
 engine::Routine CardSheetsTool::Write() {
-  auto* resources = GetWorld().GetSystem<engine::Resources>();
-  auto* loc = GetWorld().GetSystem<engine::Localization>();
-  const SheetLayout layout(paper_);
-  const int total = PagesPerLanguage(habitats_) * static_cast<int>(languages_.size());
-  int written = 0;
-  std::string reason;
+  progress_ = {0, PagesPerLanguage(habitats_) * static_cast<int>(languages_.size())};
+  failure_.clear();
   for (const std::string& code : languages_) {
-    SheetFont regular, bold;
-    if (!MakeCurrent(code, reason) || !FontsFor(code, regular, bold, reason)) {
-      Finish(reason);
-      co_return;
-    }
+    if (!MakeCurrent(code, failure_) || !FontsFor(code, regular_, bold_, failure_)) break;
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
     for (const Habitat& habitat : habitats_) {
-      SheetDocument doc(layout, regular, bold);
-      if (!OpenSheet(doc, code, habitat, reason)) {
-        Finish(reason);
-        co_return;
-      }
-      const std::string title = loc->GetTranslation(habitat.titleTerm);
-      doc.AddCover(title, CoverFile(habitat));
-      pageWritten.Invoke(++written, total, code, habitat.sceneName);
-      std::vector<const Card*> order;
-      std::vector<SheetCard> named = NamedInOrder(habitat, order);
-      std::vector<SheetIndexEntry> index;
-      for (std::size_t first = 0; first < order.size(); first += SheetLayout::kCardsPerPage) {
-        const std::size_t end = std::min(order.size(), first + SheetLayout::kCardsPerPage);
-        std::vector<SheetCard> page;
-        for (std::size_t i = first; i < end; ++i) {
-          card_ = resources->Instantiate(*order[i]->cardTemplate, engine::Vector3{}, engine::Quaternion::Identity());
-          if (!card_) {
-            Finish("the card " + order[i]->cardTemplate->GetPath() + " cannot be created (see the log)");
-            co_return;
-          }
-          for (int f = 0; f < 3; ++f) co_await engine::WaitForEndOfFrame();
-          if (!Capture(named[i].picture, reason)) {
-            Finish(reason);
-            co_return;
-          }
-          RemoveCard();
-          co_await engine::WaitForEndOfFrame();
-          co_await engine::WaitForEndOfFrame();
-          index.push_back({named[i].name, 2 + static_cast<int>(first) / SheetLayout::kCardsPerPage});
-          page.push_back(std::move(named[i]));
-        }
-        doc.AddCardPage(page);
-        pageWritten.Invoke(++written, total, code, habitat.sceneName);
-      }
-      doc.AddIndexPage(loc->GetTranslation(kIndexTitleTerm), title, index);
-      if (!doc.Close(reason)) {
-        Finish(habitat.sceneName + " in " + code + ": " + reason);
-        co_return;
-      }
-      pageWritten.Invoke(++written, total, code, habitat.sceneName);
+      engine::RoutineHandle sheet = StartCoroutine(WriteSheet(code, habitat));
+      co_await engine::WaitFor(sheet);
+      if (!failure_.empty()) break;
     }
+    if (!failure_.empty()) break;
   }
-  Finish({});
+  Finish(failure_);
+}
+
+engine::Routine CardSheetsTool::WriteSheet(const std::string& code, const Habitat& habitat) {
+  const auto* loc = GetWorld().GetSystem<engine::Localization>();
+  SheetDocument doc(SheetLayout(paper_), regular_, bold_);
+  if (!OpenSheet(doc, code, habitat, failure_)) co_return;
+  const std::string title = loc->GetTranslation(habitat.titleTerm);
+  doc.AddCover(title, CoverFile(habitat));
+  PageDone(code, habitat);
+  std::vector<const Card*> order;
+  std::vector<SheetCard> cards = NamedInOrder(habitat, order);
+  std::vector<SheetIndexEntry> index;
+  for (std::size_t first = 0; first < order.size(); first += SheetLayout::kCardsPerPage) {
+    const std::size_t end = std::min(order.size(), first + SheetLayout::kCardsPerPage);
+    std::vector<SheetCard> page;
+    for (std::size_t i = first; i < end; ++i) {
+      engine::RoutineHandle photo = StartCoroutine(Photograph(*order[i]->cardTemplate, cards[i].picture));
+      co_await engine::WaitFor(photo);
+      if (!failure_.empty()) co_return;
+      index.push_back({cards[i].name, 2 + static_cast<int>(first) / SheetLayout::kCardsPerPage});
+      page.push_back(std::move(cards[i]));
+    }
+    doc.AddCardPage(page);
+    PageDone(code, habitat);
+  }
+  doc.AddIndexPage(loc->GetTranslation(kIndexTitleTerm), title, index);
+  if (!doc.Close(failure_)) {
+    failure_ = habitat.sceneName + " in " + code + ": " + failure_;
+    co_return;
+  }
+  PageDone(code, habitat);
+}
+
+engine::Routine CardSheetsTool::Photograph(engine::Template& cardTemplate, SheetImage& picture) {
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  card_ = resources->Instantiate(cardTemplate, engine::Vector3{}, engine::Quaternion::Identity());
+  if (!card_) {
+    failure_ = "the card " + cardTemplate.GetPath() + " cannot be created (see the log)";
+    co_return;
+  }
+  // As the screenshot tool does: three frames to settle, then the picture.
+  for (int f = 0; f < 3; ++f) co_await engine::WaitForEndOfFrame();
+  if (!Capture(picture, failure_)) co_return;
+  RemoveCard();
+  co_await engine::WaitForEndOfFrame();
+  co_await engine::WaitForEndOfFrame();
+}
+
+void CardSheetsTool::PageDone(const std::string& code, const Habitat& habitat) {
+  pageWritten.Invoke(++progress_.first, progress_.second, code, habitat.sceneName);
 }
 
 // --- helpers --------------------------------------------------------------------------------

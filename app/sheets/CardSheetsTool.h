@@ -8,6 +8,7 @@
 // the printed card at print resolution. The language is made current for this
 // run only. Started by Start; the run that owns it watches the two events.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sheets/SheetDocument.h"
@@ -65,6 +66,11 @@ class CardSheetsTool : public engine::Component {
 
  private:
   engine::Routine Write();
+  /// One habitat's sheet in the current language; a failure is left in failure_.
+  engine::Routine WriteSheet(const std::string& code, const Habitat& habitat);
+  /// Shows one card, photographs it into `picture` and takes it away again.
+  engine::Routine Photograph(engine::Template& cardTemplate, SheetImage& picture);
+  void PageDone(const std::string& code, const Habitat& habitat);
   /// The cards of a habitat in the current language's collation order, named.
   std::vector<SheetCard> NamedInOrder(const Habitat& habitat, std::vector<const Card*>& order) const;
   bool MakeCurrent(const std::string& code, std::string& reason) const;
@@ -82,7 +88,10 @@ class CardSheetsTool : public engine::Component {
   Paper paper_ = Paper::A4;
   std::vector<Habitat> habitats_;
   engine::RoutineHandle routine_;
-  engine::Ref<engine::GameObject> card_;
+  engine::Ref<engine::GameObject> card_;        ///< the card on screen now
+  SheetFont regular_, bold_;                    ///< the current language's fonts
+  std::pair<int, int> progress_;                ///< pages written, pages in all
+  std::string failure_;                         ///< why the run stops; empty while it goes on
 };
 
 }  // namespace nibblet
