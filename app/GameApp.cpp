@@ -8,7 +8,6 @@
 #include "app/GameSystems.h"
 #include "app/TabScreenshotsRun.h"
 #include "app/sheets/CardSheetsRun.h"
-#include "app/sheets/SheetLayout.h"
 #include "app/automation/Monkey.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
