@@ -23,6 +23,8 @@ struct AppOptions {
   std::optional<long long> monkeyFrames;  ///< play at random for this many frames
   std::string dumpFile;           ///< write the state snapshot here when the run ends
   std::string tabScreenshotsDir;  ///< photograph every card into this folder, then exit
+  std::string cardSheetsDir;      ///< write the printable card sheets into this folder, then exit
+  std::string paper = "a4";       ///< paper of the card sheets: "a4" or "letter"
 };
 
 }  // namespace nibblet

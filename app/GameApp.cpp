@@ -7,6 +7,7 @@
 
 #include "app/GameSystems.h"
 #include "app/TabScreenshotsRun.h"
+#include "app/sheets/CardSheetsRun.h"
 #include "app/automation/Monkey.h"
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
@@ -73,6 +74,15 @@ bool GameApp::StartTabScreenshots(std::string& error) {
   return false;
 }
 
+bool GameApp::StartCardSheets(std::string& error) {
+  const Paper paper = SheetLayout::ParsePaper(options_.paper).value_or(Paper::A4);
+  sheets_ = std::make_unique<CardSheetsRun>(
+      *world_, CardSheetsDef{.outputDir = options_.cardSheetsDir, .language = options_.language, .paper = paper});
+  if (sheets_->Start(error)) return true;
+  error = "card sheets: " + error;
+  return false;
+}
+
 bool GameApp::ParseScript(Script& script, std::string& error) {
   if (options_.script.empty()) return true;
   std::vector<std::string> errors;
@@ -116,6 +126,7 @@ bool GameApp::Boot(std::string& error) {
   }
   // The tool scene is loaded by name, outside the build list, and cards load no scenes.
   if (!options_.tabScreenshotsDir.empty()) return StartTabScreenshots(error);
+  if (!options_.cardSheetsDir.empty()) return StartCardSheets(error);
   if (!LoadBuildList(error)) return false;
   if (!LoadFirstScene(error)) {
     // A player who started the game from the desktop sees no terminal: the window says why.
@@ -147,15 +158,18 @@ bool GameApp::RunFrame() {
   if (runner_ && !runner_->BeforeFrame()) return false;
   if (monkey_ && !monkey_->BeforeFrame()) return false;
   if (shots_ && !shots_->Running()) return false;
+  if (sheets_ && !sheets_->Running()) return false;
   if (options_.frames && frames_ >= *options_.frames) {
     EndScript("stopped by --frames " + std::to_string(*options_.frames) + " before the script ended");
     if (shots_) shots_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before every card was photographed");
+    if (sheets_) sheets_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before every sheet was written");
     return false;
   }
   world_->Step(NextFrameTime());
   ++frames_;
   if (monkey_) monkey_->AfterFrame();
   if (shots_ && !shots_->Running()) return false;
+  if (sheets_ && !sheets_->Running()) return false;
   auto* app = world_->GetSystem<engine::Application>();
   if (app && app->IsQuitRequested()) {
     if (monkey_) monkey_->GameQuit();
@@ -163,6 +177,7 @@ bool GameApp::RunFrame() {
     if (runner_ && !runner_->BeforeFrame()) return false;
     EndScript("the game quit before this line ran");
     if (shots_) shots_->Abandon("the game quit before every card was photographed");
+    if (sheets_) sheets_->Abandon("the game quit before every sheet was written");
     return false;
   }
   if (app) pacedFrameTime_ = app->WaitForNextFrame();
@@ -173,6 +188,7 @@ int GameApp::ExitCode() const {
   if (bootFailed_ || dumpFailed_) return 2;
   if (monkey_) return monkey_->ExitCode();
   if (shots_) return shots_->ExitCode();
+  if (sheets_) return sheets_->ExitCode();
   return runner_ ? runner_->ExitCode() : 0;
 }
 
@@ -190,7 +206,8 @@ int GameApp::Run() {
   if (!Boot(error)) {
     std::fprintf(stderr, "nibblet: %s\n", error.c_str());
     // The game started but the card screenshots could not: the tool's failure, not a start-up one.
-    return shots_ ? 1 : 2;
+    // Card sheets fail with 1 whatever stopped them: a bad folder or language is the usual cause.
+    return shots_ || !options_.cardSheetsDir.empty() ? 1 : 2;
   }
   while (RunFrame()) {
   }
@@ -198,6 +215,7 @@ int GameApp::Run() {
   if (runner_ && runner_->ExitCode() == 0)
     std::printf("%s: script ended, every expect held (%d checked)\n", options_.script.c_str(), runner_->ExpectsChecked());
   if (shots_ && !shots_->Failure().empty()) std::fprintf(stderr, "nibblet: tab screenshots: %s\n", shots_->Failure().c_str());
+  if (sheets_ && !sheets_->Failure().empty()) std::fprintf(stderr, "nibblet: card sheets: %s\n", sheets_->Failure().c_str());
   return ExitCode();
 }
 

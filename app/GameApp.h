@@ -19,6 +19,7 @@ class World;
 
 namespace nibblet {
 
+class CardSheetsRun;
 class Monkey;
 class ScriptRunner;
 class TabScreenshotsRun;
@@ -51,6 +52,8 @@ class GameApp {
   bool LoadFirstScene(std::string& error);
   /// `--tab-screenshots`: the tool scene instead of the first scene. False with `error`.
   bool StartTabScreenshots(std::string& error);
+  /// `--card-sheets`: the same tool scene, writing the sheets. False with `error`.
+  bool StartCardSheets(std::string& error);
   bool ParseScript(Script& script, std::string& error);
   void StartScript(Script script);
   /// Game time of the next frame: the fixed frame time, or the paced time of a window.
@@ -59,7 +62,7 @@ class GameApp {
   [[nodiscard]] std::string PreferenceFolder() const;
   [[nodiscard]] bool FixedTime() const {
     return options_.headless || !options_.script.empty() || options_.monkeyFrames.has_value() ||
-           !options_.tabScreenshotsDir.empty();
+           !options_.tabScreenshotsDir.empty() || !options_.cardSheetsDir.empty();
   }
   /// A player at a window, not a headless, scripted or monkey run.
   [[nodiscard]] bool Interactive() const { return !FixedTime(); }
@@ -73,6 +76,7 @@ class GameApp {
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Monkey> monkey_;
   std::unique_ptr<TabScreenshotsRun> shots_;
+  std::unique_ptr<CardSheetsRun> sheets_;
   bool dumpFailed_ = false;
   long long frames_ = 0;
   bool bootFailed_ = false;  ///< the first scene failed: the error screen runs, the exit code is 2

@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/sheets/SheetLayout.h"
 #include "nibblet/Version.h"
 
 namespace {
@@ -32,6 +33,18 @@ void KeepLargeBuffersApart() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+}
+
+/// The card sheets draw each card at print resolution: the surface is sized for that.
+bool PrepareCardSheets(nibblet::AppOptions& opt) {
+  if (!nibblet::SheetLayout::ParsePaper(opt.paper)) {
+    std::fprintf(stderr, "nibblet: --paper wants a4 or letter (got \"%s\")\n", opt.paper.c_str());
+    return false;
+  }
+  opt.headless = true;
+  opt.windowWidth = nibblet::SheetLayout::RenderWidth();
+  opt.windowHeight = nibblet::SheetLayout::RenderHeight();
+  return true;
 }
 
 }  // namespace
@@ -68,6 +81,14 @@ int main(int argc, char** argv) {
       ->excludes("--script")
       ->excludes(monkeyOption)
       ->excludes("--scene");
+  auto* sheetsOption = cli.add_option("--card-sheets", opt.cardSheetsDir,
+                                      "write printable card sheets DIR/<language>/<habitat>.pdf, then exit")
+                           ->type_name("DIR")
+                           ->excludes("--script")
+                           ->excludes(monkeyOption)
+                           ->excludes("--scene")
+                           ->excludes("--tab-screenshots");
+  cli.add_option("--paper", opt.paper, "paper of the card sheets: a4 (the default) or letter")->needs(sheetsOption);
   cli.set_version_flag("--version", nibblet::kVersionText);
   try {
     cli.parse(argc, argv);
@@ -79,6 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nibblet: --window wants WxH, for example 1280x720 (got \"%s\")\n", window.c_str());
     return 2;
   }
+  if (!opt.cardSheetsDir.empty() && !PrepareCardSheets(opt)) return 1;
   if (frames >= 0) opt.frames = frames;
   if (monkey > 0) opt.monkeyFrames = monkey;
   if (!std::filesystem::is_directory(opt.contentDir)) {

@@ -23,6 +23,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-cjk
   # the display typeface (Latin and Cyrillic) and the Cyrillic serif of the menus
   fonts-comfortaa fonts-paratype
+  # printable card sheets: cairo's PDF surface, and poppler to read the sheets back in tests
+  libcairo2-dev poppler-utils
 )
 # The fuzz preset: clang and its runtimes (libFuzzer, AddressSanitizer, UBSan).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
