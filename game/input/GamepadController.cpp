@@ -26,16 +26,21 @@ void GamepadController::Update() {
   const bool cardOpen = cards && cards->IsOpened();
   // A marker that cannot be made (its template missing) is tried once, not logged every frame.
   if (!cardOpen && !markerMissing_ && !GamepadMarker::Instance(GetWorld())) markerMissing_ = true;
+  const bool spaceDown = input->GetKeyDown(engine::KeyCode::Space);
   if (!cardOpen && !markerMissing_) {
     const float x = input->GetAxis("Cursor X");
     const float y = input->GetAxis("Cursor Y");
     // Per frame, not per second: the marker's travel is authored that way.
     if (std::fabs(y) > kThreshold || std::fabs(x) > kThreshold)
       GamepadMarker::Move(GetWorld(), engine::Vector3{x, y, 0} * markerSpeed);
-    const bool lens = input->GetAxis("Trigger Left") > kThreshold;
+    const bool lKey = input->GetKeyDown(engine::KeyCode::L);
+    if (lKey) lensLatched = !lensLatched;
+    // A keyboard player sees the marker the moment the keys use it.
+    if (lKey || spaceDown) GamepadMarker::Move(GetWorld(), {});
+    const bool lens = input->GetAxis("Trigger Left") > kThreshold || lensLatched;
     GamepadMarker::SetState(GetWorld(), lens ? GamepadMarker::state::lens : GamepadMarker::state::basic);
   }
-  if (!(input->GetAxis("Trigger Right") > kThreshold)) {
+  if (!(input->GetAxis("Trigger Right") > kThreshold || input->GetKey(engine::KeyCode::Space))) {
     rightTriggerPressed = false;
     return;
   }

@@ -5,6 +5,10 @@
 // tap at the marker would reach — playing a creature, or opening its card
 // under the lens — and closes a card that is open. A held trigger acts once.
 // (The left stick steers the character: CharacterMovementController.)
+//
+// The keyboard plays the same way: the arrows steer (they feed the steering
+// axes), Space presses as the right trigger does, and L switches the lens
+// on and off as holding the left trigger would.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
@@ -27,6 +31,7 @@ class GamepadController : public engine::Component {
   engine::Ref<engine::Camera> guiCamera;  ///< the camera that draws the marker
   float markerSpeed = 0;                  ///< marker travel per frame at full deflection
   bool rightTriggerPressed = false;       ///< run time: the right trigger was held last frame
+  bool lensLatched = false;               ///< run time: L has switched the lens on
 
   void Update() override;
 
