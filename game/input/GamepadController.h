@@ -8,7 +8,9 @@
 //
 // The keyboard plays the same way: the arrows steer (they feed the steering
 // axes), Space presses as the right trigger does, and L switches the lens
-// on and off as holding the left trigger would.
+// on and off as holding the left trigger would. A keyboard has no second
+// stick, so while L has the lens on the arrows move the marker instead and
+// the mouse stands still, as it does while a lens is dragged.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Camera.h"
 
 namespace engine {
+class Input;
 class World;
 }
 
@@ -35,11 +38,16 @@ class GamepadController : public engine::Component {
 
   void Update() override;
 
+  /// True while the arrows move the marker (L has the lens on), so they do not steer.
+  [[nodiscard]] static bool ArrowsCarryMarker(engine::World& world);
+
   /// {"marker" (see GamepadMarker, or null), "rightTriggerPressed"} of the first controller of
   /// the loaded scenes; null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
 
  private:
+  /// The arrow keys held now as a direction (-1, 0 or 1 on x and y).
+  [[nodiscard]] static engine::Vector3 ArrowKeys(const engine::Input& input);
   /// The right trigger's press at the marker.
   void PressUnderMarker();
   /// The object a tap at `screen` (pixels, origin bottom left) would reach; nullptr when none.

@@ -106,7 +106,8 @@ MenuFocus::Commands MenuFocus::Read(engine::Input& input) {
   c.submit = input.GetKeyDown(engine::KeyCode::Return) || input.GetKeyDown(engine::KeyCode::KeypadEnter) ||
              input.GetGamepadButtonDown(engine::GamepadButton::A);
   const engine::Vector2 mouse = input.MousePosition().XY();
-  const bool mouseMoved = input.MousePresent() && lastMouse_ && (mouse.x != lastMouse_->x || mouse.y != lastMouse_->y);
+  // The mouse's first appearance counts as a move.
+  const bool mouseMoved = input.MousePresent() && (!lastMouse_ || mouse.x != lastMouse_->x || mouse.y != lastMouse_->y);
   if (input.MousePresent()) lastMouse_ = mouse;
   c.pointer = mouseMoved || input.GetMouseButtonDown(0) || input.GetMouseButtonDown(1) || input.TouchCount() > 0;
   return c;

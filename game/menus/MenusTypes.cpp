@@ -115,6 +115,7 @@ void RegisterParentalGate(engine::TypeRegistry& registry) {
   registry.Component<ParentalGateDesktop>("ParentalGateDesktop")
       .Field("equation", &ParentalGateDesktop::equation)
       .Field("currentEqIndex", &ParentalGateDesktop::currentEqIndex)
+      .Field("digitButtonSprite", &ParentalGateDesktop::digitButtonSprite)
       .Method("activate", &ParentalGateDesktop::activate)
       .Method("close", &ParentalGateDesktop::close);
 }

@@ -23,9 +23,9 @@ bool DigitWentDown(const engine::Input& input, int digit) {
 }
 
 // The digit row: ten round buttons along the bottom of the board, canvas units.
-constexpr float kDigitSize = 80.0f;
+constexpr float kDigitSize = 76.0f;
 constexpr float kDigitGap = 12.0f;
-constexpr float kDigitsBottom = 24.0f;
+constexpr float kDigitsBottom = 40.0f;
 const engine::Color kDigitFace{0.96f, 0.69f, 0.30f, 1.0f};
 const engine::Color kDigitInk{0.22f, 0.16f, 0.1f, 1.0f};
 
@@ -83,7 +83,8 @@ void ParentalGateDesktop::BuildDigitButtons() {
     Place(go, {0, 0.5f}, {kDigitSize / 2 + static_cast<float>(digit) * (kDigitSize + kDigitGap), 0},
           {kDigitSize, kDigitSize});
     auto& face = go.AddComponent<engine::Image>();
-    face.color = kDigitFace;
+    face.sprite = digitButtonSprite;
+    if (!digitButtonSprite) face.color = kDigitFace;
     auto& button = go.AddComponent<engine::Button>();
     button.targetGraphic = &face;
     button.onClick.AddListener([self, digit] {

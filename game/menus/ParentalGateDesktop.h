@@ -15,6 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/SoftAssetRef.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +36,8 @@ class ParentalGateDesktop : public engine::Component {
   /// The questions; rovnice[i] has the answer i.
   const std::array<std::string, 10> rovnice{"5-5=?", "8/8=?", "1+1=?", "9/3=?", "2x2=?",
                                             "7-2=?", "2*3=?", "3+4=?", "4x2=?", "3*3=?"};
+  /// The face of the digit buttons (a plain disc of colour when none).
+  engine::SoftAssetRef<engine::Sprite> digitButtonSprite;
   /// The gate whose pending action a right answer carries out (set by the gate).
   engine::Ref<ParentalGate> gate;
 

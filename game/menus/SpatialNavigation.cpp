@@ -28,7 +28,7 @@ float Mid(float a, float b) { return (a + b) / 2; }
 // Centres closer than this (pixels) count as level: they are not "ahead".
 constexpr float kLevel = 1.0f;
 // How far off to the side, against how far ahead, a control may lie.
-constexpr float kCone = 1.0f;
+constexpr float kCone = 0.5f;
 // Weight of the side gap against the gap ahead.
 constexpr float kSideWeight = 2.0f;
 // Tie-break weight of the centre distance.

@@ -2,8 +2,8 @@
 // SpatialNavigation: which control an arrow press moves to. From the current
 // control's rectangle it looks for the nearest one in that direction: its
 // centre must lie beyond the current centre, and the gap to its side must not
-// be wider than its centre lies ahead (so a press to the right never jumps up
-// to a control that is mostly above). The distance counts the
+// be wider than half the way its centre lies ahead (so a press to the right at
+// the end of a row does not climb to a button up in the corner). The distance counts the
 // gap ahead plus twice the gap to the side; a tie goes to the nearer centre.
 #include <optional>
 #include <vector>

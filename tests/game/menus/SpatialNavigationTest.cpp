@@ -12,11 +12,11 @@ namespace {
 using D = game::SpatialNavigation::Direction;
 using engine::Rect;
 
-// A row of five cards as the main panel lays them out, with a round button above the first
-// and a wide one below the middle.
+// A row of five cards as the main panel lays them out, with round buttons in the top
+// corners and a wide one below the middle.
 const std::vector<Rect> kCards = {{100, 400, 280, 330}, {400, 400, 280, 330}, {700, 400, 280, 330},
                                   {1000, 400, 280, 330}, {1300, 400, 280, 330}, {60, 900, 136, 136},
-                                  {600, 150, 480, 100}};
+                                  {600, 150, 480, 100},  {1640, 900, 136, 136}};
 // A settings list: a back button in the top-left corner, a column of choosers on the right.
 const std::vector<Rect> kList = {{40, 900, 128, 128}, {900, 760, 500, 90}, {900, 640, 500, 90},
                                  {900, 520, 500, 90}};
@@ -37,9 +37,10 @@ struct Case {
 const Case kCases[] = {
     {"right along the row", &kCards, 0, D::Right, 1},
     {"left along the row", &kCards, 3, D::Left, 2},
-    {"nothing right of the last card", &kCards, 4, D::Right, std::nullopt},
     {"up from the first card to the button above it", &kCards, 0, D::Up, 5},
-    {"up from the last card reaches nothing that far to the side", &kCards, 4, D::Up, std::nullopt},
+    {"up from the last card to the corner button a little to its right", &kCards, 4, D::Up, 7},
+    {"up from the second card reaches no corner button", &kCards, 1, D::Up, std::nullopt},
+    {"right from the last card does not climb to the corner", &kCards, 4, D::Right, std::nullopt},
     {"down from the middle card to the wide button", &kCards, 2, D::Down, 6},
     {"down from the button to the card under it", &kCards, 5, D::Down, 0},
     {"up from the wide button to the card it lies under", &kCards, 6, D::Up, 2},
