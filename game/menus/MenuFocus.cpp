@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "game/menus/FocusRing.h"
 #include "game/menus/ParentalGate.h"
@@ -28,6 +30,8 @@ namespace {
 
 // A stick or key counts as held past this deflection.
 constexpr float kDeflection = 0.5f;
+// Wheel lines one step scrolls a panel's text.
+constexpr float kScrollLines = 3.0f;
 
 std::optional<engine::Rect> ScreenRect(const engine::GameObject& go) {
   const auto* rect = dynamic_cast<const engine::RectTransform*>(&go.GetTransform());
@@ -187,7 +191,19 @@ void MenuFocus::Move(Direction direction, const std::vector<Stop>& stops) {
   rects.reserve(stops.size());
   for (const Stop& s : stops) rects.push_back(s.rect);
   const auto from = static_cast<std::size_t>(current - stops.data());
-  if (auto next = SpatialNavigation::Next(rects, from, direction)) focus_ = stops[*next].control;
+  if (auto next = SpatialNavigation::Next(rects, from, direction))
+    focus_ = stops[*next].control;
+  else if (direction == Direction::Up || direction == Direction::Down)
+    Scroll(direction);
+}
+
+void MenuFocus::Scroll(Direction direction) const {
+  // Nothing above or below: the keys read on through the panel's scrolling text, as the wheel does.
+  engine::ScrollRect* scroll = panel_ ? panel_->GetComponentInChildren<engine::ScrollRect>() : nullptr;
+  if (!scroll || !scroll->vertical) return;
+  engine::PointerEventData wheel;
+  wheel.scrollDelta = {0, direction == Direction::Up ? kScrollLines : -kScrollLines};
+  scroll->OnScroll(wheel);
 }
 
 void MenuFocus::Submit(const std::vector<Stop>& stops) {

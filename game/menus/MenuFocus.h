@@ -7,7 +7,8 @@
 // as a click would. Any control the panel holds takes part: every
 // interactable Selectable (buttons, on/off toggles) and every Switcher, which
 // counts as one control whose value left and right change (its own arrow
-// buttons are pressed, so they sound as when clicked).
+// buttons are pressed, so they sound as when clicked). Up or down with no
+// control that way scrolls the panel's text (the licences), as the wheel does.
 //
 // The focus starts on the panel's start control (the first of `startControls`
 // inside it, else its first control) and comes back to where it was when a
@@ -81,6 +82,7 @@ class MenuFocus : public engine::Component {
   void FollowPanel(engine::GameObject* panel, const std::vector<Stop>& stops);
   [[nodiscard]] engine::GameObject* StartOf(const std::vector<Stop>& stops) const;
   void Move(SpatialNavigation::Direction direction, const std::vector<Stop>& stops);
+  void Scroll(SpatialNavigation::Direction direction) const;
   void Submit(const std::vector<Stop>& stops);
   void ShowRing(const std::vector<Stop>& stops);
   void ShowGateDigits() const;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/FocusRing.h"
+#include "game/menus/RateDialog.h"
 #include "game/menus/Switcher.h"
 #include "game/menus/UIController.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -159,6 +160,21 @@ TEST_F(MenuFocusTest, PointerUseHidesTheRingAndKeepsTheFocus) {
   Key(KeyCode::LeftArrow);
   EXPECT_TRUE(ring->IsShown()) << "a key brings it back";
   EXPECT_EQ(Focused(), "C") << "showing where the focus is";
+}
+
+TEST_F(MenuFocusTest, TheRateDialogTakesTheFocusWhileShownAndGivesItBack) {
+  Key(KeyCode::RightArrow);
+  auto& dialog = game::RateDialog::Instance(world);
+  dialog.Show({.title = "Like it?", .message = "Tell us", .rateButton = "Rate", .postponeButton = "Later", .rejectButton = {}});
+  Frame();
+  EXPECT_EQ(Focused(), "RateButton");
+  EXPECT_TRUE(ring->IsShown());
+  Key(KeyCode::RightArrow);
+  EXPECT_EQ(Focused(), "PostponeButton");
+  Key(KeyCode::Return);
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_FALSE(game::RateDialog::IsRated(world));
+  EXPECT_EQ(Focused(), "B");
 }
 
 }  // namespace
