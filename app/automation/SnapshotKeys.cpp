@@ -308,7 +308,7 @@ constexpr SnapshotKey kKeys[] = {
     {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume, snapshot}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
-    {"menu", game::UIController::SnapshotJson},  // {activeScreen}
+    {"menu", game::UIController::SnapshotJson},  // {activeScreen, focus}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
     {"linksOpened", LinksOpened},
     {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}

@@ -26,16 +26,26 @@ void GamepadController::Update() {
   const bool cardOpen = cards && cards->IsOpened();
   // A marker that cannot be made (its template missing) is tried once, not logged every frame.
   if (!cardOpen && !markerMissing_ && !GamepadMarker::Instance(GetWorld())) markerMissing_ = true;
+  const bool spaceDown = input->GetKeyDown(engine::KeyCode::Space);
   if (!cardOpen && !markerMissing_) {
     const float x = input->GetAxis("Cursor X");
     const float y = input->GetAxis("Cursor Y");
     // Per frame, not per second: the marker's travel is authored that way.
     if (std::fabs(y) > kThreshold || std::fabs(x) > kThreshold)
       GamepadMarker::Move(GetWorld(), engine::Vector3{x, y, 0} * markerSpeed);
-    const bool lens = input->GetAxis("Trigger Left") > kThreshold;
+    const bool lKey = input->GetKeyDown(engine::KeyCode::L);
+    if (lKey) lensLatched = !lensLatched;
+    // A keyboard player sees the marker the moment the keys use it; while L holds the lens
+    // the arrows carry it, as the right stick would, and the mouse waits.
+    if (lKey || spaceDown) GamepadMarker::Move(GetWorld(), {});
+    if (lensLatched) {
+      const engine::Vector3 keys = ArrowKeys(*input);
+      if (keys.x != 0 || keys.y != 0) GamepadMarker::Move(GetWorld(), keys * markerSpeed);
+    }
+    const bool lens = input->GetAxis("Trigger Left") > kThreshold || lensLatched;
     GamepadMarker::SetState(GetWorld(), lens ? GamepadMarker::state::lens : GamepadMarker::state::basic);
   }
-  if (!(input->GetAxis("Trigger Right") > kThreshold)) {
+  if (!(input->GetAxis("Trigger Right") > kThreshold || input->GetKey(engine::KeyCode::Space))) {
     rightTriggerPressed = false;
     return;
   }
@@ -43,6 +53,19 @@ void GamepadController::Update() {
   if (cardOpen) cards->Close();
   else PressUnderMarker();
   rightTriggerPressed = true;
+}
+
+engine::Vector3 GamepadController::ArrowKeys(const engine::Input& input) {
+  auto axis = [&](engine::KeyCode minus, engine::KeyCode plus) {
+    return (input.GetKey(plus) ? 1.0f : 0.0f) - (input.GetKey(minus) ? 1.0f : 0.0f);
+  };
+  return {axis(engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow),
+          axis(engine::KeyCode::DownArrow, engine::KeyCode::UpArrow), 0};
+}
+
+bool GamepadController::ArrowsCarryMarker(engine::World& world) {
+  const GamepadController* c = world.FindObjectOfType<GamepadController>();
+  return c && c->lensLatched && c->IsActiveAndEnabled();
 }
 
 void GamepadController::PressUnderMarker() {

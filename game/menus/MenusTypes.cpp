@@ -17,8 +17,10 @@
 #include "game/menus/CreditsAutoScroll.h"
 #include "game/menus/DisplayVersion.h"
 #include "game/menus/FPSToggle.h"
+#include "game/menus/FocusRing.h"
 #include "game/menus/FullscreenToggle.h"
 #include "game/menus/LicencesPage.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/MultiFingerSwipeRecognizer.h"
 #include "game/menus/MusicToggle.h"
 #include "game/menus/ParentalGate.h"
@@ -113,6 +115,7 @@ void RegisterParentalGate(engine::TypeRegistry& registry) {
   registry.Component<ParentalGateDesktop>("ParentalGateDesktop")
       .Field("equation", &ParentalGateDesktop::equation)
       .Field("currentEqIndex", &ParentalGateDesktop::currentEqIndex)
+      .Field("digitButtonSprite", &ParentalGateDesktop::digitButtonSprite)
       .Method("activate", &ParentalGateDesktop::activate)
       .Method("close", &ParentalGateDesktop::close);
 }
@@ -200,6 +203,15 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("lineHeight", &LicencesPage::lineHeight)
       .Method("Next", &LicencesPage::Next)
       .Method("Previous", &LicencesPage::Previous);
+  registry.Component<MenuFocus>("MenuFocus")
+      .Field("menu", &MenuFocus::menu)
+      .Field("ring", &MenuFocus::ring)
+      .Field("startControls", &MenuFocus::startControls);
+  registry.Component<FocusRing>("FocusRing")
+      .Field("image", &FocusRing::image)
+      .Field("margin", &FocusRing::margin)
+      .Field("pulse", &FocusRing::pulse)
+      .Field("period", &FocusRing::period);
 }
 
 }  // namespace game

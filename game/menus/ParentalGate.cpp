@@ -61,9 +61,14 @@ void ParentalGate::ActivateScreen() {
   }
 }
 
-bool ParentalGate::IsShown() const {
-  return (crosspromoScreenTouch && crosspromoScreenTouch->GetGameObject().IsActiveSelf()) ||
-         (crosspromoScreenDesktop && crosspromoScreenDesktop->GetGameObject().IsActiveSelf());
+bool ParentalGate::IsShown() const { return ShownScreen() != nullptr; }
+
+engine::GameObject* ParentalGate::ShownScreen() const {
+  if (crosspromoScreenTouch && crosspromoScreenTouch->GetGameObject().IsActiveSelf())
+    return &crosspromoScreenTouch->GetGameObject();
+  if (crosspromoScreenDesktop && crosspromoScreenDesktop->GetGameObject().IsActiveSelf())
+    return &crosspromoScreenDesktop->GetGameObject();
+  return nullptr;
 }
 
 void ParentalGate::Close() {

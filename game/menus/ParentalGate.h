@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class TypeRegistry;
 class World;
 }  // namespace engine
@@ -55,6 +56,8 @@ class ParentalGate : public engine::Component {
 
   /// True while a gate screen is shown.
   [[nodiscard]] bool IsShown() const;
+  /// The scene object of the gate screen shown, or nullptr.
+  [[nodiscard]] engine::GameObject* ShownScreen() const;
   /// Hides whichever gate screen is shown (Escape).
   void Close();
   /// True while a touch screen is attached (Input asks the platform).

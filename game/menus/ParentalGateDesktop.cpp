@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/localization/TranslationText.h"
 #include "game/menus/ParentalGate.h"
 
 namespace game {
@@ -16,6 +20,22 @@ bool DigitWentDown(const engine::Input& input, int digit) {
   const auto alpha = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + digit);
   const auto keypad = static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Keypad0) + digit);
   return input.GetKeyDown(alpha) || input.GetKeyDown(keypad);
+}
+
+// The digit row: ten round buttons along the bottom of the board, canvas units.
+constexpr float kDigitSize = 76.0f;
+constexpr float kDigitGap = 12.0f;
+constexpr float kDigitsBottom = 40.0f;
+const engine::Color kDigitFace{0.96f, 0.69f, 0.30f, 1.0f};
+const engine::Color kDigitInk{0.22f, 0.16f, 0.1f, 1.0f};
+
+engine::RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor, engine::Vector2 position,
+                             engine::Vector2 size) {
+  auto& rt = go.ReplaceTransform<engine::RectTransform>();
+  rt.anchorMin = rt.anchorMax = anchor;
+  rt.anchoredPosition = position;
+  rt.sizeDelta = size;
+  return rt;
 }
 
 }  // namespace
@@ -34,14 +54,54 @@ void ParentalGateDesktop::Update() {
   ShowPause();
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input) return;
-  for (int digit = 0; digit <= 9 && !IsPaused(); ++digit) {
-    if (!DigitWentDown(*input, digit)) continue;
-    if (digit == currentEqIndex) {
-      openPromo();  // closes the screen
-      return;
-    }
+  // A right digit closes the screen, a wrong one pauses: either ends the scan.
+  for (int digit = 0; digit <= 9 && !IsPaused() && GetGameObject().IsActiveSelf(); ++digit)
+    if (DigitWentDown(*input, digit)) PressDigit(digit);
+}
+
+void ParentalGateDesktop::PressDigit(int digit) {
+  if (IsPaused() || !GetGameObject().IsActiveInHierarchy()) return;
+  if (digit == currentEqIndex)
+    openPromo();  // closes the screen
+  else
     WrongDigit(digit);
+}
+
+void ParentalGateDesktop::ShowDigitButtons(bool shown) {
+  if (shown && !digits_ && GetGameObject().IsActiveInHierarchy()) BuildDigitButtons();
+  if (digits_ && digits_->IsActiveSelf() != shown) digits_->SetActive(shown);
+}
+
+void ParentalGateDesktop::BuildDigitButtons() {
+  engine::World& world = GetWorld();
+  engine::GameObject* board = equation ? equation->GetGameObject().GetParent() : nullptr;
+  engine::GameObject& row = world.CreateGameObject("Digits", board ? board : &GetGameObject());
+  Place(row, {0.5f, 0}, {0, kDigitsBottom + kDigitSize / 2}, {10 * kDigitSize + 9 * kDigitGap, kDigitSize});
+  engine::Ref<ParentalGateDesktop> self(this);
+  for (int digit = 0; digit <= 9; ++digit) {
+    engine::GameObject& go = world.CreateGameObject(std::string("Digit") + std::to_string(digit), &row);
+    Place(go, {0, 0.5f}, {kDigitSize / 2 + static_cast<float>(digit) * (kDigitSize + kDigitGap), 0},
+          {kDigitSize, kDigitSize});
+    auto& face = go.AddComponent<engine::Image>();
+    face.sprite = digitButtonSprite;
+    if (!digitButtonSprite) face.color = kDigitFace;
+    auto& button = go.AddComponent<engine::Button>();
+    button.targetGraphic = &face;
+    button.onClick.AddListener([self, digit] {
+      if (self) self->PressDigit(digit);
+    });
+    engine::GameObject& label = world.CreateGameObject("Label", &go);
+    auto& rt = Place(label, {0, 0}, {}, {});
+    rt.anchorMax = {1, 1};
+    auto& text = label.AddComponent<engine::Text>();
+    text.font = std::string(TranslationText::kDefaultFont);
+    text.fontSize = 48;
+    text.color = kDigitInk;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    text.SetText(std::to_string(digit));
   }
+  digits_ = &row;
 }
 
 void ParentalGateDesktop::WrongDigit(int digit) {

@@ -5,13 +5,21 @@
 // and makes the screen ignore digits for two seconds while the new question
 // fades in, so mashing digits cannot stumble on the answer. The ten questions
 // are ordered so that question i has the answer i.
+//
+// For a player without a keyboard (a gamepad in the menu) the screen can show
+// a row of digit buttons under the question, which answer as the keys do; it
+// is shown only while the menu is played by keys or gamepad, so the screen
+// looks as it always did to a mouse or touch player.
 #include <array>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/SoftAssetRef.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }
 
@@ -28,6 +36,8 @@ class ParentalGateDesktop : public engine::Component {
   /// The questions; rovnice[i] has the answer i.
   const std::array<std::string, 10> rovnice{"5-5=?", "8/8=?", "1+1=?", "9/3=?", "2x2=?",
                                             "7-2=?", "2*3=?", "3+4=?", "4x2=?", "3*3=?"};
+  /// The face of the digit buttons (a plain disc of colour when none).
+  engine::SoftAssetRef<engine::Sprite> digitButtonSprite;
   /// The gate whose pending action a right answer carries out (set by the gate).
   engine::Ref<ParentalGate> gate;
 
@@ -41,6 +51,12 @@ class ParentalGateDesktop : public engine::Component {
   void close();
   /// Reads the digit keys while shown.
   void Update() override;
+  /// Answers with `digit` as its key does (nothing while paused or hidden).
+  void PressDigit(int digit);
+  /// Shows or hides the row of digit buttons (made the first time it is shown).
+  void ShowDigitButtons(bool shown);
+  /// The row of digit buttons, once made.
+  [[nodiscard]] engine::GameObject* DigitButtons() const { return digits_.Get(); }
 
   /// Chooses a new question from a draw 0..9: the draw steps past the last pressed number
   /// and the current question (twice), then wraps. `unavoided` tells that it still equals
@@ -64,8 +80,10 @@ class ParentalGateDesktop : public engine::Component {
   void WrongDigit(int digit);
   /// The question's fade-in over the pause.
   void ShowPause();
+  void BuildDigitButtons();
 
   double pauseLeft_ = 0;
+  engine::Ref<engine::GameObject> digits_;
 };
 
 }  // namespace game

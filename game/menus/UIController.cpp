@@ -16,6 +16,7 @@
 #include "game/flow/Loading.h"
 #include "game/settings/SaveManager.h"
 #include "game/localization/ShowIfLocalized.h"
+#include "game/menus/MenuFocus.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/RateDialog.h"
 
@@ -62,7 +63,10 @@ void UIController::ShowOnly(engine::CanvasGroup* panel) {
 
 void UIController::Update() {
   auto* input = GetWorld().GetSystem<engine::Input>();
-  if (!input || !input->GetKeyDown(engine::KeyCode::Escape)) return;
+  // Gamepad B goes back as Escape does.
+  if (!input || !(input->GetKeyDown(engine::KeyCode::Escape) ||
+                  input->GetGamepadButtonDown(engine::GamepadButton::B)))
+    return;
   // The front-most thing closes first: the rate dialog, then a gate screen, then the panel.
   if (auto* dialog = RateDialog::Existing(GetWorld()); dialog && dialog->IsShown()) {
     dialog->Postpone();
@@ -202,7 +206,8 @@ nlohmann::json UIController::SnapshotJson(engine::World& world) {
   auto* menu = world.FindObjectOfType<UIController>();
   if (!menu) return nullptr;
   auto* active = menu->ActiveScreen();
-  return {{"activeScreen", active ? nlohmann::json(active->GetGameObject().GetName()) : nlohmann::json(nullptr)}};
+  return {{"activeScreen", active ? nlohmann::json(active->GetGameObject().GetName()) : nlohmann::json(nullptr)},
+          {"focus", MenuFocus::SnapshotJson(world)}};
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 // main panel shows in the current language (a translation "x" means the item
 // does not exist there), starts game scenes through the loading scene, and
 // turns every outgoing link and the rate prompt into a request to the
-// parental gate. Escape closes a shown dialog or gate screen first, then an
+// parental gate. Escape (or gamepad B) closes a shown dialog or gate screen first, then an
 // open panel (the licences go back to the about panel), and on the main panel quits.
 //
 // A panel operation started during a cross-fade takes over from the running
@@ -96,7 +96,8 @@ class UIController : public engine::Component {
   [[nodiscard]] engine::CanvasGroup* ActiveScreen() const { return activeScreen.Get(); }
   /// The panel the latest panel operation leads to (the active one when none runs).
   [[nodiscard]] engine::CanvasGroup* DestinationScreen() const;
-  /// {"activeScreen": name of the shown panel's object}; null without a menu.
+  /// {"activeScreen": name of the shown panel's object, "focus": name of the control the keys
+  /// and gamepad have focused, or null}; null without a menu.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
 
  private:

@@ -15,6 +15,7 @@
 #include "game/interaction/ICardHost.h"
 #include "game/input/BackgroundPress.h"
 #include "game/input/CameraManager.h"
+#include "game/input/GamepadController.h"
 #include "game/settings/SceneAssetManager.h"
 
 namespace game {
@@ -236,6 +237,8 @@ void CharacterMovementController::SwimInDirection(Vector2 direction) {
 bool CharacterMovementController::GamepadInput() {
   auto* input = GetWorld().GetSystem<engine::Input>();
   if (!input) return false;
+  // The keyboard's arrows move the lens marker while L holds the lens.
+  if (GamepadController::ArrowsCarryMarker(GetWorld())) return false;
   const Vector2 d{input->GetAxis("Horizontal"), input->GetAxis("Vertical")};
   if (std::fabs(d.x) < kSteeringThreshold && std::fabs(d.y) < kSteeringThreshold) return false;
   if (currentMovementType_ == MovementType::Swimming) {

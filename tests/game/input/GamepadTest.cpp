@@ -276,5 +276,48 @@ TEST(Gamepad, SteeringCancelsAWalkStartedByAPress) {
   EXPECT_TRUE(w.character->movementSequence);
 }
 
+TEST(Gamepad, TheKeysPlayAsTheTriggersAndTheArrowsCarryTheLensWhileLHoldsIt) {
+  GamepadWorld w;
+  auto key = [&](engine::KeyCode k, bool down) {
+    w.input.Inject(engine::PlatformEvent::Key(down ? engine::PlatformEventType::KeyDown : engine::PlatformEventType::KeyUp, k));
+  };
+  auto tap = [&](engine::KeyCode k) {
+    key(k, true);
+    w.Frame();
+    key(k, false);
+    w.Frame();
+  };
+  tap(engine::KeyCode::L);
+  EXPECT_EQ(w.marker->curState, State::lens);
+  EXPECT_TRUE(w.marker->Visible()) << "the marker shows as soon as the keys use it";
+  EXPECT_TRUE(w.lens->marksShown);
+  // While L holds the lens the arrows move the marker, per frame as the stick does, not the mouse.
+  const Vector3 start = w.MarkerAt();
+  key(engine::KeyCode::RightArrow, true);
+  w.Frames(4);
+  key(engine::KeyCode::RightArrow, false);
+  w.Frame();
+  ExpectNear(w.MarkerAt(), start + Vector3{4 * GamepadWorld::kMarkerSpeed, 0, 0}, 1e-4f);
+  EXPECT_EQ(w.MousePosition().x, 0);
+  // Over the creature Space opens its card; held, it acts once.
+  w.SteerTo({1, 1});
+  key(engine::KeyCode::Space, true);
+  w.Frames(5);
+  key(engine::KeyCode::Space, false);
+  w.Frame();
+  EXPECT_EQ(w.creature->lensPresses, 1);
+  tap(engine::KeyCode::L);
+  EXPECT_EQ(w.marker->curState, State::basic);
+  EXPECT_TRUE(w.lens->shown);
+  tap(engine::KeyCode::Space);
+  EXPECT_EQ(w.creature->presses, 1);
+  // With the lens put away the arrows steer again and leave the marker.
+  const Vector3 before = w.marker->GetTransform().GetLocalPosition();
+  key(engine::KeyCode::RightArrow, true);
+  w.Frames(3);
+  EXPECT_GT(w.MousePosition().x, 0);
+  ExpectNear(w.marker->GetTransform().GetLocalPosition(), before, 1e-4f);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MultiFingerSwipeRecognizer.h"
@@ -227,6 +228,29 @@ TEST_F(GateTest, MashingDigitsRarelyPassesAndNeverOpensALinkTwicePerPass) {
   std::printf("digit mashing: %d links in 300 presses (%d requests)\n", opened, requests);
   RecordProperty("linksIn300Presses", opened);
   EXPECT_LE(opened, 3) << "about 5 digits count in 10 s of mashing";
+}
+
+TEST_F(GateTest, DigitButtonsAnswerAsTheKeysDoAndShareTheirPause) {
+  gate->ShowParentalGate("https://news.test/en", "none");
+  EXPECT_EQ(desktop->DigitButtons(), nullptr) << "made only when first shown";
+  desktop->ShowDigitButtons(true);
+  engine::GameObject* row = desktop->DigitButtons();
+  ASSERT_NE(row, nullptr);
+  const std::vector<engine::Button*> buttons = row->GetComponentsInChildren<engine::Button>();
+  ASSERT_EQ(buttons.size(), 10u);
+  auto press = [&](int digit) { buttons[static_cast<std::size_t>(digit)]->Press(); };
+  const int question = desktop->currentEqIndex;
+  press((question + 1) % 10);
+  EXPECT_NE(desktop->currentEqIndex, question);
+  EXPECT_TRUE(desktop->IsPaused());
+  press(desktop->currentEqIndex);
+  EXPECT_TRUE(gate->IsShown()) << "the right button is ignored during the pause, as its key is";
+  PauseOut();
+  press(desktop->currentEqIndex);
+  EXPECT_EQ(app.LinksOpened(), (std::vector<std::string>{"https://news.test/en"}));
+  EXPECT_FALSE(gate->IsShown());
+  desktop->ShowDigitButtons(false);
+  EXPECT_FALSE(row->IsActiveSelf());
 }
 
 TEST_F(GateTest, KeypadDigitsWorkLikeTheMainRow) {
