@@ -31,6 +31,8 @@
 #include "game/menus/ScreenAnchor.h"
 #include "game/menus/SettingsLanguages.h"
 #include "game/menus/SettingsLanguagesToggle.h"
+#include "game/menus/SettingsPages.h"
+#include "game/menus/StoredChoiceToggle.h"
 #include "game/menus/Switcher.h"
 #include "game/menus/TextBox.h"
 #include "game/menus/UIController.h"
@@ -86,6 +88,16 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
   registry.Component<PictureToggle>("PictureToggle")
       .Field("switcher", &PictureToggle::switcher)
       .Method("TogglePicture", &PictureToggle::TogglePicture);
+  registry.Component<StoredChoiceToggle>("StoredChoiceToggle")
+      .Field("switcher", &StoredChoiceToggle::switcher)
+      .Field("key", &StoredChoiceToggle::key)
+      .Field("values", &StoredChoiceToggle::values)
+      .Field("labelTerms", &StoredChoiceToggle::labelTerms)
+      .Field("defaultValue", &StoredChoiceToggle::defaultValue)
+      .Method("Choose", &StoredChoiceToggle::Choose);
+  registry.Component<SettingsPages>("SettingsPages")
+      .Field("pages", &SettingsPages::pages)
+      .Method("ShowPage", &SettingsPages::ShowPage);
   registry.Component<QualityToggle>("QualityToggle")
       .Field("qualitySwitcher", &QualityToggle::qualitySwitcher)
       .Field("qualityLabel", &QualityToggle::qualityLabel)
