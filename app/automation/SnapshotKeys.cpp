@@ -20,13 +20,17 @@
 #include "engine/ui/Text.h"
 #include "game/animation/AdvancedLeafAnimation.h"
 #include "game/animation/MovingAbstract.h"
+#include "game/animation/RotationAnimation.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/camera/CameraBoundsController.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/GameCamera.h"
 #include "game/camera/ObjectGroupCulling.h"
 #include "game/encyclopedia/IndexView.h"
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
+#include "game/settings/CalmMotionSetting.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
@@ -288,6 +292,19 @@ json CursorKey(engine::World& world) {
   return out;
 }
 
+/// What calm motion changes: whether it is on, the enter transition, whether the camera
+/// eases (false while it snaps) and how many spinning objects turn now.
+json CalmKey(engine::World& world) {
+  const game::GameCamera* camera = game::GameCamera::Instance(world);
+  const game::CameraController* follow = game::CameraController::Instance(world);
+  int spinning = 0;
+  for (const auto* spin : world.FindObjectsOfType<game::RotationAnimation>()) spinning += spin->Turning() ? 1 : 0;
+  return {{"on", game::CalmMotionSetting::IsOn(world)},
+          {"enterTransition", camera ? json(camera->IsTransitionPlaying()) : json()},
+          {"cameraEasing", follow ? json(follow->smoothDampTime != 0) : json()},
+          {"spinning", spinning}};
+}
+
 // --- the table -----------------------------------------------------------
 
 constexpr SnapshotKey kKeys[] = {
@@ -324,6 +341,7 @@ constexpr SnapshotKey kKeys[] = {
     {"culling", game::ObjectGroupCulling::SnapshotJson},  // {box, groups [{name, inFrustum, targetsActive}]}
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
     {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
+    {"calm", CalmKey},  // {on, enterTransition, cameraEasing, spinning}
     {"stats", Stats},  // {activeObjects, enabledComponents}
     {"objects", Objects},  // {name: {active, position, screen, text?}}
     {"probes", Probes},
