@@ -9,6 +9,7 @@
 #include "app/automation/DragFollower.h"
 #include "app/automation/PressCounter.h"
 #include "app/automation/ScreenLocator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
@@ -31,6 +32,7 @@
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/CalmMotionSetting.h"
+#include "game/settings/ClassroomMode.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
@@ -305,6 +307,11 @@ json CalmKey(engine::World& world) {
           {"spinning", spinning}};
 }
 
+json Volume(engine::World& world) {
+  const auto* audio = world.GetSystem<engine::AudioSystem>();
+  return audio ? json(Rounded(audio->GetGlobalVolume())) : json();
+}
+
 // --- the table -----------------------------------------------------------
 
 constexpr SnapshotKey kKeys[] = {
@@ -342,6 +349,8 @@ constexpr SnapshotKey kKeys[] = {
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
     {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
     {"calm", CalmKey},  // {on, enterTransition, cameraEasing, spinning}
+    {"kiosk", [](engine::World& w) { return json(game::ClassroomMode::IsOn(w)); }},  // classroom mode
+    {"volume", Volume},  // the global volume, 0 when muted
     {"stats", Stats},  // {activeObjects, enabledComponents}
     {"objects", Objects},  // {name: {active, position, screen, text?}}
     {"probes", Probes},

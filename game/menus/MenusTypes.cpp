@@ -18,6 +18,7 @@
 #include "game/menus/DisplayVersion.h"
 #include "game/menus/FPSToggle.h"
 #include "game/menus/FullscreenToggle.h"
+#include "game/menus/HiddenInClassroom.h"
 #include "game/menus/LicencesPage.h"
 #include "game/menus/MultiFingerSwipeRecognizer.h"
 #include "game/menus/MusicToggle.h"
@@ -95,6 +96,7 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
       .Field("labelTerms", &StoredChoiceToggle::labelTerms)
       .Field("defaultValue", &StoredChoiceToggle::defaultValue)
       .Method("Choose", &StoredChoiceToggle::Choose);
+  registry.Component<HiddenInClassroom>("HiddenInClassroom");
   registry.Component<SettingsPages>("SettingsPages")
       .Field("pages", &SettingsPages::pages)
       .Method("ShowPage", &SettingsPages::ShowPage);
