@@ -99,7 +99,9 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
   registry.Component<HiddenInClassroom>("HiddenInClassroom");
   registry.Component<SettingsPages>("SettingsPages")
       .Field("pages", &SettingsPages::pages)
-      .Method("ShowPage", &SettingsPages::ShowPage);
+      .Field("gate", &SettingsPages::gate)
+      .Method("ShowPage", &SettingsPages::ShowPage)
+      .Method("OpenGatedPage", &SettingsPages::OpenGatedPage);
   registry.Component<QualityToggle>("QualityToggle")
       .Field("qualitySwitcher", &QualityToggle::qualitySwitcher)
       .Field("qualityLabel", &QualityToggle::qualityLabel)
