@@ -95,6 +95,7 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
       .Field("values", &StoredChoiceToggle::values)
       .Field("labelTerms", &StoredChoiceToggle::labelTerms)
       .Field("defaultValue", &StoredChoiceToggle::defaultValue)
+      .Field("languageDefaults", &StoredChoiceToggle::languageDefaults)
       .Method("Choose", &StoredChoiceToggle::Choose);
   registry.Component<HiddenInClassroom>("HiddenInClassroom");
   registry.Component<SettingsPages>("SettingsPages")

@@ -20,8 +20,13 @@ void StoredChoiceToggle::Start() {
 }
 
 std::string StoredChoiceToggle::Fallback() const {
-  const bool known = std::find(values.begin(), values.end(), defaultValue) != values.end();
-  return known ? defaultValue : (values.empty() ? std::string() : values.front());
+  const auto known = [this](const std::string& v) { return std::find(values.begin(), values.end(), v) != values.end(); };
+  if (auto* loc = GetWorld().GetSystem<engine::Localization>()) {
+    const std::string prefix = loc->GetCurrentLanguageCode() + "=";
+    for (const std::string& entry : languageDefaults)
+      if (entry.starts_with(prefix) && known(entry.substr(prefix.size()))) return entry.substr(prefix.size());
+  }
+  return known(defaultValue) ? defaultValue : (values.empty() ? std::string() : values.front());
 }
 
 std::string StoredChoiceToggle::Current() const {

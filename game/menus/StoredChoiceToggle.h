@@ -28,6 +28,9 @@ class StoredChoiceToggle : public engine::Component {
   std::vector<std::string> labelTerms;
   /// The value shown while the store holds none (or an unknown one); empty: the first value.
   std::string defaultValue;
+  /// Defaults that depend on the language, as "CODE=value" (for example "cs=on"); the entry
+  /// for the current language code wins over defaultValue.
+  std::vector<std::string> languageDefaults;
 
   void Start() override;
   void OnDestroy() override { languageChanged_.Disconnect(); }
