@@ -17,6 +17,8 @@ struct AppOptions {
   float fixedDt = 1.0f / 60.0f;   ///< frame time of headless runs
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
+  bool kiosk = false;             ///< classroom mode: full screen, no way out but the parental gate
+  bool mute = false;              ///< no sound at all for this run
   std::string script;             ///< automation script
   std::optional<long long> frames;  ///< stop after this many frames
   std::string logFile;

@@ -12,11 +12,13 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/Snapshot.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/loc/Localization.h"
 #include "game/flow/ErrorScreen.h"
 #include "game/flow/SplashScreen.h"
+#include "game/settings/ClassroomMode.h"
 
 namespace nibblet {
 
@@ -30,7 +32,7 @@ bool GameApp::StartPlatform(std::string& error) {
   engine::PlatformDef def;
   def.width = options_.windowWidth;
   def.height = options_.windowHeight;
-  def.fullScreen = options_.fullscreen;
+  def.fullScreen = options_.fullscreen || options_.kiosk;
   def.headless = options_.headless;
   def.prefDir = options_.prefDir;
   platform_ = GameSystems::StartPlatform(def, error);
@@ -44,6 +46,11 @@ void GameApp::AddSystems() {
                                   .preferenceFolder = PreferenceFolder(),
                                   .language = options_.language,
                                   .openAudioDevice = !options_.headless});
+}
+
+void GameApp::AddRunModes() {
+  if (options_.kiosk) world_->AddSystem<game::ClassroomMode>(*world_);
+  if (auto* audio = world_->GetSystem<engine::AudioSystem>(); audio && options_.mute) audio->SetGlobalVolume(0);
 }
 
 bool GameApp::LoadBuildList(std::string& error) {
@@ -117,6 +124,7 @@ bool GameApp::Boot(std::string& error) {
     return false;
   }
   AddSystems();
+  AddRunModes();
   if (!options_.language.empty()) {
     auto* loc = world_->GetSystem<engine::Localization>();
     if (!loc || !loc->HasLanguage(options_.language)) {
@@ -174,6 +182,7 @@ bool GameApp::RunFrame() {
   if (app && app->IsQuitRequested()) {
     if (monkey_) monkey_->GameQuit();
     // The game may quit as a script's last step; a script still running fails at its current line.
+    if (runner_) runner_->EndIfLastPressSent();
     if (runner_ && !runner_->BeforeFrame()) return false;
     EndScript("the game quit before this line ran");
     if (shots_) shots_->Abandon("the game quit before every card was photographed");

@@ -48,6 +48,8 @@ class GameApp {
  private:
   bool StartPlatform(std::string& error);
   void AddSystems();
+  /// Classroom mode and muting, as the command line asks.
+  void AddRunModes();
   bool LoadBuildList(std::string& error);
   bool LoadFirstScene(std::string& error);
   /// `--tab-screenshots`: the tool scene instead of the first scene. False with `error`.

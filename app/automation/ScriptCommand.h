@@ -33,6 +33,7 @@ enum class CommandKind {
   Expect,      ///< name: snapshot path; op, expected, tolerance
   Resize,      ///< width, height: the new window size
   SafeArea,    ///< x, y, width, height: safe area in pixels, origin bottom left (0 x 0: the platform's)
+  CloseWindow, ///< the window's close button (or the system's quit key)
 };
 
 enum class ExpectOp { Equal, NotEqual, Less, Greater, Near };

@@ -143,6 +143,8 @@ void ParseButton(const Args& a, ScriptCommand& c, std::string_view) {
   throw LineError("unknown button \"" + a[0].text + "\" (a, b, back or start)");
 }
 
+void ParseNothing(const Args&, ScriptCommand&, std::string_view) {}
+
 void ParseResize(const Args& a, ScriptCommand& c, std::string_view) {
   constexpr long long kMaxSide = 16384;
   const long long w = ToInteger(a[0], "W");
@@ -250,6 +252,7 @@ constexpr CommandSpec kCommands[] = {
     {"dump", CommandKind::Dump, 1, 1, "dump FILE", ParseName},
     {"resize", CommandKind::Resize, 2, 2, "resize W H", ParseResize},
     {"safe-area", CommandKind::SafeArea, 4, 4, "safe-area X Y W H", ParseSafeArea},
+    {"close-window", CommandKind::CloseWindow, 0, 0, "close-window", ParseNothing},
     {"expect", CommandKind::Expect, 3, kMany, "expect PATH OP VALUE (with ~: VALUE TOLERANCE)", ParseExpect},
 };
 

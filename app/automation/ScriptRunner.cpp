@@ -80,6 +80,15 @@ bool ScriptRunner::BeforeFrame() {
   return false;
 }
 
+void ScriptRunner::EndIfLastPressSent() {
+  if (finished_ || phase_ == 0 || index_ + 1 != script_.commands.size()) return;
+  const CommandKind kind = script_.commands[index_].kind;
+  // Only the release is left: the game quitting in answer to the press ends the script.
+  if (kind == CommandKind::Key || kind == CommandKind::Button || kind == CommandKind::Tap ||
+      kind == CommandKind::TapObject)
+    finished_ = true;
+}
+
 void ScriptRunner::Abandon(const std::string& reason) {
   if (finished_) return;
   if (index_ < script_.commands.size()) Report(script_.commands[index_], reason);
@@ -114,6 +123,7 @@ ScriptRunner::Step ScriptRunner::Act(const ScriptCommand& c) {
     case CommandKind::Expect: return Expect(c);
     case CommandKind::Resize:
     case CommandKind::SafeArea: return ScreenChange(c);
+    case CommandKind::CloseWindow: return InjectForOneFrame(PlatformEvent::Simple(engine::PlatformEventType::Quit));
   }
   return Fail("unknown command");
 }

@@ -55,6 +55,9 @@ class ScriptRunner {
   /// Ends a script that cannot go on (the game quit, a frame limit): the current line fails
   /// with `reason`. Nothing happens once the script has ended.
   void Abandon(const std::string& reason);
+  /// Ends the script when its last command is a key, button or tap whose press went in and
+  /// only the release is left (the game quit in answer to the press).
+  void EndIfLastPressSent();
 
   /// 0 while every command acted and every expect held; 1 otherwise.
   [[nodiscard]] int ExitCode() const { return failures_.empty() ? 0 : 1; }

@@ -9,6 +9,7 @@
 #include "app/automation/DragFollower.h"
 #include "app/automation/PressCounter.h"
 #include "app/automation/ScreenLocator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
@@ -20,14 +21,19 @@
 #include "engine/ui/Text.h"
 #include "game/animation/AdvancedLeafAnimation.h"
 #include "game/animation/MovingAbstract.h"
+#include "game/animation/RotationAnimation.h"
 #include "game/audio/AudioController.h"
 #include "game/audio/CaptionView.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/camera/CameraBoundsController.h"
+#include "game/camera/CameraController.h"
+#include "game/camera/GameCamera.h"
 #include "game/camera/ObjectGroupCulling.h"
 #include "game/encyclopedia/IndexView.h"
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/TabHolder.h"
+#include "game/settings/CalmMotionSetting.h"
+#include "game/settings/ClassroomMode.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
@@ -289,6 +295,24 @@ json CursorKey(engine::World& world) {
   return out;
 }
 
+/// What calm motion changes: whether it is on, the enter transition, whether the camera
+/// eases (false while it snaps) and how many spinning objects turn now.
+json CalmKey(engine::World& world) {
+  const game::GameCamera* camera = game::GameCamera::Instance(world);
+  const game::CameraController* follow = game::CameraController::Instance(world);
+  int spinning = 0;
+  for (const auto* spin : world.FindObjectsOfType<game::RotationAnimation>()) spinning += spin->Turning() ? 1 : 0;
+  return {{"on", game::CalmMotionSetting::IsOn(world)},
+          {"enterTransition", camera ? json(camera->IsTransitionPlaying()) : json()},
+          {"cameraEasing", follow ? json(follow->smoothDampTime != 0) : json()},
+          {"spinning", spinning}};
+}
+
+json Volume(engine::World& world) {
+  const auto* audio = world.GetSystem<engine::AudioSystem>();
+  return audio ? json(Rounded(audio->GetGlobalVolume())) : json();
+}
+
 // --- the table -----------------------------------------------------------
 
 constexpr SnapshotKey kKeys[] = {
@@ -326,6 +350,9 @@ constexpr SnapshotKey kKeys[] = {
     {"captions", game::CaptionView::SnapshotJson},  // [text of each caption line shown, top first] or null
     {"audio", game::MusicPlayer::SnapshotJson},  // {music {clip, length, track, playing}, sources [...]}
     {"intro", game::IntroController::SnapshotJson},  // {state, pointerActive, cup} of a running intro
+    {"calm", CalmKey},  // {on, enterTransition, cameraEasing, spinning}
+    {"kiosk", [](engine::World& w) { return json(game::ClassroomMode::IsOn(w)); }},  // classroom mode
+    {"volume", Volume},  // the global volume, 0 when muted
     {"stats", Stats},  // {activeObjects, enabledComponents}
     {"objects", Objects},  // {name: {active, position, screen, text?}}
     {"probes", Probes},

@@ -95,6 +95,7 @@ void SettingsStore::DeleteKey(const std::string& key) { values_.erase(key); }
 void SettingsStore::DeleteAll() { values_.clear(); }
 
 bool SettingsStore::Save() {
+  if (inMemory_) return true;
   // The unreadable file was reported when the store was read; it is never replaced.
   if (keepFile_) return false;
   nlohmann::json doc = nlohmann::json::object();

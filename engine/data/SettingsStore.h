@@ -38,7 +38,12 @@ class SettingsStore : public WorldSystem {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   /// Writes the store to disk now. False when it cannot (logged once per run of failures).
+  /// A store kept in memory only succeeds without writing.
   bool Save();
+  /// From now on the values change in memory only and the file stays as it was read
+  /// (a shared machine where every run starts from the same settings).
+  void KeepInMemory() { inMemory_ = true; }
+  [[nodiscard]] bool KeptInMemory() const { return inMemory_; }
   [[nodiscard]] const std::string& File() const { return file_; }
   /// The name of the n-th kept copy of a damaged file (0: the newest).
   [[nodiscard]] std::string DamagedCopy(int n) const;
@@ -60,6 +65,7 @@ class SettingsStore : public WorldSystem {
   std::map<std::string, std::string> values_;
   bool keepFile_ = false;  ///< the file on disk could not be read: never replace it
   bool failing_ = false;   ///< the last save failed and was logged
+  bool inMemory_ = false;  ///< KeepInMemory: saving writes nothing
 };
 
 }  // namespace engine

@@ -139,7 +139,7 @@ bool Application::IsCursorVisible() const { return cursorVisible_; }
 
 void Application::HandleEvent(const PlatformEvent& e) {
   switch (e.type) {
-    case PlatformEventType::Quit: quitRequested_ = true; break;
+    case PlatformEventType::Quit: (holdClose_ ? closeRequested_ : quitRequested_) = true; break;
     case PlatformEventType::FocusGained:
     case PlatformEventType::FocusLost: {
       bool now = e.type == PlatformEventType::FocusGained;

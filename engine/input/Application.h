@@ -2,6 +2,7 @@
 // Application: focus, frame pacing, quit and the link opener of the running game.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -33,6 +34,14 @@ class Application : public WorldSystem {
 
   /// Asks the loop to end after this frame.
   void Quit() { quitRequested_ = true; }
+  /// While held, closing the window (or the system's quit key) does not end the game: the
+  /// request waits in TakeCloseRequest for the game to decide.
+  void HoldCloseRequests(bool hold) { holdClose_ = hold; }
+  [[nodiscard]] bool HoldsCloseRequests() const { return holdClose_; }
+  /// Whether a held close request is waiting.
+  [[nodiscard]] bool CloseRequested() const { return closeRequested_; }
+  /// Takes the waiting close request; true when there was one.
+  bool TakeCloseRequest() { return std::exchange(closeRequested_, false); }
   [[nodiscard]] bool IsQuitRequested() const { return quitRequested_; }
 
   /// Hands an absolute http/https link with a host, or a mailto: link with an address,
@@ -59,6 +68,8 @@ class Application : public WorldSystem {
   Platform* platform_;
   bool focused_ = true;
   bool quitRequested_ = false;
+  bool holdClose_ = false;
+  bool closeRequested_ = false;
   bool cursorVisible_ = true;
   std::vector<std::string> linksOpened_;
   FramePacer pacer_;

@@ -2,11 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/settings/CalmMotionSetting.h"
 
 namespace game {
 
+void RotationAnimation::Start() { calm_ = CalmMotionSetting::IsOn(GetWorld()); }
+
 void RotationAnimation::Update() {
-  if (!activated) return;
+  if (!Turning()) return;
   engine::Transform& t = GetTransform();
   // About the object's own axis: the turn is applied after its current rotation.
   t.SetLocalRotation(t.GetLocalRotation() * engine::Quaternion::Euler(0, 0, speed * GetTime().deltaTime));

@@ -12,7 +12,13 @@ class RotationAnimation : public engine::Component {
 
   /// Sets `activated`.
   void Activate(bool value) { activated = value; }
+  void Start() override;
   void Update() override;
+  /// Whether it turns now: activated, and calm motion (read when it starts) is off.
+  [[nodiscard]] bool Turning() const { return activated && !calm_; }
+
+ private:
+  bool calm_ = false;
 };
 
 }  // namespace game

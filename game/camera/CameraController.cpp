@@ -11,6 +11,7 @@
 #include "game/camera/GameCamera.h"
 #include "game/camera/ICameraTarget.h"
 #include "game/input/CameraManager.h"
+#include "game/settings/CalmMotionSetting.h"
 #include "game/settings/SceneAssetManager.h"
 
 namespace game {
@@ -39,7 +40,9 @@ void CameraController::FirstFrame() {
   // Without a character the camera stays where the scene put it.
   if (const ICameraTarget* followed = Target()) MoveTo(followed->CameraTargetPosition());
   else targetPosition = {GetTransform().GetPosition().x, GetTransform().GetPosition().y, kCameraZ};
-  Invoke("SetSmoothDampTime", kSnapTime, [this] { SetSmoothDampTime(); });
+  // Calm motion eases from the first frame on: the camera never snaps after its placing.
+  if (CalmMotionSetting::IsOn(GetWorld())) SetSmoothDampTime();
+  else Invoke("SetSmoothDampTime", kSnapTime, [this] { SetSmoothDampTime(); });
   if (!skipEnterTransition && camera) camera->EnterTransition();
 }
 

@@ -10,6 +10,7 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/CircleOpening.h"
 #include "game/camera/ICameraTarget.h"
+#include "game/settings/CalmMotionSetting.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ GameCamera* GameCamera::Instance(engine::World& world) {
 
 void GameCamera::EnterTransition() {
   StopCoroutine(transition_);
+  // Calm motion opens every scene at once, without the closing circle.
+  if (CalmMotionSetting::IsOn(GetWorld())) return;
   transition_ = StartCoroutine(PlayEnterTransition());
 }
 

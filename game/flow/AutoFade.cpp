@@ -6,6 +6,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
+#include "game/settings/CalmMotionSetting.h"
 
 namespace game {
 
@@ -101,6 +102,10 @@ namespace {
 /// The covering quad from opacity `from` to `to` over `seconds`, drawn at the end of each
 /// frame; a time of 0 or less completes in its first frame.
 engine::Ramp QuadFade(AutoFade& fade, float from, float to, float seconds, engine::Color color) {
+  if (CalmMotionSetting::IsOn(fade.GetWorld())) {
+    seconds = CalmMotionSetting::FadeSeconds(seconds);
+    color = CalmMotionSetting::FadeColor(color);
+  }
   return engine::Ramp(fade.GetTime(), {.from = from, .to = to, .seconds = seconds},
                       [&fade, color](float alpha) { fade.DrawQuad(color, alpha); });
 }

@@ -7,6 +7,7 @@
 #include "engine/loc/Localization.h"
 #include "game/interaction/ICardHost.h"
 #include "game/flow/AutoFade.h"
+#include "game/settings/ClassroomMode.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ void GameController::Update() {
   const bool back = input->GetKeyDown(engine::KeyCode::Escape) ||
                     input->GetGamepadButtonDown(engine::GamepadButton::Back) ||
                     input->GetGamepadButtonDown(engine::GamepadButton::Start);
-  if (!back) return;
+  // A classroom run's window close goes to the menu, whose parental gate answers it.
+  if (!back && !ClassroomMode::CloseRequested(GetWorld())) return;
   if (ICardHost::IsCardOpen(GetWorld())) return;
   AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
 }

@@ -19,6 +19,7 @@
 #include "game/menus/FPSToggle.h"
 #include "game/menus/FocusRing.h"
 #include "game/menus/FullscreenToggle.h"
+#include "game/menus/HiddenInClassroom.h"
 #include "game/menus/LicencesPage.h"
 #include "game/menus/MenuFocus.h"
 #include "game/menus/MultiFingerSwipeRecognizer.h"
@@ -33,6 +34,8 @@
 #include "game/menus/ScreenAnchor.h"
 #include "game/menus/SettingsLanguages.h"
 #include "game/menus/SettingsLanguagesToggle.h"
+#include "game/menus/SettingsPages.h"
+#include "game/menus/StoredChoiceToggle.h"
 #include "game/menus/Switcher.h"
 #include "game/menus/TextBox.h"
 #include "game/menus/UIController.h"
@@ -88,6 +91,20 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
   registry.Component<PictureToggle>("PictureToggle")
       .Field("switcher", &PictureToggle::switcher)
       .Method("TogglePicture", &PictureToggle::TogglePicture);
+  registry.Component<StoredChoiceToggle>("StoredChoiceToggle")
+      .Field("switcher", &StoredChoiceToggle::switcher)
+      .Field("key", &StoredChoiceToggle::key)
+      .Field("values", &StoredChoiceToggle::values)
+      .Field("labelTerms", &StoredChoiceToggle::labelTerms)
+      .Field("defaultValue", &StoredChoiceToggle::defaultValue)
+      .Field("languageDefaults", &StoredChoiceToggle::languageDefaults)
+      .Method("Choose", &StoredChoiceToggle::Choose);
+  registry.Component<HiddenInClassroom>("HiddenInClassroom");
+  registry.Component<SettingsPages>("SettingsPages")
+      .Field("pages", &SettingsPages::pages)
+      .Field("gate", &SettingsPages::gate)
+      .Method("ShowPage", &SettingsPages::ShowPage)
+      .Method("OpenGatedPage", &SettingsPages::OpenGatedPage);
   registry.Component<QualityToggle>("QualityToggle")
       .Field("qualitySwitcher", &QualityToggle::qualitySwitcher)
       .Field("qualityLabel", &QualityToggle::qualityLabel)

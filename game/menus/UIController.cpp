@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/flow/Loading.h"
+#include "game/settings/ClassroomMode.h"
 #include "game/settings/SaveManager.h"
 #include "game/localization/ShowIfLocalized.h"
 #include "game/menus/MenuFocus.h"
@@ -62,6 +63,7 @@ void UIController::ShowOnly(engine::CanvasGroup* panel) {
 }
 
 void UIController::Update() {
+  if (ClassroomMode::TakeCloseRequest(GetWorld())) AskToClose();
   auto* input = GetWorld().GetSystem<engine::Input>();
   // Gamepad B goes back as Escape does.
   if (!input || !(input->GetKeyDown(engine::KeyCode::Escape) ||
@@ -73,7 +75,8 @@ void UIController::Update() {
   } else if (parentalgate && parentalgate->IsShown()) {
     parentalgate->Close();
   } else if (DestinationScreen() == mainScreen.Get()) {
-    CloseApp();
+    // A classroom run is left only through the parental gate (closing the window asks it).
+    if (!ClassroomMode::IsOn(GetWorld())) CloseApp();
   } else if (licencesScreen && DestinationScreen() == licencesScreen.Get()) {
     OpenAbout();
   } else {
@@ -155,8 +158,11 @@ void UIController::UpdateButtons() {
   const bool answered = RateDialog::IsRated(world) || RateDialog::IsRejected(world);
   // Re-drawn on every refresh: half the time the rate prompt, else the book.
   const bool offerRate = !answered && GetRandom().Range(0, 2) == 0;
-  SetShown(rateButton, offerRate);
-  SetShown(buyBookButton, !offerRate && ShowIfLocalized::IsUsable(Translate("LINKS/BUY_BOOK_URL")));
+  // A classroom run offers nothing that leaves the game.
+  const bool classroom = ClassroomMode::IsOn(world);
+  SetShown(rateButton, offerRate && !classroom);
+  SetShown(buyBookButton,
+           !offerRate && !classroom && ShowIfLocalized::IsUsable(Translate("LINKS/BUY_BOOK_URL")));
 }
 
 void UIController::RequestLink(const std::string& link) {
@@ -185,6 +191,14 @@ void UIController::RateAppAfterParentalGate() {
              .rateButton = Translate("MENU/RATE_APP_RATE_BUTTON"),
              .postponeButton = Translate("MENU/RATE_APP_POSTPONE_BUTTON"),
              .rejectButton = {}});
+}
+
+void UIController::AskToClose() {
+  if (!parentalgate) return;
+  engine::Ref<UIController> self(this);
+  parentalgate->ShowParentalGate([self] {
+    if (self) self->CloseApp();
+  });
 }
 
 void UIController::CloseApp() {

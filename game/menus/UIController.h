@@ -85,6 +85,8 @@ class UIController : public engine::Component {
   /// Asks for the rate dialog through the parental gate.
   void RateApp();
   void CloseApp();
+  /// Asks the parental gate before quitting (a classroom run's window close).
+  void AskToClose();
   /// Asks the localization package for fresh translations (none online in this build), then
   /// re-localizes every element.
   void UpdateLocalization();

@@ -37,6 +37,29 @@ TEST(SettingsStoreTest, RoundTripAcrossRuns) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST(SettingsStoreTest, AStoreKeptInMemoryChangesButNeverWritesItsFile) {
+  auto dir = TempDir("inmemory");
+  QuietLog log;
+  const fs::path file = dir / "settings.json";
+  {
+    SettingsStore s(file.string(), log);
+    s.SetString("CALM_MOTION", "on");
+    ASSERT_TRUE(s.Save());
+  }
+  {
+    SettingsStore s(file.string(), log);
+    s.KeepInMemory();
+    s.SetString("CALM_MOTION", "off");
+    s.SetString("NEW", "x");
+    EXPECT_TRUE(s.Save()) << "the change is in effect for the run";
+    EXPECT_EQ(s.GetString("CALM_MOTION"), "off");
+  }
+  SettingsStore again(file.string(), log);
+  EXPECT_EQ(again.GetString("CALM_MOTION"), "on");
+  EXPECT_FALSE(again.HasKey("NEW"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(SettingsStoreTest, DamagedFileIsKeptAsideAndReadAsEmpty) {
   for (const char* damaged : {"{\"SAVE_DATA\": \"<trunc", "[1, 2]", "\"text\"", "", "\xff\xfe garbage"}) {
     SCOPED_TRACE(damaged);
