@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/settings/CalmMotionSetting.h"
 
 namespace game {
 
@@ -17,7 +18,10 @@ void FocusRing::Awake() {
 }
 
 void FocusRing::Show(const engine::Rect& screen) {
-  if (!shown_) since_ = 0;  // each appearance starts at rest
+  if (!shown_) {
+    since_ = 0;  // each appearance starts at rest
+    calm_ = CalmMotionSetting::IsOn(GetWorld());
+  }
   target_ = screen;
   shown_ = true;
   if (image) image->GetGameObject().SetActive(true);
@@ -50,7 +54,7 @@ void FocusRing::Place() {
   if (!canvas) return;
   const engine::Vector2 low = canvas->ScreenToCanvas({target_.xMin(), target_.yMin()});
   const engine::Vector2 high = canvas->ScreenToCanvas({target_.xMax(), target_.yMax()});
-  const float m = MarginAt(margin, pulse, period, since_);
+  const float m = MarginAt(margin, calm_ ? 0.0f : pulse, period, since_);  // calm motion: a still ring
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0.5f, 0.5f};
   rect->anchoredPosition = {(low.x + high.x) / 2, (low.y + high.y) / 2};

@@ -44,6 +44,7 @@ class FocusRing : public engine::Component {
   engine::Rect target_;
   bool shown_ = false;
   double since_ = 0;
+  bool calm_ = false;  ///< calm motion was on when the ring last appeared: it does not swell
 };
 
 }  // namespace game
