@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Checks that the lens marks stand out from the forest by lightness, not only by hue.
 
-Plays the forest headless twice over the same frames: once photographing the view
-without the lens, once with the lens held (the marks shown). A mark is
-what the second picture changed around the place where the snapshot puts a lens
-marker; the lightest third of its pixels is its core, the darkest third its outline, and
-the four pixels around it (as the first picture shows them) its surroundings. Both pictures then pass
-through simulated deuteranopia and protanopia colour matrices (ImageMagick
-`convert -color-matrix`), and for each view the luminance contrast (WCAG) of the
-core and of the outline against the mark's surroundings is printed. A mark
-passes when its core or its outline reaches 3:1 against them.
+Plays the forest headless twice over the same frames, at its start and further up
+the path: once photographing the view without the lens, once with the lens held
+(the marks shown). A mark is what the second picture changed around the place
+where the snapshot puts a lens marker; the lightest third of its pixels is its
+core, the darkest third its outline, and the four pixels around it (as the first
+picture shows them) its surroundings. Both pictures then pass through simulated
+deuteranopia and protanopia colour matrices (ImageMagick `convert -color-matrix`),
+and for each view the luminance contrast (WCAG) of the core and of the outline
+against the mark's surroundings is printed. A mark passes when its core or its
+outline reaches 3:1 against them: a light core carries it on dark leaves, a dark
+outline on light grass and sky.
 
   tools/colour_check/colour_check.py [--binary build/debug/nibblet] [--out DIR]
 Exit status 1 when a mark fails in any view.
@@ -49,7 +51,6 @@ dump {dump}
 """
 # Where the pictures are taken: the forest's start, and further along after a walk up the path.
 VIEWS = {"start": "", "path": "tap 1250 372\nwait 9\n"}
-
 
 
 def run_game(binary, folder, name, walk, take, shot):
