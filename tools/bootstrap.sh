@@ -19,6 +19,8 @@ PACKAGES=(
   # content pipeline (sox also encodes Ogg Vorbis; fluidsynth and the General MIDI
   # soundfont play the music scores)
   librsvg2-bin sox espeak-ng fluidsynth fluid-soundfont-gm
+  # tools/colour_check: simulated colour-blind views of screenshots
+  imagemagick
   # fonts for Latin, Cyrillic and CJK text
   fonts-dejavu-core fonts-noto-cjk
   # the display typeface (Latin and Cyrillic) and the Cyrillic serif of the menus

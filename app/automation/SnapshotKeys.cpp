@@ -40,6 +40,7 @@
 #include "game/input/CursorPointer.h"
 #include "game/interaction/AnimationTrigger.h"
 #include "game/interaction/CollisionTrigger.h"
+#include "game/menus/ButtonSizeScale.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/UIController.h"
 #include "game/navigation/CharacterMovementController.h"
@@ -334,6 +335,7 @@ constexpr SnapshotKey kKeys[] = {
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}
     {"menu", game::UIController::SnapshotJson},  // {activeScreen, focus}
     {"gate", game::ParentalGate::SnapshotJson},  // {shown}
+    {"controls", game::ButtonSizeScale::SnapshotJson},  // {rects {name: [x, y, w, h]}, overlapping, outside}
     {"linksOpened", LinksOpened},
     {"cameraBounds", game::CameraBoundsController::SnapshotJson},  // {current, left, right, bottom, top}
     {"graph", Graph},

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
@@ -17,8 +18,14 @@
 #include "game/input/CursorPointer.h"
 #include "game/interaction/AnimationTrigger.h"
 #include "game/navigation/CharacterMovementController.h"
+#include "game/settings/LensModeSetting.h"
 
 namespace game {
+
+namespace {
+/// A press area this wide (local units) covers any view the lens camera shows.
+constexpr float kCatchAllRadius = 1.0e4f;
+}  // namespace
 
 Lens* Lens::Instance(engine::World& world) { return engine::SingleInstance<Lens>::Get(world); }
 
@@ -39,19 +46,75 @@ void Lens::Start() {
 
 void Lens::Update() {
   if (!dragging) return;
+  engine::Vector3 screen;
+  // A finger that has let go of a lens held by a tap leaves it where it was.
+  if (PointerScreenPosition(screen) || !tapHeld_) MoveUnder(screen);
+}
+
+void Lens::MoveUnder(engine::Vector3 screen) {
   const engine::Camera* camera = LensCamera();
   if (!camera) return;
-  engine::Vector3 screen = PointerScreenPosition();
   screen.z = kDragDepth;
-  GetTransform().SetPosition(camera->ScreenToWorldPoint(screen));
+  engine::Vector3 at = camera->ScreenToWorldPoint(screen);
+  // Held by a tap, the glass's middle stands under the pointer, so the tap lands where it looks;
+  // dragged, the grip does, and the finger does not cover the glass.
+  if (tapHeld_ && center) {
+    const engine::Vector3 grip = GetTransform().GetPosition();
+    const engine::Vector3 glass = center->GetTransform().GetPosition();
+    at.x -= glass.x - grip.x;
+    at.y -= glass.y - grip.y;
+  }
+  GetTransform().SetPosition(at);
 }
 
 void Lens::OnPointerDown(engine::PointerEventData& eventData) {
   pointerId_ = eventData.pointerId;
+  if (tapHeld_) {
+    // The second tap sets the lens down where it lands, wherever the lens had got to.
+    MoveUnder({eventData.position.x, eventData.position.y, 0});
+    placedByTap_ = true;
+    PutDownAfterTap();
+    UnPressed();
+    return;
+  }
   Pressed();
+  if (dragging && LensModeSetting::IsTap(GetWorld())) {
+    tapHeld_ = true;
+    CatchEveryPress(true);
+  }
 }
 
-void Lens::OnPointerUp(engine::PointerEventData&) { UnPressed(); }
+void Lens::OnPointerUp(engine::PointerEventData&) {
+  // Held by a tap, the lens stays up when the picking tap is released; the release of the
+  // tap that set it down has nothing left to do.
+  if (tapHeld_) return;
+  if (placedByTap_) {
+    placedByTap_ = false;
+    return;
+  }
+  UnPressed();
+}
+
+bool Lens::PutBack() {
+  if (!tapHeld_) return false;
+  PutDownAfterTap();
+  dragging = false;
+  SetCharacterLens(false);
+  ReturnToRest();
+  return true;
+}
+
+void Lens::PutDownAfterTap() {
+  tapHeld_ = false;
+  CatchEveryPress(false);
+}
+
+void Lens::CatchEveryPress(bool on) {
+  auto* area = GetComponent<engine::CircleCollider2D>();
+  if (!area) return;
+  if (on) restRadius_ = area->radius;
+  area->radius = on ? kCatchAllRadius : restRadius_;
+}
 
 void Lens::Pressed() {
   if (TabHolder::IsCardOpen(GetWorld())) return;
@@ -69,6 +132,10 @@ void Lens::UnPressed() {
     // The card may be opening now; either way the character puts its magnifier away.
     SetCharacterLens(false);
   }
+  ReturnToRest();
+}
+
+void Lens::ReturnToRest() {
   GetTransform().SetLocalPosition(startPosition);
   if (animator) animator->SetEnabled(true);
   HideLensMarkers();
@@ -103,7 +170,10 @@ void Lens::SetMarkersVisible(bool visible) {
 
 void Lens::Show() { GetGameObject().SetActive(true); }
 
-void Lens::Hide() { GetGameObject().SetActive(false); }
+void Lens::Hide() {
+  PutBack();
+  GetGameObject().SetActive(false);
+}
 
 void Lens::ActivateHover(bool value) {
   if (!value || !isPointerOver) {
@@ -120,12 +190,15 @@ engine::Camera* Lens::LensCamera() const {
   return nullptr;
 }
 
-engine::Vector3 Lens::PointerScreenPosition() const {
+bool Lens::PointerScreenPosition(engine::Vector3& screen) const {
   if (auto* events = GetWorld().GetSystem<engine::EventSystem>())
-    if (const engine::PointerEventData* pointer = events->GetPointer(pointerId_))
-      return {pointer->position.x, pointer->position.y, 0};
+    if (const engine::PointerEventData* pointer = events->GetPointer(pointerId_)) {
+      screen = {pointer->position.x, pointer->position.y, 0};
+      return true;
+    }
   auto* input = GetWorld().GetSystem<engine::Input>();
-  return input ? input->MousePosition() : engine::Vector3{};
+  screen = input ? input->MousePosition() : engine::Vector3{};
+  return false;
 }
 
 nlohmann::json Lens::SnapshotJson(engine::World& world) {

@@ -5,6 +5,11 @@
 // holds up its own magnifier ("lupa"). Let go over an object that owns a card,
 // it opens that card; then it jumps back to its resting place. It cannot be
 // picked up while a card is open.
+//
+// With the lens mode set to tap it needs no held button: a tap picks it up, it
+// follows the pointer (marks shown, idle stopped, as when dragged) and the
+// next tap anywhere sets it down there, opening the card under it or only
+// going back to rest; Escape puts it back.
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -73,6 +78,9 @@ class Lens : public CursorHover,
 
   [[nodiscard]] bool IsDragging() const override { return dragging; }
   [[nodiscard]] engine::Camera* ViewCamera() const override { return LensCamera(); }
+  bool PutBack() override;
+  /// True while the lens, picked up by a tap, waits for the tap that sets it down.
+  [[nodiscard]] bool IsHeldByTap() const { return tapHeld_; }
 
   /// {"dragging", "markersShown"} of the registered lens, null when there is none.
   [[nodiscard]] static nlohmann::json SnapshotJson(engine::World& world);
@@ -87,10 +95,19 @@ class Lens : public CursorHover,
   /// Sets the character's "lupa" and "lupaOpened" (when there is a character with a state machine).
   void SetCharacterLens(bool lupa) const;
   void OpenCardUnderCenter() const;
-  [[nodiscard]] engine::Vector3 PointerScreenPosition() const;
+  /// The screen position of the pointer that holds the lens; false when that pointer is gone.
+  [[nodiscard]] bool PointerScreenPosition(engine::Vector3& screen) const;
+  void MoveUnder(engine::Vector3 screen);
+  /// While held by a tap every press on the view is the lens's, so none walks or plays a creature.
+  void CatchEveryPress(bool on);
+  void PutDownAfterTap();
+  void ReturnToRest();
 
   bool markersShown_ = false;
   int pointerId_ = -1;  ///< the pointer that holds the lens
+  bool tapHeld_ = false;
+  bool placedByTap_ = false;  ///< the press that set the lens down has not been released yet
+  float restRadius_ = 0;      ///< the press area's radius while it is not catching every press
 };
 
 }  // namespace game

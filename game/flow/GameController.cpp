@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "game/interaction/ICardHost.h"
+#include "game/interaction/ILens.h"
 #include "game/flow/AutoFade.h"
 #include "game/settings/ClassroomMode.h"
 
@@ -30,6 +31,8 @@ void GameController::Update() {
   // A classroom run's window close goes to the menu, whose parental gate answers it.
   if (!back && !ClassroomMode::CloseRequested(GetWorld())) return;
   if (ICardHost::IsCardOpen(GetWorld())) return;
+  // A lens held up by a tap is put down first; the next Escape leaves.
+  if (ILens* lens = ILens::Of(GetWorld()); lens && lens->PutBack()) return;
   AutoFade::LoadLevel(GetWorld(), "menu", kMenuFadeTime, kMenuFadeTime, kMenuFadeColor, false, nullptr);
 }
 

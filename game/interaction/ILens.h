@@ -17,6 +17,9 @@ class ILens {
   [[nodiscard]] virtual bool IsDragging() const = 0;
   /// The camera in whose view the lens is drawn and moved; nullptr when it has none.
   [[nodiscard]] virtual engine::Camera* ViewCamera() const = 0;
+  /// Puts a lens that was picked up by a tap (and so is held without a button) back to rest,
+  /// opening nothing; true when it did, so that the key that asked for it is spent.
+  virtual bool PutBack() { return false; }
 
   /// The registered lens of `world`; nullptr when there is none or it has been destroyed.
   /// Valid until the end of the call.

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/AnchorMultiResolution.h"
+#include "game/menus/ButtonSizeScale.h"
 #include "game/menus/AspectLayout.h"
 #include "game/menus/CreditsAutoScroll.h"
 #include "game/menus/DisplayVersion.h"
@@ -206,6 +207,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("textRenderer", &TextBox::textRenderer)
       .Field("offset", &TextBox::offset);
   registry.Component<DisplayVersion>("DisplayVersion");
+  registry.Component<ButtonSizeScale>("ButtonSizeScale").Field("fitParent", &ButtonSizeScale::fitParent);
   registry.Component<CreditsAutoScroll>("CreditsAutoScroll")
       .Field("scrollRect", &CreditsAutoScroll::scrollRect)
       .Field("speed", &CreditsAutoScroll::speed);

@@ -527,7 +527,7 @@ def back_button(ids):
              "sizeDelta": [112, 112], "pivot": [0, 1]},
             {"type": "Image", "sprite": {"asset": "art/menu/round_warm"}, "raycastTarget": True},
             {"type": "AudioSource", "clip": {"asset": "sound/menu/click"}, "playOnAwake": False},
-            {"type": "ButtonBackToMenu"}],
+            {"type": "ButtonBackToMenu"}, {"type": "ButtonSizeScale"}],
             "children": [{"id": ids(), "name": "Icon", "components": [
                 {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                  "anchoredPosition": [0, 4], "sizeDelta": [70, 70]},

@@ -178,7 +178,8 @@ def open_button_template():
     sound = {"type": "AudioSource", "clip": {"asset": "sound/index/open"}, "playOnAwake": False, "volume": 0.8}
     button, _ = round_button(ids, "OpenIndexButton", "art/menu/round_warm", "art/menu/icon_book",
                              rect((1, 1), (1, 1), (-30, -30), (112, 112), (1, 1)),
-                             [sound, {"type": "OpenIndexButton", "indexManager": {"asset": "Index/IndexManager"}}])
+                             [sound, {"type": "OpenIndexButton", "indexManager": {"asset": "Index/IndexManager"}},
+                              {"type": "ButtonSizeScale"}])
     panel = ui(ids, "SafeArea", rect((0, 0), (1, 1)), [{"type": "SafeAreaCanvas"}], [button])
     canvas_id = ids()
     canvas = {"type": "Canvas", "id": canvas_id, "renderMode": "ScreenSpaceCamera", "planeDistance": 10,

@@ -12,9 +12,11 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/data/SettingsStore.h"
 #include "game/encyclopedia/LensMarker.h"
 #include "game/encyclopedia/MouseLensState.h"
 #include "game/interaction/AnimationTrigger.h"
+#include "game/settings/LensModeSetting.h"
 #include "tests/game/encyclopedia/TabHolderTestWorld.h"
 
 namespace {
@@ -172,6 +174,69 @@ TEST(Lens, PressedDraggedAndReleasedThroughTheEventSystem) {
   EXPECT_FALSE(lens.dragging);
   playtest::ExpectNear(lens.GetTransform().GetPosition(), rest);
   EXPECT_TRUE(w.Logged("Open tab fixture"));
+}
+
+TEST(Lens, SetToTapOneTapPicksItUpAndTheNextAnywhereSetsItDownThere) {
+  CardWorld w;
+  w.world.AddSystem<engine::SettingsStore>((w.folder.path / "prefs.json").string(), w.world.GetLog())
+      .SetString(game::LensModeSetting::kKey, game::LensModeSetting::kTap);
+  w.Holder();
+  Lens& lens = w.MakeLens();
+  lens.center->GetTransform().SetLocalPosition({0.8f, 0.8f, 0});
+  TapObject(w, "Owl", {1, 0}, "fixture");
+  w.Frame();
+  const Vector3 rest = lens.GetTransform().GetPosition();
+  const Vector2 grip = ScreenOf(*w.guiCamera, rest);
+  Pointer(w, engine::PlatformEventType::PointerMove, grip);
+  Pointer(w, engine::PlatformEventType::PointerDown, grip);
+  w.Frame();
+  Pointer(w, engine::PlatformEventType::PointerUp, grip);
+  w.Frame();
+  ASSERT_TRUE(lens.dragging) << "stays up without a held button";
+  EXPECT_TRUE(lens.IsHeldByTap());
+  EXPECT_FALSE(lens.animator->IsEnabled());
+  EXPECT_EQ(Lens::SnapshotJson(w.world)["markersShown"], true);
+  // It follows the pointer with its glass's middle under it.
+  const Vector2 elsewhere = grip + Vector2{200, 150};
+  Pointer(w, engine::PlatformEventType::PointerMove, elsewhere);
+  w.Frame();
+  playtest::ExpectNear(Vector3(ScreenOf(*w.guiCamera, lens.center->GetTransform().GetPosition())), Vector3(elsewhere), 0.5f);
+  // A tap straight on the owl, far from where the lens is, sets it down there and opens the card.
+  const Vector2 owl = ScreenOf(*w.camera, {1, 0, 0});
+  Pointer(w, engine::PlatformEventType::PointerMove, owl);
+  Pointer(w, engine::PlatformEventType::PointerDown, owl);
+  w.Frame();
+  EXPECT_TRUE(w.Logged("Open tab fixture"));
+  EXPECT_FALSE(lens.dragging);
+  EXPECT_FALSE(lens.IsHeldByTap());
+  playtest::ExpectNear(lens.GetTransform().GetPosition(), rest);
+  Pointer(w, engine::PlatformEventType::PointerUp, owl);
+  w.Frame();
+  EXPECT_FALSE(lens.dragging);
+  EXPECT_EQ(lens.GetComponent<engine::CircleCollider2D>()->radius, 0.5f) << "its press area is its own again";
+}
+
+TEST(Lens, PutBackOnlyPutsDownALensHeldByATap) {
+  CardWorld w;
+  auto& store = w.world.AddSystem<engine::SettingsStore>((w.folder.path / "prefs.json").string(), w.world.GetLog());
+  Lens& lens = w.MakeLens();
+  w.Frame();
+  const Vector3 rest = lens.GetTransform().GetPosition();
+  engine::PointerEventData press;
+  lens.OnPointerDown(press);
+  EXPECT_FALSE(lens.PutBack()) << "dragged, Escape is not the lens's";
+  EXPECT_TRUE(lens.dragging);
+  lens.OnPointerUp(press);
+  store.SetString(game::LensModeSetting::kKey, game::LensModeSetting::kTap);
+  lens.OnPointerDown(press);
+  lens.OnPointerUp(press);
+  lens.GetTransform().SetPosition({2, 502, 0});
+  ASSERT_TRUE(lens.PutBack());
+  EXPECT_FALSE(lens.dragging);
+  EXPECT_EQ(Lens::SnapshotJson(w.world)["markersShown"], false);
+  EXPECT_TRUE(lens.animator->IsEnabled());
+  playtest::ExpectNear(lens.GetTransform().GetPosition(), rest);
+  EXPECT_FALSE(lens.PutBack());
 }
 
 TEST(Lens, OnlyTheMarkersActiveAtItsStartAreShownWhileItIsHeld) {

@@ -596,13 +596,15 @@ def fallen_leaf():
 
 
 def lens_mark():
-    """The small sparkle the lens reveals beside each creature."""
-    star = " ".join(f"{(44 if i % 2 == 0 else 16) * math.sin(i * math.pi / 4):.1f},"
-                    f"{-(44 if i % 2 == 0 else 16) * math.cos(i * math.pi / 4):.1f}" for i in range(8))
-    svg = (s(f'polygon points="{star}"', "#ffd95c", 8)
-           + f'<circle cx="-6" cy="-8" r="6" fill="#ffffff" opacity="0.85"/>'
-           + s('circle cx="46" cy="-40" r="9"', "#fff1b0", 5) + s('circle cx="-44" cy="36" r="7"', "#fff1b0", 5))
-    return Creature("LensMark", "lens_mark", 200, [Part("LensMark", "", svg, (-58, -56, 62, 50), (0, 0))])
+    """The small sparkle the lens reveals beside each creature: a light disc in a thick dark ring
+    with a golden star inside, so it stands out by lightness and shape on dark leaves, light grass
+    and sky alike, whatever colours an eye tells apart."""
+    star = " ".join(f"{(27 if i % 2 == 0 else 10) * math.sin(i * math.pi / 4):.1f},"
+                    f"{-(27 if i % 2 == 0 else 10) * math.cos(i * math.pi / 4):.1f}" for i in range(8))
+    svg = (s('circle cx="0" cy="0" r="46"', "#fffef8", 20)
+           + f'<polygon points="{star}" fill="#ffe38a" stroke="#f5c842" stroke-width="3" stroke-linejoin="round"/>'
+           + s('circle cx="52" cy="-50" r="10"', "#fffef8", 8) + s('circle cx="-52" cy="48" r="8"', "#fffef8", 8))
+    return Creature("LensMark", "lens_mark", 200, [Part("LensMark", "", svg, (-66, -66, 66, 64), (0, 0))])
 
 
 ALL = [hedgehog, owl, squirrel, cockchafer, cep, snail, poplar]
