@@ -99,7 +99,7 @@ def text(oid, name, term, at, size, wrap, font, alignment, color):
 # width, height; the name's box spans its wrap width, each fact's its column beside the
 # pictures), and the round speaker button that reads the card again, left of the close button.
 HIGHLIGHT_ART = (2.0, 1.0)     # world size of art/tabs/frame/highlight at scale 1
-HIGHLIGHTS = [(TITLE_AT[0], TITLE_AT[1], TITLE_WRAP, 1.15)] + [
+HIGHLIGHTS = [(TITLE_AT[0] - 0.3, TITLE_AT[1], TITLE_WRAP - 0.6, 1.15)] + [
     (at[0] + wrap / 2, at[1], wrap + 0.35, height) for (at, wrap), height in zip(FACTS, (1.75, 2.3, 2.3))]
 SPEAKER_AT, SPEAKER_RADIUS = (5.55, 3.55), 0.7
 VOICE_SOURCE = 50
