@@ -11,7 +11,7 @@ folders too, in the habitats' build order and then by link.
 Every card shares one layout inside the card box x -7..7, y -4.5..4.5 (world units):
 the name across the top, the subject large on the left, and on the right three short
 sentences, the second and third each beside a small picture. The top-right corner stays
-free for the holder's close button, with the card's speaker button beside it; behind
+free for the holder's close button, the top-left one for the card's speaker button; behind
 each text lies its highlight, shown while that line is read aloud. Texts wrap inside their column; their sizes fit the
 longest language of content/localization/10_cards.csv.
 
@@ -59,7 +59,7 @@ def cards():
     return sorted(found, key=order)
 
 # --- layout (centre x, centre y, width, height) -----------------------------------
-TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.6, 3.62), 0.8, 11.0
+TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.1, 3.62), 0.8, 10.4  # clear of the speaker button
 BIG = (-3.75, -0.6, 5.4, 6.5)
 SMALL = [(0.65, -0.05, 2.2, 2.2), (0.65, -2.75, 2.2, 2.2)]
 FACT_SIZE = 0.38
@@ -97,11 +97,12 @@ def text(oid, name, term, at, size, wrap, font, alignment, color):
 
 # Reading aloud: a soft highlight behind each line while it is spoken (centre x, centre y,
 # width, height; the name's box spans its wrap width, each fact's its column beside the
-# pictures), and the round speaker button that reads the card again, left of the close button.
+# pictures), and the round speaker button that reads the card again, in the top-left corner
+# (the close button has the other).
 HIGHLIGHT_ART = (2.0, 1.0)     # world size of art/tabs/frame/highlight at scale 1
-HIGHLIGHTS = [(TITLE_AT[0] - 0.3, TITLE_AT[1], TITLE_WRAP - 0.6, 1.15)] + [
+HIGHLIGHTS = [(TITLE_AT[0], TITLE_AT[1], TITLE_WRAP, 1.15)] + [
     (at[0] + wrap / 2, at[1], wrap + 0.35, height) for (at, wrap), height in zip(FACTS, (1.75, 2.3, 2.3))]
-SPEAKER_AT, SPEAKER_RADIUS = (5.55, 3.55), 0.7
+SPEAKER_AT, SPEAKER_RADIUS = (-6.0, 3.58), 0.62
 VOICE_SOURCE = 50
 
 
