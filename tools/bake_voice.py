@@ -22,19 +22,19 @@ PASSES = 5
 PARTS = ["name", "fact1", "fact2", "fact3"]
 
 # language code -> (espeak-ng voice, variant, words per minute, pitch 0..99, gap between words in 10 ms)
-# Speeds are about three quarters of espeak-ng's 175 words a minute. The variant is a soft
+# Speeds are about seven tenths of espeak-ng's 175 words a minute. The variant is a soft
 # female voice without roughness or echo (f5) for the languages written in words; the tonal
 # and syllable-timed languages take f2, whose narrower pitch range leaves the tones and the
 # pitch accent their shape. Mandarin is read through its pinyin voice: the plain one says
 # the tone numbers as English digits.
 VOICES = {
-    "en": ("en-gb", "f5", 135, 55, 3),
+    "en": ("en-gb", "f5", 125, 55, 3),
     "cs": ("cs", "f5", 130, 55, 3),
     "de": ("de", "f5", 130, 55, 3),
-    "fr": ("fr-fr", "f5", 135, 55, 2),
-    "es-ES": ("es", "f5", 135, 55, 2),
+    "fr": ("fr-fr", "f5", 125, 55, 2),
+    "es-ES": ("es", "f5", 125, 55, 2),
     "hu": ("hu", "f5", 130, 55, 3),
-    "ru": ("ru", "f5", 130, 55, 3),
+    "ru": ("ru", "f5", 120, 55, 3),
     "ja": ("ja", "f2", 125, 50, 2),
     "zh-CN": ("cmn-latn-pinyin", "f2", 120, 50, 2),
     "ko": ("ko", "f2", 125, 50, 2),
