@@ -12,6 +12,7 @@ the target, or the bake fails and names the clip.
     bake_voice.py TEXT LANGUAGE_CODE OUT_DIR ESPEAK SOX METER
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -41,6 +42,21 @@ VOICES = {
 }
 
 
+# Japanese cards are written in kana with a space after each word, so a word-final は or へ
+# is the particle, said "wa" and "e"; espeak-ng reads the letters ("ha", "he").
+JA_PARTICLES = [(re.compile(r"(?<=[\u3040-\u30ff])は(?=[ 、。！？]|$)"), "わ"),
+                (re.compile(r"(?<=[\u3040-\u30ff])へ(?=[ 、。！？]|$)"), "え")]
+
+
+def spoken(line, code, part):
+    """The line as the voice should read it (the card shows it unchanged). A name is one
+    word, never followed by a particle."""
+    if code == "ja" and part != "name":
+        for pattern, sound in JA_PARTICLES:
+            line = pattern.sub(sound, line)
+    return line
+
+
 def run(args, **kw):
     return subprocess.run(args, check=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, **kw).stdout
 
@@ -54,7 +70,7 @@ def speak(line, code, out, tools, work):
     voice, variant, speed, pitch, gap = VOICES[code]
     raw, trimmed = (os.path.join(work, n) for n in ("raw.wav", "trim.wav"))
     run([espeak, "-v", f"{voice}+{variant}", "-s", str(speed), "-p", str(pitch), "-g", str(gap),
-         "-w", raw, "--stdin"], input=line)
+         "-w", raw, "--stdin"], input=spoken(line, code, os.path.basename(out)[:-4]))
     # Silence off both ends, then 30 ms before the first word and a short breath after the last.
     run([sox, raw, "-r", "48000", "-b", "16", trimmed, "silence", "1", "0.02", "0.5%",
          "reverse", "silence", "1", "0.02", "0.5%", "reverse", "pad", "0.03", "0.25"])
