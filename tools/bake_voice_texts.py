@@ -58,10 +58,7 @@ def write_if_changed(path, body):
     return True
 
 
-def main():
-    if len(sys.argv) != 3:
-        raise SystemExit("usage: bake_voice_texts.py LOCALIZATION_DIR OUT_DIR")
-    folder, out = sys.argv[1], sys.argv[2]
+def write_texts(folder, out):
     wanted = set()
     for (code, link), parts in sorted(read_tables(folder).items()):
         path = os.path.join(out, code, link + ".txt")
@@ -70,6 +67,12 @@ def main():
     for old in glob.glob(os.path.join(out, "*", "*.txt")):
         if os.path.normpath(old) not in wanted:
             os.remove(old)
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit("usage: bake_voice_texts.py LOCALIZATION_DIR OUT_DIR")
+    write_texts(sys.argv[1], sys.argv[2])
 
 
 if __name__ == "__main__":
