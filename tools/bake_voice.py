@@ -88,8 +88,22 @@ def speak(line, code, out, tools, work):
     loudness = meter(tool, final)
     if abs(loudness - TARGET_LUFS) > TOLERANCE:
         raise SystemExit(f"{out}: {loudness:.2f} LUFS, not {TARGET_LUFS} ± {TOLERANCE}")
-    run([sox, final, "-r", "22050", "-C", "1", out + ".tmp.ogg"])
-    os.replace(out + ".tmp.ogg", out)
+    # Encoding at the voice's own bandwidth moves a short word's loudness a little: the clip is
+    # measured again as the game will decode it, and once more corrected if it strayed.
+    encoded = out + ".tmp.ogg"
+    for _ in range(2):
+        run([sox, final, "-r", "22050", "-C", "1", encoded])
+        decoded = os.path.join(work, "decoded.wav")
+        run([sox, encoded, "-r", "48000", "-b", "16", decoded])
+        loudness = meter(tool, decoded)
+        if abs(loudness - TARGET_LUFS) <= TOLERANCE / 2:
+            break
+        corrected = os.path.join(work, "corrected.wav")
+        run([sox, final, corrected, "gain", "-l", f"{TARGET_LUFS - loudness:.2f}"])
+        final = corrected
+    if abs(loudness - TARGET_LUFS) > TOLERANCE:
+        raise SystemExit(f"{out}: {loudness:.2f} LUFS once encoded, not {TARGET_LUFS} ± {TOLERANCE}")
+    os.replace(encoded, out)
 
 
 def main():

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
@@ -22,7 +23,20 @@ void CardVoice::Start() {
 
 void CardVoice::OnDestroy() {
   if (audioSource) audioSource->Stop();
-  Duck(false);
+  if (!ducked_) return;
+  AudioController* controller = AudioController::Instance(GetWorld());
+  if (controller && !GetWorld().IsDestroyPending(*controller)) {
+    Duck(false);
+    return;
+  }
+  // The scene goes with the card: no fade would finish, and the mixer outlives the scene.
+  ducked_ = false;
+  std::string error;
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  if (auto* mixer = resources ? dynamic_cast<engine::AudioMixer*>(resources->TryLoad(
+                                    AudioController::kMixerPath, typeid(engine::AudioMixer), error))
+                              : nullptr)
+    mixer->SetFloat(kDuckParameter, AudioController::MAX_VOLUME);
 }
 
 void CardVoice::Speak() {

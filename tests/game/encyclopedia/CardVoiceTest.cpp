@@ -137,4 +137,14 @@ TEST_F(CardVoiceTest, ClosingTheCardMidSentenceGivesTheMusicBack) {
   EXPECT_TRUE(Snapshot().is_null());
 }
 
+TEST_F(CardVoiceTest, ASceneThatGoesWithTheSpeakingCardLeavesTheMusicUnducked) {
+  OpenCard();
+  w.Run(0.5f);
+  ASSERT_NEAR(Duck(), CardVoice::kDuckVolume, 0.01);
+  w.world.Destroy(w.audio->GetGameObject());
+  w.world.Destroy(w.holder->GetGameObject());
+  w.Frame();
+  EXPECT_NEAR(Duck(), 0, 0.01) << "the mixer outlives the scene";
+}
+
 }  // namespace
