@@ -23,16 +23,16 @@ PASSES = 5
 PARTS = ["name", "fact1", "fact2", "fact3"]
 
 # language code -> (espeak-ng voice, variant, words per minute, pitch 0..99, gap between words in 10 ms)
-# Speeds are about seven tenths of espeak-ng's 175 words a minute. The variant is a soft
-# female voice without roughness or echo (f5) for the languages written in words; the tonal
-# and syllable-timed languages take f2, whose narrower pitch range leaves the tones and the
-# pitch accent their shape. Mandarin is read through its pinyin voice: the plain one says
+# Speeds are about seven tenths of espeak-ng's 175 words a minute (French, whose voice runs
+# quicker at the same setting, less). The variant is a soft female voice without roughness or
+# echo (f5) for the languages written in words; the tonal and syllable-timed languages take
+# f2, whose narrower pitch range leaves the tones and the pitch accent their shape. Mandarin is read through its pinyin voice: the plain one says
 # the tone numbers as English digits.
 VOICES = {
     "en": ("en-gb", "f5", 125, 55, 3),
     "cs": ("cs", "f5", 130, 55, 3),
     "de": ("de", "f5", 130, 55, 3),
-    "fr": ("fr-fr", "f5", 125, 55, 2),
+    "fr": ("fr-fr", "f5", 110, 55, 2),
     "es-ES": ("es", "f5", 125, 55, 2),
     "hu": ("hu", "f5", 130, 55, 3),
     "ru": ("ru", "f5", 120, 55, 3),
