@@ -17,7 +17,7 @@ PACKAGES=(
   # measuring the windowed game on a machine without a display or graphics card
   xvfb xauth
   # content pipeline (sox also encodes Ogg Vorbis; fluidsynth and the General MIDI
-  # soundfont play the music scores)
+  # soundfont play the music scores; espeak-ng speaks the cards in every language)
   librsvg2-bin sox espeak-ng fluidsynth fluid-soundfont-gm
   # tools/colour_check: simulated colour-blind views of screenshots
   imagemagick

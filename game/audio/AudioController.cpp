@@ -124,6 +124,11 @@ nlohmann::json AudioController::SnapshotJson(engine::World& world) {
     float value = 0;
     out[name] = mixer->GetFloat(name, value) ? nlohmann::json(value) : nlohmann::json(nullptr);
   }
+  // Every other exposed parameter too (the voice's duck of the music, for one).
+  for (const engine::AudioMixerParameterData& parameter : mixer->exposedParameters) {
+    float value = 0;
+    if (!out.contains(parameter.name) && mixer->GetFloat(parameter.name, value)) out[parameter.name] = value;
+  }
   // The snapshot the mixer is in or moving to, so a script can see a scene switch the mix.
   const engine::AudioMixerSnapshot* current = mixer->GetCurrentSnapshot();
   out["snapshot"] = current ? nlohmann::json(mixer->snapshots[static_cast<std::size_t>(current->GetIndex())].name)

@@ -1,6 +1,8 @@
 #include "game/encyclopedia/EncyclopediaTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/encyclopedia/CardSpeakerButton.h"
+#include "game/encyclopedia/CardVoice.h"
 #include "game/encyclopedia/Lens.h"
 #include "game/encyclopedia/LensMarker.h"
 #include "game/encyclopedia/MouseLensState.h"
@@ -61,6 +63,15 @@ void RegisterEncyclopediaTypes(engine::TypeRegistry& registry) {
       .Field("tabName", &Tab::tabName)
       .Field("sceneIcon", &Tab::sceneIcon)
       .Field("sceneSettingAsset", &Tab::sceneSettingAsset);
+  registry.Component<CardVoice>("CardVoice")
+      .Field("link", &CardVoice::link)
+      .Field("audioSource", &CardVoice::audioSource)
+      .Field("highlights", &CardVoice::highlights)
+      .Method("Speak", &CardVoice::Speak)
+      .Method("Stop", &CardVoice::Stop);
+  registry.Component<CardSpeakerButton>("CardSpeakerButton")
+      .Base<CursorHover>()
+      .Field("voice", &CardSpeakerButton::voice);
 }
 
 }  // namespace game

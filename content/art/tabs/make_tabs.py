@@ -11,7 +11,8 @@ folders too, in the habitats' build order and then by link.
 Every card shares one layout inside the card box x -7..7, y -4.5..4.5 (world units):
 the name across the top, the subject large on the left, and on the right three short
 sentences, the second and third each beside a small picture. The top-right corner stays
-free for the holder's close button. Texts wrap inside their column; their sizes fit the
+free for the holder's close button, the top-left one for the card's speaker button; behind
+each text lies its highlight, shown while that line is read aloud. Texts wrap inside their column; their sizes fit the
 longest language of content/localization/10_cards.csv.
 
 Run from anywhere: python3 content/art/tabs/make_tabs.py
@@ -58,7 +59,7 @@ def cards():
     return sorted(found, key=order)
 
 # --- layout (centre x, centre y, width, height) -----------------------------------
-TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.6, 3.62), 0.8, 11.0
+TITLE_AT, TITLE_SIZE, TITLE_WRAP = (-0.1, 3.62), 0.8, 10.4  # clear of the speaker button
 BIG = (-3.75, -0.6, 5.4, 6.5)
 SMALL = [(0.65, -0.05, 2.2, 2.2), (0.65, -2.75, 2.2, 2.2)]
 FACT_SIZE = 0.38
@@ -94,9 +95,36 @@ def text(oid, name, term, at, size, wrap, font, alignment, color):
         {"type": "TranslationText"}]}
 
 
+# Reading aloud: a soft highlight behind each line while it is spoken (centre x, centre y,
+# width, height; the name's box spans its wrap width, each fact's its column beside the
+# pictures), and the round speaker button that reads the card again, in the top-left corner
+# (the close button has the other).
+HIGHLIGHT_ART = (2.0, 1.0)     # world size of art/tabs/frame/highlight at scale 1
+HIGHLIGHTS = [(TITLE_AT[0], TITLE_AT[1], TITLE_WRAP, 1.15)] + [
+    (at[0] + wrap / 2, at[1], wrap + 0.35, height) for (at, wrap), height in zip(FACTS, (1.75, 2.3, 2.3))]
+SPEAKER_AT, SPEAKER_RADIUS = (-6.0, 3.58), 0.62
+VOICE_SOURCE = 50
+
+
+def highlight(oid, i, box):
+    cx, cy, w, h = box
+    return {"id": oid, "name": f"Highlight{i}", "layer": UI_LAYER, "active": False, "position": [cx, cy, 0],
+            "scale": [round(w / HIGHLIGHT_ART[0], 3), round(h / HIGHLIGHT_ART[1], 3), 1],
+            "components": [{"type": "SpriteRenderer", "sprite": {"asset": "art/tabs/frame/highlight"}}]}
+
+
+def speaker(oid):
+    return {"id": oid, "name": "SpeakerButton", "layer": UI_LAYER,
+            "position": [SPEAKER_AT[0], SPEAKER_AT[1], 0], "components": [
+                {"type": "SpriteRenderer", "sprite": {"asset": "art/tabs/frame/speaker"}},
+                {"type": "CircleCollider2D", "radius": SPEAKER_RADIUS},
+                {"type": "CardSpeakerButton", "voice": {"ref": VOICE_SOURCE + 1}}]}
+
+
 def card(link, habitat, arts):
     big, small1, small2 = arts
-    children = [
+    # The highlights come first so that the card's sorting draws them under the texts.
+    children = [highlight(20 + i, i, box) for i, box in enumerate(HIGHLIGHTS)] + [
         text(2, "Title", f"Tabs/{link}/name", TITLE_AT, TITLE_SIZE, TITLE_WRAP, "LexonGothicBold SDF",
              "MiddleCenter", TITLE),
         picture(3, "Picture", link, big, BIG),
@@ -106,10 +134,15 @@ def card(link, habitat, arts):
     for i, (at, wrap) in enumerate(FACTS):
         children.append(text(6 + i, f"Fact{i + 1}", f"Tabs/{link}/fact{i + 1}", at, FACT_SIZE, wrap,
                              "LexonGothic SDF", "MiddleLeft", TEXT))
+    children.append(speaker(30))
     return {"_generated": "by content/art/tabs/make_tabs.py; change the card there",
             "object": {"id": 1, "name": link, "layer": UI_LAYER, "components": [
                 {"type": "Tab", "tabName": f"Tabs/{link}/name", "sceneIcon": {"asset": f"art/tabs/scene_{habitat}"},
-                 "sceneSettingAsset": {"asset": f"Settings/{habitat}"}}],
+                 "sceneSettingAsset": {"asset": f"Settings/{habitat}"}},
+                {"type": "AudioSource", "id": VOICE_SOURCE, "playOnAwake": False,
+                 "outputAudioMixerGroup": "AudioMixer#Voice"},
+                {"type": "CardVoice", "id": VOICE_SOURCE + 1, "link": link, "audioSource": {"ref": VOICE_SOURCE},
+                 "highlights": [{"ref": 20 + i} for i in range(len(HIGHLIGHTS))]}],
                 "children": children}}
 
 

@@ -1,0 +1,114 @@
+#include "game/encyclopedia/CardVoice.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "game/audio/AudioController.h"
+#include "game/encyclopedia/TabScreenshotsTool.h"
+#include "game/settings/ReadAloudSetting.h"
+
+namespace game {
+
+void CardVoice::Awake() { ShowLine(-1); }
+
+void CardVoice::Start() {
+  // The card photographs show the card as it reads, without a highlight.
+  if (GetWorld().FindObjectOfType<TabScreenshotsTool>(true)) return;
+  if (ReadAloudSetting::IsOn(GetWorld())) Speak();
+}
+
+void CardVoice::OnDestroy() {
+  if (audioSource) audioSource->Stop();
+  if (!ducked_) return;
+  AudioController* controller = AudioController::Instance(GetWorld());
+  if (controller && !GetWorld().IsDestroyPending(*controller)) {
+    Duck(false);
+    return;
+  }
+  // The scene goes with the card: no fade would finish, and the mixer outlives the scene.
+  ducked_ = false;
+  std::string error;
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  if (auto* mixer = resources ? dynamic_cast<engine::AudioMixer*>(resources->TryLoad(
+                                    AudioController::kMixerPath, typeid(engine::AudioMixer), error))
+                              : nullptr)
+    mixer->SetFloat(kDuckParameter, AudioController::MAX_VOLUME);
+}
+
+void CardVoice::Speak() {
+  Stop();
+  speaking_ = true;
+  Duck(true);
+  routine_ = StartCoroutine(SpeakRoutine(RequestClips()));
+}
+
+void CardVoice::Stop() {
+  if (routine_) StopCoroutine(routine_);
+  routine_ = engine::RoutineHandle();
+  if (audioSource) audioSource->Stop();
+  speaking_ = false;
+  ShowLine(-1);
+  Duck(false);
+}
+
+std::vector<engine::ResourceRequestPtr> CardVoice::RequestClips() {
+  // All lines at once: the name is ready on the next frame and the facts while it plays.
+  auto* resources = GetWorld().GetSystem<engine::Resources>();
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  const std::string folder = std::string(kVoiceFolder) + (loc ? loc->GetCurrentLanguageCode() : "en") + "/" + link + "/";
+  std::vector<engine::ResourceRequestPtr> requests;
+  for (const char* line : kLines)
+    requests.push_back(resources ? resources->LoadAsync<engine::AudioClip>(folder + line) : nullptr);
+  return requests;
+}
+
+engine::Routine CardVoice::SpeakRoutine(std::vector<engine::ResourceRequestPtr> requests) {
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (requests[i]) co_await engine::WaitFor(requests[i]);
+    auto* clip = requests[i] ? dynamic_cast<engine::AudioClip*>(requests[i]->asset.Get()) : nullptr;
+    if (!clip || !audioSource) continue;
+    ShowLine(static_cast<int>(i));
+    audioSource->clip = clip;
+    audioSource->Play();
+    co_await engine::WaitWhile([this] { return audioSource && audioSource->IsPlaying(); });
+    ShowLine(-1);
+    if (i + 1 < requests.size()) co_await engine::WaitForSeconds(kPauseBetweenLines);
+  }
+  routine_ = engine::RoutineHandle();
+  speaking_ = false;
+  Duck(false);
+}
+
+void CardVoice::ShowLine(int line) {
+  spokenLine_ = line;
+  for (std::size_t i = 0; i < highlights.size(); ++i)
+    if (highlights[i]) highlights[i]->SetActive(static_cast<int>(i) == line);
+}
+
+void CardVoice::Duck(bool down) {
+  if (ducked_ == down) return;
+  ducked_ = down;
+  AudioController::ChangeVolume(GetWorld(), kDuckParameter, down ? kDuckVolume : AudioController::MAX_VOLUME,
+                                kDuckFade);
+}
+
+nlohmann::json CardVoice::SnapshotJson(engine::World& world) {
+  const CardVoice* voice = world.FindObjectOfType<CardVoice>();
+  if (!voice) return nullptr;
+  const int line = voice->spokenLine_;
+  nlohmann::json highlight = nullptr;
+  if (line >= 0 && static_cast<std::size_t>(line) < voice->highlights.size() && voice->highlights[line])
+    highlight = voice->highlights[line]->GetName();
+  const engine::AudioClip* clip = voice->audioSource ? voice->audioSource->clip.Get() : nullptr;
+  return {{"speaking", voice->speaking_},
+          {"line", line >= 0 ? nlohmann::json(kLines[static_cast<std::size_t>(line)]) : nlohmann::json(nullptr)},
+          {"clip", clip ? nlohmann::json(clip->GetPath()) : nlohmann::json(nullptr)},
+          {"playing", voice->audioSource && voice->audioSource->IsPlaying()},
+          {"highlight", highlight}};
+}
+
+}  // namespace game
