@@ -312,6 +312,9 @@ bool GamepadButtons(MonkeyContext& ctx, MonkeyPlan& plan) {
   PlatformEvent down = PlatformEvent::Simple(PlatformEventType::GamepadButtonDown);
   down.id = pad;
   down.button = ctx.Int(0, static_cast<int>(GamepadButton::Count) - 1);
+  // B goes back as Escape does: on the main menu it would quit the game.
+  if (down.button == static_cast<int>(GamepadButton::B) && EscapeWouldQuit(ctx.world))
+    down.button = static_cast<int>(GamepadButton::A);
   PlatformEvent up = down;
   up.type = PlatformEventType::GamepadButtonUp;
   plan.Add(0, down);
