@@ -136,6 +136,15 @@ inline engine::SdlRenderDevice* SoftwareDevice(engine::World& world, benchmark::
   return nullptr;
 }
 
+/// Boots the game drawing on the software device, with the frame probes marking into `marks`;
+/// the device, or nullptr (the benchmark marked skipped with the reason) when it cannot run.
+inline engine::SdlRenderDevice* StartSoftwareRun(nibblet::GameApp& app, benchmark::State& state, FrameMarks& marks) {
+  if (!Boot(app, state)) return nullptr;
+  auto* device = SoftwareDevice(app.GetWorld(), state);
+  if (device) AddProbes(app.GetWorld(), marks);
+  return device;
+}
+
 /// Times a level button's load of `scene` from the menu: "extra_s" is the game time from the
 /// press until the scene is playable (its fades over, no load running) beyond the authored fades
 /// (out of the menu, the loading scene in and out, into the scene), "load_wall_s" the wall time.

@@ -42,13 +42,11 @@ void SwimTo(engine::World& world, engine::Vector2 to, float dt) {
 void BM_ArcticFrame(benchmark::State& state) {
   const nibblet::AppOptions options = ArcticOptions();
   nibblet::GameApp app(options);
-  if (!forestbench::Boot(app, state)) return;
+  FrameMarks marks;
+  auto* device = forestbench::StartSoftwareRun(app, state, marks);
+  if (!device) return;
   engine::World& world = app.GetWorld();
   auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = forestbench::SoftwareDevice(world, state);
-  if (!device) return;
-  FrameMarks marks;
-  forestbench::AddProbes(world, marks);
   SwimTo(world, kViews[state.range(0)], options.fixedDt);
 
   forestbench::FrameTotals totals;

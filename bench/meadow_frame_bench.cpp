@@ -62,13 +62,11 @@ void BM_MeadowFrame(benchmark::State& state) {
   const int view = static_cast<int>(state.range(0));
   const nibblet::AppOptions options = forestbench::SceneOptions("meadow", "nibblet-bench-meadow-frame");
   nibblet::GameApp app(options);
-  if (!forestbench::Boot(app, state)) return;
+  FrameMarks marks;
+  auto* device = forestbench::StartSoftwareRun(app, state, marks);
+  if (!device) return;
   engine::World& world = app.GetWorld();
   auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = forestbench::SoftwareDevice(world, state);
-  if (!device) return;
-  FrameMarks marks;
-  forestbench::AddProbes(world, marks);
   GoTo(world, view, options.fixedDt);
 
   std::size_t leg = 0;

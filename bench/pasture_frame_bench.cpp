@@ -48,13 +48,11 @@ void BM_PastureFrame(benchmark::State& state) {
   const int view = static_cast<int>(state.range(0));
   const nibblet::AppOptions options = forestbench::SceneOptions("pasture", "nibblet-bench-pasture-frame");
   nibblet::GameApp app(options);
-  if (!forestbench::Boot(app, state)) return;
+  FrameMarks marks;
+  auto* device = forestbench::StartSoftwareRun(app, state, marks);
+  if (!device) return;
   engine::World& world = app.GetWorld();
   auto* render = world.GetSystem<engine::RenderSystem>();
-  auto* device = forestbench::SoftwareDevice(world, state);
-  if (!device) return;
-  FrameMarks marks;
-  forestbench::AddProbes(world, marks);
   for (int frame = 0; frame < 120; ++frame) world.Step(options.fixedDt);  // the enter transition
   GoTo(world, view, options.fixedDt);
   for (int frame = 0; frame < 120; ++frame) world.Step(options.fixedDt);  // the camera easing
