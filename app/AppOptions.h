@@ -17,6 +17,7 @@ struct AppOptions {
   float fixedDt = 1.0f / 60.0f;   ///< frame time of headless runs
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
+  bool lowEnd = false;            ///< the low-end preset for this run (not saved)
   std::string script;             ///< automation script
   std::optional<long long> frames;  ///< stop after this many frames
   std::string logFile;

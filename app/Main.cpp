@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   cli.add_option("--fixed-dt", opt.fixedDt, "frame time in seconds for headless runs")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--window", window, "window size WxH, e.g. 1280x720");
   cli.add_flag("--fullscreen", opt.fullscreen, "full screen at the display's resolution");
+  cli.add_flag("--low-end", opt.lowEnd, "lighter game for old machines: 30 fps, half-size pictures (not saved)");
   cli.add_option("--script", opt.script, "automation script to run")->check(CLI::ExistingFile);
   cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--log", opt.logFile, "also write the log to this file");

@@ -2,6 +2,7 @@
 // RotationAnimation: spins its object about its own z axis at a constant
 // speed while activated (wheels, mills; the elevator drives it too).
 #include "engine/core/Component.h"
+#include "game/animation/LowEndCulling.h"
 
 namespace game {
 
@@ -12,7 +13,11 @@ class RotationAnimation : public engine::Component {
 
   /// Sets `activated`.
   void Activate(bool value) { activated = value; }
+  void Awake() override;
   void Update() override;
+
+ private:
+  LowEndCulling lowEnd_;  ///< the low-end preset pauses it out of view
 };
 
 }  // namespace game
