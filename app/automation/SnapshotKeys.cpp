@@ -97,17 +97,16 @@ json TargetFrameRate(engine::World& world) {
 }
 
 json LowEnd(engine::World& world) {
-  int sprites = 0, halfSize = 0;
+  int fullSize = 0, halfSize = 0;
   for (const engine::SpriteRenderer* r : world.FindObjectsOfType<engine::SpriteRenderer>()) {
     const engine::Sprite* s = r->sprite.Get();
     if (!s || !s->texture) continue;
-    ++sprites;
-    if (s->textureScale < 1) ++halfSize;
+    ++(s->textureScale < 1 ? halfSize : fullSize);
   }
   auto* resources = world.GetSystem<engine::Resources>();
   return {{"on", game::LowEndSetting::IsOn(world)},
           {"halfSizePictures", resources && resources->HalfSizePictures()},
-          {"sprites", sprites},
+          {"fullSizeSprites", fullSize},
           {"halfSizeSprites", halfSize}};
 }
 
@@ -317,7 +316,7 @@ constexpr SnapshotKey kKeys[] = {
     {"fadeAlpha", game::TransitionSnapshot::FadeAlpha},  // 0..1
     {"language", Language},
     {"targetFrameRate", TargetFrameRate},
-    {"lowEnd", LowEnd},  // {on, halfSizePictures, sprites, halfSizeSprites (drawn sprites of each kind)}
+    {"lowEnd", LowEnd},  // {on, halfSizePictures, fullSizeSprites, halfSizeSprites (sprites with a picture)}
     {"character", CharacterKey},  // {position, moving, movementType, scale, speed, inputDisabled, targetPosition,
                                   //  rotation, enabled, flippingDisabled, animator {stance, idleVar, speed, xSpeed}}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera
