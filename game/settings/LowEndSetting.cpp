@@ -38,9 +38,14 @@ bool LowEndSetting::Set(engine::World& world, bool on) {
 }
 
 void LowEndSetting::Apply(engine::World& world) {
-  if (auto* resources = world.GetSystem<engine::Resources>()) resources->SetHalfSizePictures(IsOn(world));
+  SaveManager* save = SaveManager::Existing(world);
+  ApplyPictures(world, save && save->data.GetTextureQuality() == PlayerData::kLowTextureQuality);
   // The frame rate follows at once; the saved choice is applied again through the preset.
-  if (SaveManager* save = SaveManager::Existing(world)) save->data.SetFps(save->data.GetFps());
+  if (save) save->data.SetFps(save->data.GetFps());
+}
+
+void LowEndSetting::ApplyPictures(engine::World& world, bool lowQuality) {
+  if (auto* resources = world.GetSystem<engine::Resources>()) resources->SetHalfSizePictures(IsOn(world) || lowQuality);
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // key beside the saved record (whose stored form stays as it is). Off, the
 // default, plays as always; on lightens the game for old two-core machines:
 // 30 frames per second whatever the saved frame rate, the half-size pictures,
-// and leaf sway and far ambient movement paused sooner. The command line can
+// and leaf sway and far ambient movement paused sooner. The saved texture
+// quality "low" asks for the half-size pictures on its own. The command line can
 // turn it on for one run without storing it.
 namespace engine {
 class World;
@@ -25,8 +26,10 @@ class LowEndSetting {
   static void SetForRun(engine::World& world);
   /// Stores a choice and saves the store; false when saving failed (the choice still holds for this run).
   static bool Set(engine::World& world, bool on);
-  /// Applies the preset's picture size to the resource lookup; call before pictures load.
+  /// Applies the preset (picture size, frame rate) with the saved record's choices; call before pictures load.
   static void Apply(engine::World& world);
+  /// Asks for the half-size pictures when the preset is on or `lowQuality` (the saved texture quality).
+  static void ApplyPictures(engine::World& world, bool lowQuality);
 };
 
 }  // namespace game

@@ -28,6 +28,11 @@ void PlayerData::SetMusicOn(bool value) {
   if (mixer) mixer->SetFloat(kMusicParameter, value ? kMusicOnVolume : kMusicOffVolume);
 }
 
+void PlayerData::SetTextureQuality(std::int32_t value) {
+  _textureQuality = value;
+  if (world_) LowEndSetting::ApplyPictures(*world_, value == kLowTextureQuality);
+}
+
 void PlayerData::SetFps(std::int32_t value) {
   _fps = value;
   if (!world_ || (value != 0 && value != 1)) return;

@@ -1,12 +1,14 @@
 // "Low-end: on / off": off unless on is stored or the run turned it on (the run's
 // choice is never stored); on holds 30 frames per second whatever the saved frame
 // rate and asks for the half-size pictures, and a choice applies at once without
-// touching the saved record.
+// touching the saved record. The saved texture quality "low" asks for the
+// half-size pictures on its own.
 #include <gtest/gtest.h>
 
 #include "game/settings/LowEndSetting.h"
 #include "game/settings/SaveManager.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/settings/StoredRecord.h"
 
 namespace flowtest {
 namespace {
@@ -44,6 +46,18 @@ TEST_F(LowEndSettingTest, OnHoldsThirtyFramesAndHalfSizePicturesAndLeavesTheReco
   ASSERT_TRUE(LowEndSetting::Set(world, false));
   EXPECT_EQ(app.TargetFrameRate(), 60) << "the saved choice again";
   EXPECT_FALSE(resources.HalfSizePictures());
+}
+
+TEST_F(LowEndSettingTest, TheSavedLowTextureQualityAsksForTheHalfSizePictures) {
+  game::SaveManager& save =
+      LoadStoredRecord(world, store, "<PlayerData><textureQuality>2</textureQuality></PlayerData>");
+  EXPECT_TRUE(resources.HalfSizePictures()) << "read at start";
+  EXPECT_EQ(app.TargetFrameRate(), 60) << "the frame rate is the preset's alone";
+  save.data.SetTextureQuality(1);
+  EXPECT_FALSE(resources.HalfSizePictures());
+  LowEndSetting::SetForRun(world);
+  save.data.SetTextureQuality(0);
+  EXPECT_TRUE(resources.HalfSizePictures()) << "the preset holds them whatever the quality";
 }
 
 }  // namespace
