@@ -19,6 +19,7 @@
 #include "game/flow/ErrorScreen.h"
 #include "game/flow/SplashScreen.h"
 #include "game/settings/ClassroomMode.h"
+#include "game/settings/LowEndSetting.h"
 
 namespace nibblet {
 
@@ -136,6 +137,9 @@ bool GameApp::Boot(std::string& error) {
   if (!options_.tabScreenshotsDir.empty()) return StartTabScreenshots(error);
   if (!options_.cardSheetsDir.empty()) return StartCardSheets(error);
   if (!LoadBuildList(error)) return false;
+  // Before the first scene: its pictures load at the size the preset asks for.
+  if (options_.lowEnd) game::LowEndSetting::SetForRun(*world_);
+  else game::LowEndSetting::Apply(*world_);
   if (!LoadFirstScene(error)) {
     // A player who started the game from the desktop sees no terminal: the window says why.
     if (!Interactive() || !game::ErrorScreen::ShowNow(*world_, error)) return false;

@@ -14,7 +14,9 @@
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/loc/Localization.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +37,7 @@
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/CalmMotionSetting.h"
 #include "game/settings/ClassroomMode.h"
+#include "game/settings/LowEndSetting.h"
 #include "game/settings/SaveManager.h"
 #include "game/flow/IntroController.h"
 #include "game/flow/TransitionSnapshot.h"
@@ -99,6 +102,20 @@ json TimeKey(engine::World& world) { return Rounded(world.GetTime().time); }
 json TargetFrameRate(engine::World& world) {
   auto* app = world.GetSystem<engine::Application>();
   return app ? app->TargetFrameRate() : world.targetFrameRate;
+}
+
+json LowEnd(engine::World& world) {
+  int fullSize = 0, halfSize = 0;
+  for (const engine::SpriteRenderer* r : world.FindObjectsOfType<engine::SpriteRenderer>()) {
+    const engine::Sprite* s = r->sprite.Get();
+    if (!s || !s->texture) continue;
+    ++(s->textureScale < 1 ? halfSize : fullSize);
+  }
+  auto* resources = world.GetSystem<engine::Resources>();
+  return {{"on", game::LowEndSetting::IsOn(world)},
+          {"halfSizePictures", resources && resources->HalfSizePictures()},
+          {"fullSizeSprites", fullSize},
+          {"halfSizeSprites", halfSize}};
 }
 
 json Language(engine::World& world) {
@@ -325,6 +342,7 @@ constexpr SnapshotKey kKeys[] = {
     {"fadeAlpha", game::TransitionSnapshot::FadeAlpha},  // 0..1
     {"language", Language},
     {"targetFrameRate", TargetFrameRate},
+    {"lowEnd", LowEnd},  // {on, halfSizePictures, fullSizeSprites, halfSizeSprites (sprites with a picture)}
     {"character", CharacterKey},  // {position, moving, movementType, scale, speed, inputDisabled, targetPosition,
                                   //  rotation, enabled, flippingDisabled, animator {stance, idleVar, speed, xSpeed}}
     {"camera", CameraKey},     // {position, orthoSize} of the main camera

@@ -62,8 +62,13 @@ std::vector<std::pair<std::string, const Resources::Loader*>> Resources::Candida
   for (auto& root : roots_)
     for (auto& [ltype, entry] : loaders_) {
       if (!any && ltype != type && ltype != typeid(void)) continue;
-      std::string file = root + "/" + path + entry.first;
       std::error_code ec;
+      // The half-size copy comes first; a broken one is passed over for the full picture.
+      if (halfSizePictures_ && entry.first == ".png") {
+        std::string half = root + "/" + path + kHalfSizeMark + entry.first;
+        if (fs::is_regular_file(half, ec)) out.push_back({half, &entry.second});
+      }
+      std::string file = root + "/" + path + entry.first;
       if (fs::is_regular_file(file, ec)) out.push_back({file, &entry.second});
     }
   return out;
@@ -237,6 +242,7 @@ std::vector<Asset*> Resources::LoadAll(const std::string& folder, std::type_inde
     for (auto& entry : fs::recursive_directory_iterator(dir, ec)) {
       if (!entry.is_regular_file()) continue;
       fs::path inside = entry.path().lexically_relative(dir).parent_path() / entry.path().stem();
+      if (inside.generic_string().ends_with(kHalfSizeMark)) continue;  // a copy of a picture, not one of its own
       std::string rel = (folder.empty() ? "" : folder + "/") + inside.generic_string();
       if (std::find(paths.begin(), paths.end(), rel) == paths.end()) paths.push_back(rel);
     }

@@ -62,6 +62,14 @@ class Resources : public WorldSystem {
   /// Every asset of the type inside `folder` and its subfolders, sorted by path ("Tabs/a",
   /// "Tabs/b", "Tabs/layouts/c"); files of other types are skipped.
   std::vector<Asset*> LoadAll(const std::string& folder, std::type_index type);
+  /// Half-size pictures: a picture is looked up as "<path>@half.png" first (the bake writes
+  /// one beside every picture), then as "<path>.png". Set before the pictures load: one
+  /// already loaded stays at the size it has.
+  void SetHalfSizePictures(bool on) { halfSizePictures_ = on; }
+  [[nodiscard]] bool HalfSizePictures() const { return halfSizePictures_; }
+  /// The file name part that marks the half-size copy of a picture.
+  static constexpr const char* kHalfSizeMark = "@half";
+
   /// First existing file "<root>/<path>.<ext>" for one of the extensions; empty when none.
   [[nodiscard]] std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
@@ -158,6 +166,7 @@ class Resources : public WorldSystem {
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::vector<Asset*> loadOrder_;  ///< the cache's assets in the order they were loaded
   bool tornDown_ = false;
+  bool halfSizePictures_ = false;
   std::vector<std::pair<std::type_index, std::pair<std::string, Loader>>> loaders_;
   std::vector<Pending> pending_;
 };

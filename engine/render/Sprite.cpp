@@ -51,6 +51,34 @@ bool ReadSidecar(const std::string& png, Sprite& s, std::string& error) {
   return true;
 }
 
+/// Width and height from a PNG's header; zero when it cannot be read.
+IntSize PngSize(const std::string& png) {
+  unsigned char head[24] = {};
+  std::ifstream in(png, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return {};
+  auto big = [&head](int at) {
+    return static_cast<int>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                            (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]});
+  };
+  return {big(16), big(20)};
+}
+
+/// For a half-size copy: the full picture's sidecar, its rectangle and pixels per unit scaled
+/// by how much smaller the copy is. Without the full picture the copy counts as half size.
+bool ReadHalfSizeSidecar(const std::string& half, std::size_t markAt, Sprite& s, std::string& error) {
+  const std::string full = half.substr(0, markAt) + ".png";
+  const IntSize fullSize = PngSize(full);
+  const float w = static_cast<float>(s.texture->Width()), h = static_cast<float>(s.texture->Height());
+  const float sx = fullSize.width > 0 ? w / static_cast<float>(fullSize.width) : 0.5f;
+  const float sy = fullSize.height > 0 ? h / static_cast<float>(fullSize.height) : 0.5f;
+  s.rect = {0, 0, w / sx, h / sy};
+  if (!ReadSidecar(full, s, error)) return false;
+  s.rect = {s.rect.x * sx, s.rect.y * sy, s.rect.width * sx, s.rect.height * sy};
+  s.pixelsPerUnit *= sx;
+  s.textureScale = sx;
+  return true;
+}
+
 /// A rounded rectangle in soft grey with a slightly darker rim, anti-aliased, RGBA.
 std::vector<std::uint8_t> RoundedShape(int w, int h) {
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4));
@@ -136,7 +164,10 @@ void Sprite::RegisterLoader(Resources& resources, RenderDevice& device) {
     auto texture = Texture::Load(*d, file, error);
     if (!texture) return nullptr;
     auto sprite = Create(texture);
-    if (!ReadSidecar(file, *sprite, error)) return nullptr;
+    const std::string mark = std::string(Resources::kHalfSizeMark) + ".png";
+    const bool half = file.ends_with(mark);
+    if (!(half ? ReadHalfSizeSidecar(file, file.size() - mark.size(), *sprite, error) : ReadSidecar(file, *sprite, error)))
+      return nullptr;
     return sprite;
   });
 }

@@ -2,6 +2,8 @@
 // Sprite: a rectangle of a texture with a pivot and a scale. Loaded from
 // "<path>.png" by Resources (one shared sprite per path); an optional sidecar
 // "<path>.png.json" sets {"pivot": [x, y], "pixelsPerUnit": n, "rect": [x, y, w, h]}.
+// A half-size copy "<path>@half.png" reads the full picture's sidecar and scales its
+// rectangle and pixels per unit, so the sprite keeps its size in the world.
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@ class Sprite : public Asset {
   Rect rect;                 ///< pixels of the texture, origin top left
   Vector2 pivot{0.5f, 0.5f}; ///< 0..1 of the rect, origin bottom left (0.5, 0.5 = centre)
   float pixelsPerUnit = 100; ///< texture pixels per world unit
+  float textureScale = 1;    ///< texture pixels per authored pixel (0.5 for a half-size picture)
 
   /// A sprite over a whole texture (or `rect` of it when its width is > 0).
   [[nodiscard]] static std::unique_ptr<Sprite> Create(std::shared_ptr<const Texture> texture, Rect rect = {},

@@ -55,7 +55,10 @@ void Image::DrawSliced(UiPainter& painter, const Rect& screen, Color color) {
   // Sprite pixels to screen pixels: 100 sprite pixels per canvas unit at 100 ppu.
   float canvasUnitsPerSpritePixel = s->pixelsPerUnit > 0 ? 100.0f / s->pixelsPerUnit : 1.0f;
   float px = canvasUnitsPerSpritePixel * (canvas ? canvas->GetScaleFactor() : 1.0f);
-  float l = border.left * px, r = border.right * px, b = border.bottom * px, t = border.top * px;
+  // Borders are authored in the full picture's pixels; a half-size copy has fewer.
+  const float scale = s->textureScale;
+  const float bl = border.left * scale, br = border.right * scale, bb = border.bottom * scale, bt = border.top * scale;
+  float l = bl * px, r = br * px, b = bb * px, t = bt * px;
   // Borders wider than the rectangle shrink together.
   float fx = l + r > screen.width && l + r > 0 ? screen.width / (l + r) : 1.0f;
   float fy = b + t > screen.height && b + t > 0 ? screen.height / (b + t) : 1.0f;
@@ -66,8 +69,8 @@ void Image::DrawSliced(UiPainter& painter, const Rect& screen, Color color) {
   // Columns and rows: screen x / y and uv u / v (uv rows run top to bottom).
   const float xs[4] = {screen.xMin(), screen.xMin() + l, screen.xMax() - r, screen.xMax()};
   const float ys[4] = {screen.yMin(), screen.yMin() + b, screen.yMax() - t, screen.yMax()};
-  const float us[4] = {uv.x, uv.x + border.left / tw, uv.x + uv.width - border.right / tw, uv.x + uv.width};
-  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - border.bottom / th, uv.y + border.top / th, uv.y};
+  const float us[4] = {uv.x, uv.x + bl / tw, uv.x + uv.width - br / tw, uv.x + uv.width};
+  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - bb / th, uv.y + bt / th, uv.y};
   TextureId tex = s->texture ? s->texture->Id() : 0;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {

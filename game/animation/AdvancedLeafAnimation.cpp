@@ -14,6 +14,7 @@ namespace game {
 
 void AdvancedLeafAnimation::Awake() {
   renderer_ = GetComponent<engine::Renderer>();
+  lowEnd_.Init(GetWorld());
   if (Gated()) SetEnabled(false);  // switched on when the renderer comes into view
 }
 
@@ -27,7 +28,10 @@ void AdvancedLeafAnimation::OnBecameInvisible() {
 
 void AdvancedLeafAnimation::Start() { Scan(); }
 
-void AdvancedLeafAnimation::Update() { UpdateAnimation(); }
+void AdvancedLeafAnimation::Update() {
+  if (lowEnd_.Beyond(GetWorld(), GetTransform().GetPosition(), LowEndCulling::kLeafReach)) return;
+  UpdateAnimation();
+}
 
 void AdvancedLeafAnimation::CollectLeaves(engine::Transform& parent) {
   for (int i = 0; i < parent.GetChildCount(); ++i) {

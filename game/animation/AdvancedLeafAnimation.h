@@ -20,6 +20,7 @@
 #include "engine/render/IVisibilityListener.h"
 #include "engine/render/Renderer.h"
 #include "game/animation/AdvancedLeafAnimationAsset.h"
+#include "game/animation/LowEndCulling.h"
 
 namespace engine {
 class World;
@@ -68,11 +69,13 @@ class AdvancedLeafAnimation : public engine::Component, public engine::IVisibili
  private:
   void Scan();
   void CollectLeaves(engine::Transform& parent);
-  [[nodiscard]] bool Gated() const { return renderer_ && !disableCulling; }
+  // The low-end preset gates every leaf animation with a renderer, and sways only mid-view.
+  [[nodiscard]] bool Gated() const { return renderer_ && (!disableCulling || lowEnd_.On()); }
   /// True when leaf `index` can sway: curves to play and a duration above 0.
   [[nodiscard]] bool Sways(int index) const;
 
   engine::Ref<engine::Renderer> renderer_;  ///< on this object; decides the gating
+  LowEndCulling lowEnd_;
 };
 
 }  // namespace game

@@ -8,9 +8,13 @@
 
 namespace game {
 
-void FloatingAnimation::Awake() { posOffset = GetTransform().GetLocalPosition(); }
+void FloatingAnimation::Awake() {
+  posOffset = GetTransform().GetLocalPosition();
+  lowEnd_.Init(GetWorld());
+}
 
 void FloatingAnimation::Update() {
+  if (lowEnd_.Beyond(GetWorld(), GetTransform().GetPosition(), LowEndCulling::kMoverReach)) return;
   // Game time since the start of the run, so copies with equal settings bob together.
   const double t = GetTime().time;
   const auto swing = [t](float frequency, float amplitude) {

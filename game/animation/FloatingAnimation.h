@@ -4,6 +4,7 @@
 // giving one full swing every 2 seconds. z keeps its authored value.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/animation/LowEndCulling.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ class FloatingAnimation : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+ private:
+  LowEndCulling lowEnd_;  ///< the low-end preset pauses it out of view
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // RotationAnimation: spins its object about its own z axis at a constant
 // speed while activated (wheels, mills; the elevator drives it too).
 #include "engine/core/Component.h"
+#include "game/animation/LowEndCulling.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ class RotationAnimation : public engine::Component {
 
   /// Sets `activated`.
   void Activate(bool value) { activated = value; }
+  void Awake() override;
   void Start() override;
   void Update() override;
   /// Whether it turns now: activated, and calm motion (read when it starts) is off.
@@ -19,6 +21,7 @@ class RotationAnimation : public engine::Component {
 
  private:
   bool calm_ = false;
+  LowEndCulling lowEnd_;  ///< the low-end preset pauses it out of view
 };
 
 }  // namespace game

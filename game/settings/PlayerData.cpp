@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Application.h"
+#include "game/settings/LowEndSetting.h"
 
 namespace game {
 
@@ -27,10 +28,16 @@ void PlayerData::SetMusicOn(bool value) {
   if (mixer) mixer->SetFloat(kMusicParameter, value ? kMusicOnVolume : kMusicOffVolume);
 }
 
+void PlayerData::SetTextureQuality(std::int32_t value) {
+  _textureQuality = value;
+  if (world_) LowEndSetting::ApplyPictures(*world_, value == kLowTextureQuality);
+}
+
 void PlayerData::SetFps(std::int32_t value) {
   _fps = value;
   if (!world_ || (value != 0 && value != 1)) return;
-  const int rate = value == 1 ? 60 : 30;
+  // The low-end preset holds its lower rate whatever the saved choice.
+  const int rate = value == 1 && !LowEndSetting::IsOn(*world_) ? 60 : LowEndSetting::kFrameRate;
   if (auto* app = world_->GetSystem<engine::Application>()) app->SetTargetFrameRate(rate);
   else world_->targetFrameRate = rate;
 }

@@ -24,13 +24,15 @@ class PlayerData {
   static constexpr bool kDefaultMusicOn = true;
   static constexpr std::int32_t kDefaultTextureQuality = 0;
   static constexpr std::int32_t kDefaultFps = 1;
+  /// The quality index of "MENU/QUALITY_LOW".
+  static constexpr std::int32_t kLowTextureQuality = 2;
   /// Number of choices of each switcher: quality indexes 0..2, frame-rate indexes 0..1.
   static constexpr std::int32_t kTextureQualities = 3;
   static constexpr std::int32_t kFpsChoices = 2;
 
   /// A record whose setters store values only (tests, tools).
   PlayerData() = default;
-  /// A record whose setters apply music and frame rate to `world`, which must outlive it.
+  /// A record whose setters apply music, picture size and frame rate to `world`, which must outlive it.
   explicit PlayerData(engine::World& world) : world_(&world) {}
 
   /// The intro sequence has been completed once.
@@ -41,7 +43,9 @@ class PlayerData {
   void SetMusicOn(bool value);
   /// Index in the quality switcher: 0 high, 1 medium, 2 low; stored as given.
   [[nodiscard]] std::int32_t GetTextureQuality() const { return _textureQuality; }
-  void SetTextureQuality(std::int32_t value) { _textureQuality = value; }
+  /// Stores the index; low asks for the half-size pictures (as the low-end preset does), the others
+  /// for the full ones unless the preset is on. Pictures already loaded keep their size.
+  void SetTextureQuality(std::int32_t value);
   /// Index in the frame-rate switcher: 0 = 30 fps, 1 = 60 fps.
   [[nodiscard]] std::int32_t GetFps() const { return _fps; }
   /// Stores the index; 1 sets the target frame rate to 60, 0 to 30, any other value changes nothing else.
