@@ -4,6 +4,7 @@
 
 #include "app/GameSystems.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
@@ -163,10 +164,21 @@ void ContentLinter::CheckMedia(std::vector<std::string>& problems) {
       const std::string ext = e.path().extension().string();
       const bool picture = ext == ".png", sound = ext == ".wav" || ext == ".ogg";
       if (!picture && !sound) continue;
-      std::string rel = fs::relative(e.path(), root).replace_extension().string();
       std::string error;
-      const std::type_index type = picture ? std::type_index(typeid(engine::Sprite)) : typeid(engine::AudioClip);
-      if (!resources.TryLoad(rel, type, error)) problems.push_back(e.path().string() + ": " + error);
+      if (sound) {
+        // Checked on its own, not through the cache: the baked voices alone would decode to
+        // gigabytes if every clip stayed loaded. An .ogg has its headers and length read, a
+        // .wav is decoded.
+        std::int64_t frames = 0;
+        int channels = 0, frequency = 0;
+        const std::string file = e.path().string();
+        const bool ok = ext == ".ogg" ? engine::AudioStream::Probe(file, frames, channels, frequency, error)
+                                      : engine::AudioClip::LoadFile(file, error) != nullptr;
+        if (!ok) problems.push_back(file + ": " + error);
+        continue;
+      }
+      std::string rel = fs::relative(e.path(), root).replace_extension().string();
+      if (!resources.TryLoad(rel, typeid(engine::Sprite), error)) problems.push_back(e.path().string() + ": " + error);
     }
   }
 }
