@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 sys.path.insert(0, os.path.join(CONTENT, "art", "forest", "creatures"))
 from creature_kit import LINE, Creature, Part, clip, rest_tracks, track  # noqa: E402
+import creature_drawings  # noqa: E402
 from creature_drawings import one_shot  # noqa: E402
 
 W = 5  # the forest's 0.05-unit outline at 100 pixels a unit
@@ -30,13 +31,12 @@ class PastureCreature(Creature):
 
 
 def s(tag, fill, width=W, extra=""):
-    stroke = f' stroke="{LINE}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"' if width else ""
-    return f'<{tag} fill="{fill}"{stroke}{extra}/>'
+    """The forest's outlined shape at this scale's outline width."""
+    return creature_drawings.s(tag, fill, width, extra)
 
 
 def line(d, color=LINE, width=W, extra=""):
-    return (f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{width}" stroke-linecap="round" '
-            f'stroke-linejoin="round"{extra}/>')
+    return creature_drawings.line(d, color, width, extra)
 
 
 def ell(cx, cy, rx, ry, fill, width=W, rot=0):
