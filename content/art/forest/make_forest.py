@@ -152,9 +152,10 @@ def polyline(points, stroke, width, extra=""):
 
 # --- terrain layers (world units, y up; each returns SVG for x0..x1) -----------------
 
-def front_ground(x0, x1, rng, layout=FOREST):
+def front_ground(x0, x1, rng, layout=FOREST, roots=True, back_blades=False):
     """The main ground of one tile: grass, soil, the path; shapes run past the tile's edges so
-    no outline closes at a seam."""
+    no outline closes at a seam. `roots` draws roots in the soil; `back_blades` tall blades
+    along the path's back edge, among which small creatures sit."""
     ground_y = lambda x: hermite(layout.main, x)  # noqa: E731
     out = []
     x0, x1 = x0 - 0.5, x1 + 0.5
@@ -174,7 +175,7 @@ def front_ground(x0, x1, rng, layout=FOREST):
         r = rng.uniform(0.08, 0.22)
         out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{r * 1.4:.2f}" ry="{r:.2f}" fill="{PEBBLE}" '
                    f'stroke="{LINE}" stroke-width="0.035" opacity="0.9"/>')
-    for _ in range(int((x1 - x0) * 0.25)):
+    for _ in range(int((x1 - x0) * 0.25) if roots else 0):
         x = rng.uniform(x0, x1)
         y = ground_y(x) - 1.15
         dx = rng.choice((-1, 1)) * rng.uniform(0.5, 1.2)
@@ -186,6 +187,11 @@ def front_ground(x0, x1, rng, layout=FOREST):
         h = 0.16 + 0.1 * math.sin(x * 7.7) ** 2
         out.append(f'<path d="M{x - 0.07:.2f} {y:.2f} L{x + 0.02:.2f} {y + h:.2f} L{x + 0.07:.2f} {y:.2f} Z" '
                    f'fill="{GRASS_FRONT}"/>')
+    for x in samples(x0, x1, 0.31) if back_blades else ():
+        y = ground_y(x) + 0.36
+        h = 0.2 + 0.18 * math.sin(x * 5.1) ** 2
+        out.append(f'<path d="M{x - 0.08:.2f} {y:.2f} L{x - 0.03:.2f} {y + h:.2f} L{x + 0.08:.2f} {y:.2f} Z" '
+                   f'fill="{GRASS_BACK}"/>')
     # the path: a sandy band with soft edges and a few stones
     out.append(polygon(band(ground_y, x0, x1, 0.36, -0.34), SAND_EDGE))
     out.append(polygon(band(ground_y, x0, x1, 0.30, -0.27), SAND))

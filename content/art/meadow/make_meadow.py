@@ -65,8 +65,7 @@ HIVE = (92.8, STUMP_TOP)
 # --- palette: the forest's, with more flowers ---------------------------------------------------
 LINE = mf.LINE
 SAND, SAND_EDGE = mf.SAND, mf.SAND_EDGE
-GRASS_BACK, GRASS_FRONT, GRASS_DARK = mf.GRASS_BACK, mf.GRASS_FRONT, mf.GRASS_DARK
-SOIL, SOIL_DEEP, PEBBLE = mf.SOIL, mf.SOIL_DEEP, mf.PEBBLE
+GRASS_FRONT, GRASS_DARK = mf.GRASS_FRONT, mf.GRASS_DARK
 FAR, FAR_DOT = "#cfe6c6", "#e8f2d8"
 STEM_BACK, STEM_BACK_LIGHT = "#a9d36f", "#bfe08a"
 BARK, BARK_DARK, BARK_LIGHT = "#9a6441", "#7e4f33", "#c9955f"
@@ -76,6 +75,10 @@ STONE, STONE_LIGHT = "#b9b2a4", "#d6d0c2"
 
 def ground_y(x):
     return hermite(MAIN, x)
+
+
+# What the forest's ground and waypoint helpers draw and link here (no hills of theirs, no stream).
+LAYOUT = mf.Layout(MAIN, BRANCHES, {}, (-100.0, -99.0))
 
 
 def trail(name):
@@ -155,46 +158,6 @@ def stems_layer(x0, x1, rng):
             out.append(f'<path d="M{bx:.2f} {by:.2f} Q{bx + dx * 0.5:.2f} {by + 1.6:.2f} {bx + dx:.2f} {by + 1.2:.2f} '
                        f'Q{bx + dx * 0.4:.2f} {by + 1.1:.2f} {bx:.2f} {by:.2f} Z" fill="{STEM_BACK_LIGHT}"/>')
         x += rng.uniform(0.6, 1.5)
-    return "".join(out)
-
-
-def front_ground(x0, x1, rng):
-    """The main ground of one tile: grass, soil, the trodden path; shapes run past the tile's edges
-    so no outline closes at a seam."""
-    out = []
-    x0, x1 = x0 - 0.5, x1 + 0.5
-    out.append(polygon(band(ground_y, x0, x1, 0.42, -1000), GRASS_BACK))
-    out.append(polygon(band(ground_y, x0, x1, -0.30, -1000), GRASS_FRONT))
-    wavy = lambda x: ground_y(x) - 1.05 + 0.08 * math.sin(x * 2.1) + 0.05 * math.sin(x * 5.3)
-    out.append(polygon(band(wavy, x0, x1, 0, -1000), SOIL, LINE, 0.05))
-    deep = lambda x: ground_y(x) - 2.9 + 0.25 * math.sin(x * 0.7) + 0.1 * math.sin(x * 2.9)
-    out.append(polygon(band(deep, x0, x1, 0, -1000), SOIL_DEEP))
-    for _ in range(int((x1 - x0) * 1.3)):
-        x = rng.uniform(x0, x1)
-        y = ground_y(x) - rng.uniform(1.4, 5.5)
-        if y < BOTTOM + 0.3:
-            continue
-        r = rng.uniform(0.08, 0.22)
-        out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{r * 1.4:.2f}" ry="{r:.2f}" fill="{PEBBLE}" '
-                   f'stroke="{LINE}" stroke-width="0.035" opacity="0.9"/>')
-    for x in samples(x0, x1, 0.23):  # grass blades along the front edge
-        y = ground_y(x) - 0.30
-        h = 0.16 + 0.1 * math.sin(x * 7.7) ** 2
-        out.append(f'<path d="M{x - 0.07:.2f} {y:.2f} L{x + 0.02:.2f} {y + h:.2f} L{x + 0.07:.2f} {y:.2f} Z" '
-                   f'fill="{GRASS_FRONT}"/>')
-    for x in samples(x0, x1, 0.31):  # and taller ones at the back edge, among which the creatures sit
-        y = ground_y(x) + 0.36
-        h = 0.2 + 0.18 * math.sin(x * 5.1) ** 2
-        out.append(f'<path d="M{x - 0.08:.2f} {y:.2f} L{x - 0.03:.2f} {y + h:.2f} L{x + 0.08:.2f} {y:.2f} Z" '
-                   f'fill="{GRASS_BACK}"/>')
-    out.append(polygon(band(ground_y, x0, x1, 0.36, -0.34), SAND_EDGE))
-    out.append(polygon(band(ground_y, x0, x1, 0.30, -0.27), SAND))
-    for _ in range(int((x1 - x0) * 0.9)):
-        x = rng.uniform(x0, x1)
-        y = ground_y(x) + rng.uniform(-0.18, 0.2)
-        out.append(f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rng.uniform(0.05, 0.12):.2f}" ry="0.04" '
-                   f'fill="{SAND_EDGE}" opacity="0.7"/>')
-    out.append(polyline([(x, ground_y(x) - 0.30) for x in samples(x0, x1)], GRASS_DARK, 0.05))
     return "".join(out)
 
 
@@ -278,7 +241,7 @@ def tiles():
         placed["stems"].append(write_tile(f"stems_{i}", stems_layer(x0, x1, random.Random(20 + i)),
                                           x0, x1, 1.0, 16.5, 22))
         top = max(ground_y(x) for x in samples(x0, x1)) + 0.8
-        placed["ground"].append(write_tile(f"ground_{i}", front_ground(x0, x1, random.Random(30 + i)),
+        placed["ground"].append(write_tile(f"ground_{i}", mf.front_ground(x0, x1, random.Random(30 + i), LAYOUT, roots=False, back_blades=True),
                                            x0, x1, BOTTOM, top, 50))
     placed["features"].append(write_tile("branch", branch_art(), 33.0, 47.2, 1.4, 8.4, 40))
     for k, (a, b) in enumerate(((53.5, 63.5), (63.5, 73.5))):
@@ -361,34 +324,8 @@ def props():
 # --- the waypoints and the scene -------------------------------------------------------------
 
 def waypoints(ids):
-    nodes, links, main_ids = [], {}, []
-    for i, p in enumerate(MAIN):
-        nid = ids()
-        main_ids.append(nid)
-        nodes.append((f"Path_{i:02d}", p, nid))
-        links[nid] = []
-
-    def connect(a, b):
-        links[a].append(b)
-        links[b].append(a)
-
-    for a, b in zip(main_ids, main_ids[1:]):
-        connect(a, b)
-    for name, start, points, end in BRANCHES:
-        prev = main_ids[start]
-        for k, p in enumerate(points):
-            nid = ids()
-            nodes.append((f"{name}_{k + 1}", p, nid))
-            links[nid] = []
-            connect(prev, nid)
-            prev = nid
-        if end is not None:
-            connect(prev, main_ids[end])
-    tops = {f"{b[0]}_{len(b[2])}" for b in BRANCHES if b[3] is None}
-    return [{"id": nid, "template": "Waypoint", "name": name, "position": [x, y, 0],
-             "components": [{"type": "Waypoint", "cameraOffset": [0, 2.0 if name in tops else CAMERA_OFFSET_Y, 0],
-                             "targetWaypoints": [{"ref": t} for t in links[nid]]}]}
-            for name, (x, y), nid in nodes]
+    """The main path and its side trails, linked as the forest's are."""
+    return mf.waypoint_entries(ids, LAYOUT, CAMERA_OFFSET_Y)
 
 
 def tile_objs(ids, placed, kind, order):
