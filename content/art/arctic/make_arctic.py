@@ -35,7 +35,6 @@ WIDTH = 60.0
 SURFACE = 0.0            # the water line
 SKY_TOP = 12.5
 DEPTH = -16.0            # the bottom of the drawing
-UI_LAYER = forest.UI_LAYER
 MOUSE_LAYER = forest.MOUSE_LAYER
 SENSOR_LAYER = 2         # "Ignore Raycast": not hit by presses
 WATER_LAYER = 4          # "Water": the water polygon; presses pass it by, edge queries use it
@@ -670,11 +669,8 @@ def scene():
     arctic_cards.write_cards()
     placed = tiles()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
-    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << SENSOR_LAYER) & ~(1 << WATER_LAYER)
-    press_mask_signed = press_mask - (1 << 32)
     objects = forest.scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [START[0], START[1], -10],
-                         "#2c6f98", "Settings/arctic", press_mask_signed) + [
+                         "#2c6f98", "Settings/arctic", forest.press_mask(WATER_LAYER)) + [
         forest.safe_area_hud(ids, forest.back_button(ids)),
         cursor(ids),
         music(ids),

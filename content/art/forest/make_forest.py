@@ -1227,6 +1227,15 @@ def camera_areas(ids, areas):
     return group(ids, "CameraAreas", out)
 
 
+def press_mask(*also_ignored):
+    """The layers presses hit: all but the interface's, the mouse's, the sensors' and
+    `also_ignored`, as the signed 32-bit mask hit tests take."""
+    mask = 0xFFFFFFFF & ~(1 << UI_LAYER) & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)
+    for layer in also_ignored:
+        mask &= ~(1 << layer)
+    return mask - (1 << 32)
+
+
 def scene_core(ids, cams, camera_position, background, setting, press_mask_signed):
     """The objects every habitat starts with: the main camera (presses, follow, the enter transition),
     the interface camera, the camera manager, the scene's settings, bounds, game and audio controllers.
@@ -1257,11 +1266,11 @@ def scene_core(ids, cams, camera_position, background, setting, press_mask_signe
     ]
 
 
-def walking_habitat_core(ids, cams, start, background, name, press_mask_signed):
+def walking_habitat_core(ids, cams, start, background, name):
     """`scene_core` of a walking habitat `name` with the camera above its start, and the HUD with
     the back button, the habitat's looping ambience, the cursor and its music."""
     return scene_core(ids, cams, [start[0], start[1] + 4, -10], background, f"Settings/{name}",
-                      press_mask_signed) + [
+                      press_mask()) + [
         safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": f"sound/{name}/ambience"}, "loop": True, "playOnAwake": True,
@@ -1277,11 +1286,8 @@ def scene():
     start = MAIN[1]
     main_cam, main_cam_comp, gui_cam_comp = ids(), ids(), ids()
     gui_cam = ids()
-    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)  # sensors never take presses
-    press_mask_signed = press_mask - (1 << 32)  # layer masks of hit tests are signed 32-bit
     objects = scene_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), [start[0], start[1] + 4, -10],
-                         "#bfe6f5", "Settings/forest", press_mask_signed) + [
+                         "#bfe6f5", "Settings/forest", press_mask()) + [
         safe_area_hud(ids, back_button(ids)),
         {"id": ids(), "name": "Ambience", "components": [
             {"type": "AudioSource", "clip": {"asset": "sound/forest/ambience"}, "loop": True, "playOnAwake": True,

@@ -37,7 +37,7 @@ import meadow_creatures  # noqa: E402
 NAME = "meadow"
 WIDTH = 104.0
 BOTTOM, TOP = -5.0, 22.0
-UI_LAYER, MOUSE_LAYER = mf.UI_LAYER, mf.MOUSE_LAYER
+MOUSE_LAYER = mf.MOUSE_LAYER
 CAMERA_OFFSET_Y = 3.5
 LIFE_ANIM = "Animations/Meadow/Life"
 
@@ -486,11 +486,7 @@ def scene():
     placed = tiles()
     art = props()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
-    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << life_scene.SENSOR_LAYER)
-    press_mask_signed = press_mask - (1 << 32)
-    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME,
-                                      press_mask_signed)
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME)
     objects.append(mf.camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": waypoints(ids)})

@@ -526,10 +526,7 @@ def scene():
     placed = tiles()
     art = props()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
-    ui_mask = 0xFFFFFFFF & ~(1 << mf.UI_LAYER)
-    press_mask = ui_mask & ~(1 << mf.MOUSE_LAYER) & ~(1 << mf.life_scene.SENSOR_LAYER)
-    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME,
-                                      press_mask - (1 << 32))
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#bfe6f5", NAME)
     objects.append(mf.camera_areas(ids, AREAS))
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
                     "children": mf.waypoint_entries(ids, LAYOUT)})

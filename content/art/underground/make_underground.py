@@ -36,7 +36,7 @@ NAME = "underground"
 WIDTH = 80.0
 BOTTOM, TOP = -4.0, 24.0
 SURFACE = 17.0            # the meadow's grass line above the burrows (at the left; it rolls a little)
-UI_LAYER, MOUSE_LAYER = mf.UI_LAYER, mf.MOUSE_LAYER
+MOUSE_LAYER = mf.MOUSE_LAYER
 SENSOR_LAYER = 2          # "Ignore Raycast": sensors never take presses
 CAMERA_OFFSET_Y = 2.5     # halls are low: the camera looks less far above the mouse than in the forest
 
@@ -575,11 +575,7 @@ def scene():
     placed = tiles()
     art = props()
     main_cam, main_cam_comp, gui_cam_comp, gui_cam = ids(), ids(), ids(), ids()
-    ui_mask = 0xFFFFFFFF & ~(1 << UI_LAYER)
-    press_mask = ui_mask & ~(1 << MOUSE_LAYER) & ~(1 << SENSOR_LAYER)
-    press_mask_signed = press_mask - (1 << 32)
-    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#5a3e2b", NAME,
-                                      press_mask_signed)
+    objects = mf.walking_habitat_core(ids, (main_cam, main_cam_comp, gui_cam_comp, gui_cam), START, "#5a3e2b", NAME)
     objects.append(mf.camera_areas(ids, AREAS))
     network = waypoints(ids)
     objects.append({"id": ids(), "name": "WaypointManager", "components": [{"type": "WaypointManager"}],
