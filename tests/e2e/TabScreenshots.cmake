@@ -4,29 +4,10 @@
 # With EXIT 0 (the default): one "n/N language card" line and one PNG per card of
 # Resources/Tabs/SOURCE (templates with a Tab) and language, the closing log line, and
 # no settings written. BLOCK_OUTPUT puts a file where the output folder must go.
-if(NOT DEFINED EXIT)
-  set(EXIT 0)
-endif()
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/ToolRun.cmake)
 set(out ${WORK}/out)
-if(BLOCK_OUTPUT)
-  file(WRITE ${out} "a file where the output folder must go")
-endif()
-execute_process(
-  COMMAND ${BINARY} --headless --content ${CONTENT} --pref-dir ${WORK}/pref --tab-screenshots ${out}
-  WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 600)
-message("${stdout}${stderr}")
-if(NOT code STREQUAL "${EXIT}")
-  message(FATAL_ERROR "exit code ${code}, wanted ${EXIT}")
-endif()
-if(DEFINED OUTPUT AND NOT "${stdout}${stderr}" MATCHES "${OUTPUT}")
-  message(FATAL_ERROR "the output lacks: ${OUTPUT}")
-endif()
-if(EXISTS ${WORK}/pref/settings.json)
-  message(FATAL_ERROR "the run wrote the settings store")
-endif()
+tool_prepare(${out} "a file where the output folder must go")
+tool_run(--headless --content ${CONTENT} --pref-dir ${WORK}/pref --tab-screenshots ${out})
 if(NOT EXIT EQUAL 0)
   return()
 endif()
