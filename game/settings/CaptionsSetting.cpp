@@ -1,20 +1,16 @@
 #include "game/settings/CaptionsSetting.h"
 
 #include "engine/core/World.h"
-#include "engine/data/SettingsStore.h"
+#include "game/settings/StoredChoice.h"
 
 namespace game {
 
 bool CaptionsSetting::IsOn(engine::World& world) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  return store && store->GetString(kKey, kOff) == kOn;
+  return StoredChoice::Get(world, kKey, {kOn, kOff}, kOff) == kOn;
 }
 
 bool CaptionsSetting::Set(engine::World& world, bool on) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  if (!store) return false;
-  store->SetString(kKey, on ? kOn : kOff);
-  return store->Save();
+  return StoredChoice::Set(world, kKey, on ? kOn : kOff);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/data/Resources.h"
-#include "engine/data/SettingsStore.h"
 #include "game/settings/SaveManager.h"
+#include "game/settings/StoredChoice.h"
 
 namespace game {
 
@@ -17,8 +17,7 @@ class LowEndForRun : public engine::WorldSystem {};
 
 bool LowEndSetting::IsOn(engine::World& world) {
   if (world.GetSystem<LowEndForRun>()) return true;
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  return store && store->GetString(kKey, kOff) == kOn;
+  return StoredChoice::Get(world, kKey, {kOn, kOff}, kOff) == kOn;
 }
 
 void LowEndSetting::SetForRun(engine::World& world) {
@@ -27,12 +26,7 @@ void LowEndSetting::SetForRun(engine::World& world) {
 }
 
 bool LowEndSetting::Set(engine::World& world, bool on) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  bool saved = false;
-  if (store) {
-    store->SetString(kKey, on ? kOn : kOff);
-    saved = store->Save();
-  }
+  const bool saved = StoredChoice::Set(world, kKey, on ? kOn : kOff);
   Apply(world);
   return saved;
 }

@@ -1,14 +1,13 @@
 #include "game/settings/PictureSetting.h"
 
 #include "engine/core/World.h"
-#include "engine/data/SettingsStore.h"
 #include "engine/render/RenderSystem.h"
+#include "game/settings/StoredChoice.h"
 
 namespace game {
 
 bool PictureSetting::IsSharp(engine::World& world) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  return store && store->GetString(kKey, kAutomatic) == kSharp;
+  return StoredChoice::Get(world, kKey, {kSharp, kAutomatic}, kAutomatic) == kSharp;
 }
 
 void PictureSetting::Apply(engine::World& world) {
@@ -16,12 +15,7 @@ void PictureSetting::Apply(engine::World& world) {
 }
 
 bool PictureSetting::Set(engine::World& world, bool sharp) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  bool saved = false;
-  if (store) {
-    store->SetString(kKey, sharp ? kSharp : kAutomatic);
-    saved = store->Save();
-  }
+  const bool saved = StoredChoice::Set(world, kKey, sharp ? kSharp : kAutomatic);
   if (auto* render = world.GetSystem<engine::RenderSystem>()) render->SetAutomaticPicture(!sharp);
   return saved;
 }

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/core/World.h"
-#include "engine/data/SettingsStore.h"
 #include "engine/loc/Language.h"
 #include "engine/loc/Localization.h"
+#include "game/settings/StoredChoice.h"
 
 namespace game {
 
@@ -22,20 +22,14 @@ bool ReadAloudSetting::DefaultFor(std::string_view languageCode) {
 }
 
 bool ReadAloudSetting::IsOn(engine::World& world) {
-  if (auto* store = world.GetSystem<engine::SettingsStore>()) {
-    const std::string stored = store->GetString(kKey, "");
-    if (stored == kOn) return true;
-    if (stored == kOff) return false;
-  }
+  const std::string stored = StoredChoice::Get(world, kKey, {kOn, kOff}, "");
+  if (!stored.empty()) return stored == kOn;
   auto* loc = world.GetSystem<engine::Localization>();
   return DefaultFor(loc ? std::string_view(loc->GetCurrentLanguageCode()) : std::string_view("en"));
 }
 
 bool ReadAloudSetting::Set(engine::World& world, bool on) {
-  auto* store = world.GetSystem<engine::SettingsStore>();
-  if (!store) return false;
-  store->SetString(kKey, on ? kOn : kOff);
-  return store->Save();
+  return StoredChoice::Set(world, kKey, on ? kOn : kOff);
 }
 
 }  // namespace game
