@@ -4,8 +4,11 @@
 // full size, and nothing changes while they are not asked for.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/data/Resources.h"
@@ -28,7 +31,9 @@ const std::vector<unsigned char> kHalf = {
     0xaa, 0x0e, 0x7e, 0xbe, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 struct HalfSizePicture : RenderFixture {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "nibblet-half-size";
+  // Its own folder per process: two test runs on one machine must not share it.
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / (std::string("nibblet-half-size-") + std::to_string(::getpid()));
   TypeRegistry& registry = world.AddSystem<TypeRegistry>();
   Resources* resources = nullptr;
 
