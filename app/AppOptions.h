@@ -19,6 +19,7 @@ struct AppOptions {
   bool fullscreen = false;
   bool kiosk = false;             ///< classroom mode: full screen, no way out but the parental gate
   bool mute = false;              ///< no sound at all for this run
+  std::string captureWav;         ///< the sound input hears this WAV file (tests), not a microphone
   bool lowEnd = false;            ///< the low-end preset for this run (not saved)
   std::string script;             ///< automation script
   std::optional<long long> frames;  ///< stop after this many frames

@@ -12,6 +12,7 @@
 #include "app/automation/ScriptParser.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/automation/Snapshot.h"
+#include "engine/audio/AudioDecode.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Application.h"
@@ -36,8 +37,24 @@ bool GameApp::StartPlatform(std::string& error) {
   def.fullScreen = options_.fullscreen || options_.kiosk;
   def.headless = options_.headless;
   def.prefDir = options_.prefDir;
+  if (!options_.captureWav.empty() && !ReadCaptureWav(def, error)) return false;
   platform_ = GameSystems::StartPlatform(def, error);
   return platform_ != nullptr;
+}
+
+bool GameApp::ReadCaptureWav(engine::PlatformDef& def, std::string& error) const {
+  engine::DecodedAudio wav;
+  if (!engine::DecodeWavFile(options_.captureWav, wav, error)) {
+    error = "--capture-wav " + options_.captureWav + ": " + error;
+    return false;
+  }
+  // A microphone hears one channel: the file's channels are mixed down.
+  const auto channels = static_cast<std::size_t>(wav.channels);
+  def.captureSamples.assign(wav.samples.size() / channels, 0.0f);
+  for (std::size_t i = 0; i < wav.samples.size(); ++i) def.captureSamples[i / channels] += wav.samples[i] / static_cast<float>(channels);
+  def.captureFrequency = wav.frequency;
+  def.captureFromSamples = true;
+  return true;
 }
 
 void GameApp::AddSystems() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Platform;
+struct PlatformDef;
 class World;
 }
 
@@ -47,6 +48,8 @@ class GameApp {
 
  private:
   bool StartPlatform(std::string& error);
+  /// Decodes --capture-wav into the platform's capture samples; false with `error` when unreadable.
+  bool ReadCaptureWav(engine::PlatformDef& def, std::string& error) const;
   void AddSystems();
   /// Classroom mode and muting, as the command line asks.
   void AddRunModes();

@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
                "classroom mode: full screen, no parents' corner or links, quitting asks the parental gate, "
                "settings changed in the run are not kept");
   cli.add_flag("--mute", opt.mute, "no sound for this run");
+  cli.add_option("--capture-wav", opt.captureWav,
+                 "record from this WAV file instead of a microphone (then silence)")
+      ->check(CLI::ExistingFile);
   cli.add_flag("--low-end", opt.lowEnd, "lighter game for old machines: 30 fps, half-size pictures (not saved)");
   cli.add_option("--script", opt.script, "automation script to run")->check(CLI::ExistingFile);
   cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);

@@ -33,6 +33,7 @@
 #include "game/camera/ObjectGroupCulling.h"
 #include "game/encyclopedia/IndexView.h"
 #include "game/encyclopedia/Lens.h"
+#include "game/encyclopedia/CardRecorder.h"
 #include "game/encyclopedia/CardVoice.h"
 #include "game/encyclopedia/TabHolder.h"
 #include "game/settings/CalmMotionSetting.h"
@@ -350,6 +351,7 @@ constexpr SnapshotKey kKeys[] = {
     {"lens", LensKey},  // {dragging, markersShown, shown}
     {"tabHolder", game::TabHolder::SnapshotJson},  // {opened, openedTab}
     {"voice", game::CardVoice::SnapshotJson},  // {speaking, line, clip, playing, highlight} of a shown card
+    {"recorder", game::CardRecorder::SnapshotJson},  // {state, seconds, level, kept, error} of a shown card
     {"index", game::Index::IndexView::SnapshotJson},  // {shown, openedTabLink, headings, entries, rows}
     {"mixer", game::AudioController::SnapshotJson},  // {MusicVolume, AnimationsVolume, snapshot}
     {"save", game::SaveManager::SnapshotJson},  // {musicOn, fps, textureQuality, tutorialFinished}

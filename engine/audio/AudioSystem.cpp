@@ -26,7 +26,8 @@ struct AudioSystem::Slot {
   std::shared_ptr<AudioStream> stream; ///< the decoder of a streamed clip's playback
 };
 
-AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixer>(AudioClip::kFrequency)) {
+AudioSystem::AudioSystem(AudioSystemDef def)
+    : mixer_(std::make_unique<VoiceMixer>(AudioClip::kFrequency)), platform_(def.platform) {
   slots_.resize(kMaxVoices);
   // Two device buffers and a frame of slack: a voice whose playback ended in game time is
   // mixed that long, so even a click shorter than a frame is heard in full.
@@ -44,6 +45,16 @@ AudioSystem::AudioSystem(AudioSystemDef def) : mixer_(std::make_unique<VoiceMixe
 
 AudioSystem::~AudioSystem() {
   device_.reset();  // stops the callback before the mixer it reads goes away
+}
+
+bool AudioSystem::HasCaptureDevice() const { return platform_ && platform_->HasCaptureDevice(); }
+
+std::unique_ptr<AudioCaptureDevice> AudioSystem::OpenCaptureDevice(std::string& error) {
+  if (!platform_) {
+    error = "no platform to record from";
+    return nullptr;
+  }
+  return platform_->OpenCaptureDevice(AudioCaptureDef{.frequency = AudioClip::kFrequency, .channels = 1}, error);
 }
 
 void AudioSystem::SetGlobalVolume(float volume) { globalVolume_ = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }

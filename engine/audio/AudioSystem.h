@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class AudioCaptureDevice;
 class AudioDevice;
 class AudioMixer;
 class Platform;
@@ -44,6 +45,12 @@ class AudioSystem : public WorldSystem {
   [[nodiscard]] AudioDevice* GetDevice() const { return device_.get(); }
   /// Why the device did not open (empty when it did or none was asked for).
   [[nodiscard]] const std::string& GetDeviceError() const { return deviceError_; }
+
+  /// Whether the platform has a sound input to record from.
+  [[nodiscard]] bool HasCaptureDevice() const;
+  /// The platform's sound input, mono at the mixer's rate, paused; nullptr with `error` when
+  /// there is none. The caller closes it by destroying it, before the world goes.
+  [[nodiscard]] std::unique_ptr<AudioCaptureDevice> OpenCaptureDevice(std::string& error);
 
   /// Linear factor on the whole mix, 0..1 (clamped).
   void SetGlobalVolume(float volume);
@@ -81,6 +88,7 @@ class AudioSystem : public WorldSystem {
 
   std::unique_ptr<VoiceMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
+  Platform* platform_ = nullptr;
   std::string deviceError_;
   float globalVolume_ = 1;
   std::vector<Ref<AudioSource>> sources_;

@@ -16,10 +16,6 @@ std::string Printable(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string Describe(const std::string& what, const std::string& path, const std::error_code& ec) {
-  return what + " " + path + " (" + ec.message() + ")";
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(std::string file, Log& log, std::unique_ptr<StoreFileOps> ops)
@@ -33,7 +29,7 @@ void SettingsStore::Load() {
   if (read.status == StoreFileOps::ReadStatus::Missing) return;
   if (read.status == StoreFileOps::ReadStatus::CannotRead) {
     keepFile_ = true;
-    log_.Error(Describe("Cannot read settings store", file_, read.error) +
+    log_.Error("Cannot read settings store " + file_ + " (" + read.error.message() + ")" +
                "; it is left as it is and settings changed now are kept in memory only");
     return;
   }
@@ -100,7 +96,7 @@ bool SettingsStore::Save() {
   if (keepFile_) return false;
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [k, v] : values_) doc[k] = v;
-  const WriteOutcome outcome = WriteDurably(doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  const StoreFileOps::WriteOutcome outcome = ops_->WriteDurably(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   if (outcome.problem.empty()) {
     failing_ = false;
     return true;
@@ -111,47 +107,6 @@ bool SettingsStore::Save() {
                                  : "; the file on disk is unchanged and the settings stay in memory"));
   failing_ = true;
   return false;
-}
-
-SettingsStore::WriteOutcome SettingsStore::WriteDurably(const std::string& text) {
-  std::string dir = std::filesystem::path(file_).parent_path().string();
-  if (!dir.empty())
-    if (std::error_code ec = ops_->MakeFolders(dir)) return {Describe("cannot make the folder", dir, ec)};
-  const std::string tmp = file_ + ".tmp";
-  if (std::string problem = WriteTemporary(tmp, text); !problem.empty()) {
-    ops_->Remove(tmp);
-    return {problem};
-  }
-  if (std::error_code ec = ops_->Rename(tmp, file_)) {
-    ops_->Remove(tmp);
-    return {Describe("cannot replace", file_, ec)};
-  }
-  if (dir.empty()) dir = ".";
-  if (std::error_code ec = ops_->SyncFolder(dir)) return {Describe("cannot flush the folder", dir, ec), true};
-  return {};
-}
-
-std::string SettingsStore::WriteTemporary(const std::string& tmp, const std::string& text) {
-  int fd = -1;
-  if (std::error_code ec = ops_->CreateFile(tmp, fd)) return Describe("cannot create", tmp, ec);
-  std::error_code ec;
-  std::string_view rest = text;
-  while (!rest.empty() && !ec) {
-    std::size_t written = 0;
-    ec = ops_->Write(fd, rest, written);
-    if (!ec && written == 0) ec = std::make_error_code(std::errc::no_space_on_device);
-    if (!ec) rest.remove_prefix(std::min(written, rest.size()));
-  }
-  if (ec) {
-    ops_->CloseFile(fd);
-    return Describe("cannot write", tmp, ec);
-  }
-  if ((ec = ops_->SyncFile(fd))) {
-    ops_->CloseFile(fd);
-    return Describe("cannot flush", tmp, ec);
-  }
-  if ((ec = ops_->CloseFile(fd))) return Describe("cannot close", tmp, ec);
-  return {};
 }
 
 }  // namespace engine

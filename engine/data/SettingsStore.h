@@ -52,12 +52,6 @@ class SettingsStore : public WorldSystem {
   void Load();
   void ReadValues(const std::string& text);
   void KeepDamagedAside(const std::string& problem);
-  struct WriteOutcome {
-    std::string problem;    ///< what failed; empty on success
-    bool replaced = false;  ///< the new file is in place all the same
-  };
-  WriteOutcome WriteDurably(const std::string& text);
-  std::string WriteTemporary(const std::string& tmp, const std::string& text);
 
   std::string file_;
   Log& log_;

@@ -1,5 +1,6 @@
 #include "engine/data/StoreFileOps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,10 @@ namespace engine {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::string Describe(const std::string& what, const std::string& path, const std::error_code& ec) {
+  return what + " " + path + " (" + ec.message() + ")";
+}
 
 // Retries a system call interrupted by a signal.
 template <class Call>
@@ -101,6 +106,47 @@ std::error_code StoreFileOps::Remove(const std::string& path) {
 bool StoreFileOps::Exists(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
+}
+
+StoreFileOps::WriteOutcome StoreFileOps::WriteDurably(const std::string& file, std::string_view bytes) {
+  std::string dir = std::filesystem::path(file).parent_path().string();
+  if (!dir.empty())
+    if (std::error_code ec = MakeFolders(dir)) return {Describe("cannot make the folder", dir, ec)};
+  const std::string tmp = file + ".tmp";
+  if (std::string problem = WriteTemporary(tmp, bytes); !problem.empty()) {
+    Remove(tmp);
+    return {problem};
+  }
+  if (std::error_code ec = Rename(tmp, file)) {
+    Remove(tmp);
+    return {Describe("cannot replace", file, ec)};
+  }
+  if (dir.empty()) dir = ".";
+  if (std::error_code ec = SyncFolder(dir)) return {Describe("cannot flush the folder", dir, ec), true};
+  return {};
+}
+
+std::string StoreFileOps::WriteTemporary(const std::string& tmp, std::string_view bytes) {
+  int fd = -1;
+  if (std::error_code ec = CreateFile(tmp, fd)) return Describe("cannot create", tmp, ec);
+  std::error_code ec;
+  std::string_view rest = bytes;
+  while (!rest.empty() && !ec) {
+    std::size_t written = 0;
+    ec = Write(fd, rest, written);
+    if (!ec && written == 0) ec = std::make_error_code(std::errc::no_space_on_device);
+    if (!ec) rest.remove_prefix(std::min(written, rest.size()));
+  }
+  if (ec) {
+    CloseFile(fd);
+    return Describe("cannot write", tmp, ec);
+  }
+  if ((ec = SyncFile(fd))) {
+    CloseFile(fd);
+    return Describe("cannot flush", tmp, ec);
+  }
+  if ((ec = CloseFile(fd))) return Describe("cannot close", tmp, ec);
+  return {};
 }
 
 }  // namespace engine

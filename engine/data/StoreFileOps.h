@@ -1,8 +1,9 @@
 #pragma once
 // StoreFileOps: the file operations of the settings store, one call per system
 // step (create, write, flush, rename, flush the folder...), each reporting its
-// own error. The store owns one; tests derive from it to make any single step
-// fail (a full disk, a failing flush) without touching the real file system.
+// own error, and the durable replacement of a file built on them. The settings
+// store owns one, so does the store of recorded voices; tests derive from it to make
+// any single step fail (a full disk, a failing flush) without touching the real file system.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,7 +24,18 @@ class StoreFileOps {
     std::error_code error;  ///< set for CannotRead
   };
 
+  struct WriteOutcome {
+    std::string problem;    ///< what failed; empty on success
+    bool replaced = false;  ///< the new file is in place all the same
+  };
+
   virtual ~StoreFileOps() = default;
+
+  /// Replaces `file` by `bytes` so that a reader finds the old content or the new, never a
+  /// part: the folder is made, the bytes go to `file` + ".tmp", are flushed, and the
+  /// temporary file is renamed over `file`, then the folder is flushed. Whatever fails before
+  /// the rename leaves the old file as it was and removes the temporary one.
+  WriteOutcome WriteDurably(const std::string& file, std::string_view bytes);
 
   virtual ReadResult ReadFile(const std::string& path);
   /// Creates `dir` and its parents when missing.
@@ -42,6 +54,9 @@ class StoreFileOps {
   /// Removes a file; no error when it is absent.
   virtual std::error_code Remove(const std::string& path);
   [[nodiscard]] virtual bool Exists(const std::string& path);
+
+ private:
+  std::string WriteTemporary(const std::string& tmp, std::string_view bytes);
 };
 
 }  // namespace engine

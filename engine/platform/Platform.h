@@ -8,7 +8,7 @@
 //               gamepad, window resize / focus / quit, device orientation)
 //   devices     whether a touch screen is present, how the device is held
 //   rendering   GetRenderDevice (may be null for a backend that cannot draw)
-//   sound       OpenAudioDevice
+//   sound       OpenAudioDevice; HasCaptureDevice, OpenCaptureDevice
 //   services    clock and sleep, preference folder, link opener, cursor visibility
 //
 // Only this folder may include SDL headers, and only the sdl/ backend does
@@ -37,6 +37,11 @@ struct PlatformDef {
   std::string application = "Nibblet";
   std::string prefDir{};           ///< overrides the preference folder when set
   std::string controllerMappings{};///< optional game-controller mapping database file
+  /// When set, the capture device is one that plays these mono samples (at
+  /// `captureFrequency`) instead of a microphone, then silence; tests record from a file.
+  std::vector<float> captureSamples{};
+  int captureFrequency = 48000;
+  bool captureFromSamples = false;
 };
 
 /// A display mode in pixels.
@@ -85,6 +90,12 @@ class Platform {
   /// The sound output, paused, pulling from `def.render`; nullptr with `error` when none opens.
   /// Close the device before the platform is destroyed.
   [[nodiscard]] virtual std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) = 0;
+  /// Whether a sound input is there to open, asked afresh each time (a microphone plugged in).
+  [[nodiscard]] virtual bool HasCaptureDevice() const = 0;
+  /// The default sound input, paused; nullptr with `error` when none opens. Destroying it
+  /// closes it; close it before the platform is destroyed.
+  [[nodiscard]] virtual std::unique_ptr<AudioCaptureDevice> OpenCaptureDevice(const AudioCaptureDef& def,
+                                                                              std::string& error) = 0;
 
   /// Monotonic seconds since the platform started.
   [[nodiscard]] virtual double NowSeconds() const = 0;

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "game/audio/AudioController.h"
+#include "engine/core/Log.h"
+#include "game/encyclopedia/RecordedVoiceStore.h"
 #include "game/encyclopedia/TabScreenshotsTool.h"
 #include "game/settings/ReadAloudSetting.h"
 
@@ -43,13 +45,39 @@ void CardVoice::Speak() {
   Stop();
   speaking_ = true;
   Duck(true);
-  routine_ = StartCoroutine(SpeakRoutine(RequestClips()));
+  if (engine::AudioClip* recording = LoadRecording())
+    routine_ = StartCoroutine(SpeakOneRoutine(recording));
+  else
+    routine_ = StartCoroutine(SpeakRoutine(RequestClips()));
+}
+
+void CardVoice::SpeakClip(engine::AudioClip& clip) {
+  Stop();
+  speaking_ = true;
+  Duck(true);
+  routine_ = StartCoroutine(SpeakOneRoutine(&clip));
+}
+
+engine::AudioClip* CardVoice::LoadRecording() {
+  recording_.reset();  // Stop has taken it off the source
+  auto* loc = GetWorld().GetSystem<engine::Localization>();
+  auto store = RecordedVoiceStore::For(GetWorld());
+  const std::string language = loc ? loc->GetCurrentLanguageCode() : "en";
+  if (!store.Has(language, link)) return nullptr;
+  std::string error;
+  recording_ = store.Load(language, link, error);
+  // A damaged recording is reported once per reading, and the baked voice reads instead.
+  if (!recording_) GetWorld().GetLog().Error("Cannot read the recorded voice of " + link + ": " + error);
+  return recording_.get();
 }
 
 void CardVoice::Stop() {
   if (routine_) StopCoroutine(routine_);
   routine_ = engine::RoutineHandle();
-  if (audioSource) audioSource->Stop();
+  if (audioSource) {
+    audioSource->Stop();
+    audioSource->clip = nullptr;  // a take or recording it played may go now
+  }
   speaking_ = false;
   ShowLine(-1);
   Duck(false);
@@ -78,6 +106,19 @@ engine::Routine CardVoice::SpeakRoutine(std::vector<engine::ResourceRequestPtr> 
     ShowLine(-1);
     if (i + 1 < requests.size()) co_await engine::WaitForSeconds(kPauseBetweenLines);
   }
+  Finish();
+}
+
+engine::Routine CardVoice::SpeakOneRoutine(engine::Ref<engine::AudioClip> clip) {
+  if (clip && audioSource) {
+    audioSource->clip = clip;
+    audioSource->Play();
+    co_await engine::WaitWhile([this] { return audioSource && audioSource->IsPlaying(); });
+  }
+  Finish();
+}
+
+void CardVoice::Finish() {
   routine_ = engine::RoutineHandle();
   speaking_ = false;
   Duck(false);

@@ -7,7 +7,12 @@
 // stops or the card closes. A card speaks by itself when it opens if the parents'
 // "Read cards aloud" is on; its speaker button (CardSpeakerButton) speaks it again
 // from the start either way. A line without a baked voice is skipped.
+//
+// Where a grown-up has kept a recording of the card in the current language
+// (RecordedVoiceStore), that recording is read instead of the baked lines, whole,
+// without a line highlight.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,8 +25,9 @@
 #include "engine/data/Resources.h"
 
 namespace engine {
+class AudioClip;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -51,6 +57,8 @@ class CardVoice : public engine::Component {
 
   /// Speaks the card from its name, stopping what is being spoken.
   void Speak();
+  /// Plays one clip (a take being reviewed) in the card's voice, stopping what is being spoken.
+  void SpeakClip(engine::AudioClip& clip);
   /// Stops speaking; the highlight goes and the music comes back.
   void Stop();
 
@@ -64,11 +72,16 @@ class CardVoice : public engine::Component {
 
  private:
   engine::Routine SpeakRoutine(std::vector<engine::ResourceRequestPtr> requests);
+  engine::Routine SpeakOneRoutine(engine::Ref<engine::AudioClip> clip);
+  /// The kept recording of this card in the current language, loaded afresh; null when none.
+  engine::AudioClip* LoadRecording();
+  void Finish();
   std::vector<engine::ResourceRequestPtr> RequestClips();
   void ShowLine(int line);
   void Duck(bool down);
 
   engine::RoutineHandle routine_;
+  std::unique_ptr<engine::AudioClip> recording_;
   bool speaking_ = false;
   bool ducked_ = false;
   int spokenLine_ = -1;

@@ -1,6 +1,11 @@
 #include "game/encyclopedia/EncyclopediaTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/loc/LocalizedText.h"
+#include "engine/platform/AudioDevice.h"
+#include "game/encyclopedia/CardRecordButton.h"
+#include "game/encyclopedia/CardRecorder.h"
 #include "game/encyclopedia/CardSpeakerButton.h"
 #include "game/encyclopedia/CardVoice.h"
 #include "game/encyclopedia/Lens.h"
@@ -72,6 +77,26 @@ void RegisterEncyclopediaTypes(engine::TypeRegistry& registry) {
   registry.Component<CardSpeakerButton>("CardSpeakerButton")
       .Base<CursorHover>()
       .Field("voice", &CardSpeakerButton::voice);
+  registry.Component<CardRecorder>("CardRecorder")
+      .Field("voice", &CardRecorder::voice)
+      .Field("panel", &CardRecorder::panel)
+      .Field("recordButton", &CardRecorder::recordButton)
+      .Field("stopButton", &CardRecorder::stopButton)
+      .Field("playButton", &CardRecorder::playButton)
+      .Field("keepButton", &CardRecorder::keepButton)
+      .Field("discardButton", &CardRecorder::discardButton)
+      .Field("deleteButton", &CardRecorder::deleteButton)
+      .Field("meter", &CardRecorder::meter)
+      .Field("meterTrack", &CardRecorder::meterTrack)
+      .Field("hint", &CardRecorder::hint)
+      .Field("hintTerms", &CardRecorder::hintTerms);
+  using Action = CardRecordButton::Action;
+  registry.Enum<Action>("CardRecordButtonAction", {{"Record", 0}, {"Stop", 1}, {"Play", 2}, {"Keep", 3},
+                                                   {"Discard", 4}, {"Delete", 5}});
+  registry.Component<CardRecordButton>("CardRecordButton")
+      .Base<CursorHover>()
+      .Field("action", &CardRecordButton::action)
+      .Field("recorder", &CardRecordButton::recorder);
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "engine/platform/null/NullPlatform.h"
 
 #include "engine/platform/null/NullAudioDevice.h"
+#include "engine/platform/null/NullCaptureDevice.h"
 
 #include <chrono>
 #include <thread>
 
 namespace engine {
 
-NullPlatform::NullPlatform(const PlatformDef& def) : prefDir_(def.prefDir) {
+NullPlatform::NullPlatform(const PlatformDef& def) : prefDir_(def.prefDir), def_(def) {
   window_.outputWidth = window_.windowWidth = def.width;
   window_.outputHeight = window_.windowHeight = def.height;
   window_.fullScreen = def.fullScreen;
@@ -43,6 +44,10 @@ std::unique_ptr<AudioDevice> NullPlatform::OpenAudioDevice(const AudioDeviceDef&
     return nullptr;
   }
   return std::make_unique<NullAudioDevice>(def);
+}
+
+std::unique_ptr<AudioCaptureDevice> NullPlatform::OpenCaptureDevice(const AudioCaptureDef& def, std::string& error) {
+  return NullCaptureDevice::OpenFor(def_, def, error);
 }
 
 double NullPlatform::NowSeconds() const {

@@ -27,8 +27,12 @@ class NullPlatform : public Platform {
   [[nodiscard]] bool IsCursorVisible() const override { return cursorVisible_; }
   // rendering: a backend that draws returns its device.
   [[nodiscard]] RenderDevice* GetRenderDevice() override { return nullptr; }
-  // sound: a silent NullAudioDevice.
+  // sound: a silent NullAudioDevice; a sound input only when the definition gives it
+  // samples to play (NullCaptureDevice).
   [[nodiscard]] std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) override;
+  [[nodiscard]] bool HasCaptureDevice() const override { return def_.captureFromSamples; }
+  [[nodiscard]] std::unique_ptr<AudioCaptureDevice> OpenCaptureDevice(const AudioCaptureDef& def,
+                                                                      std::string& error) override;
   // services
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
@@ -57,6 +61,7 @@ class NullPlatform : public Platform {
   bool cursorVisible_ = true;
   std::vector<std::string> opened_;
   std::vector<PlatformEvent> queue_;
+  PlatformDef def_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/platform/null/NullCaptureDevice.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlCaptureDevice.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
 
 namespace engine {
@@ -22,7 +24,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformDef& def, std::st
   return p;
 }
 
-SdlPlatform::SdlPlatform(const PlatformDef& def) : headless_(def.headless) {}
+SdlPlatform::SdlPlatform(const PlatformDef& def) : headless_(def.headless) {
+  capture_.captureFromSamples = def.captureFromSamples;
+  capture_.captureSamples = def.captureSamples;
+  capture_.captureFrequency = def.captureFrequency;
+}
 
 bool SdlPlatform::HasDisplay() {
   // Without a display SDL falls back to drivers that draw nowhere: a window there would be
@@ -314,6 +320,20 @@ bool SdlPlatform::HasTouchScreen() const {
 
 std::unique_ptr<AudioDevice> SdlPlatform::OpenAudioDevice(const AudioDeviceDef& def, std::string& error) {
   return SdlAudioDevice::Open(def, error);
+}
+
+bool SdlPlatform::HasCaptureDevice() const {
+  if (capture_.captureFromSamples) return true;
+  return !headless_ && SdlCaptureDevice::Available();
+}
+
+std::unique_ptr<AudioCaptureDevice> SdlPlatform::OpenCaptureDevice(const AudioCaptureDef& def, std::string& error) {
+  if (capture_.captureFromSamples) return NullCaptureDevice::OpenFor(capture_, def, error);
+  if (headless_) {
+    error = "no sound input in a headless run";
+    return nullptr;
+  }
+  return SdlCaptureDevice::Open(def, error);
 }
 
 void SdlPlatform::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

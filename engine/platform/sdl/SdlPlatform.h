@@ -39,6 +39,11 @@ class SdlPlatform : public Platform {
   [[nodiscard]] bool IsCursorVisible() const override;
   [[nodiscard]] RenderDevice* GetRenderDevice() override { return device_.get(); }
   [[nodiscard]] std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) override;
+  /// The microphone (SdlCaptureDevice); none in a headless run, whose dummy driver hears
+  /// nothing. A run given capture samples hears those instead (NullCaptureDevice).
+  [[nodiscard]] bool HasCaptureDevice() const override;
+  [[nodiscard]] std::unique_ptr<AudioCaptureDevice> OpenCaptureDevice(const AudioCaptureDef& def,
+                                                                      std::string& error) override;
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
   [[nodiscard]] std::string PrefPath() const override { return prefPath_; }
@@ -60,6 +65,7 @@ class SdlPlatform : public Platform {
   [[nodiscard]] PlatformEvent ResizeEvent() const;
 
   bool headless_;
+  PlatformDef capture_;  ///< the definition's capture samples, when it gives some
   Uint32 subsystems_ = 0;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
