@@ -36,6 +36,7 @@ CardRecorder::~CardRecorder() = default;
 
 void CardRecorder::Start() {
   engine::World& world = GetWorld();
+  if (meter) meterLength_ = meter->GetTransform().GetLocalScale().x;
   auto* audio = world.GetSystem<engine::AudioSystem>();
   const bool possible = voice && RecordVoicesSetting::IsOn(world) && audio && audio->HasCaptureDevice() &&
                         !world.FindObjectOfType<TabScreenshotsTool>(true);
@@ -73,7 +74,7 @@ void CardRecorder::MoveMeter(const float* samples, std::size_t count, float dt) 
   level_ = std::max(reading, level_ - kMeterFall * dt);
   if (!meter) return;
   engine::Vector3 scale = meter->GetTransform().GetLocalScale();
-  scale.x = level_;
+  scale.x = level_ * meterLength_;
   meter->GetTransform().SetLocalScale(scale);
 }
 

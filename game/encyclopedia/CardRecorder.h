@@ -47,7 +47,7 @@ class CardRecorder : public engine::Component {
   engine::Ref<CardVoice> voice;                 ///< the card's voice: its link, and where takes play
   engine::Ref<engine::GameObject> panel;        ///< everything below; hidden unless recording is possible
   engine::Ref<engine::GameObject> recordButton, stopButton, playButton, keepButton, discardButton, deleteButton;
-  engine::Ref<engine::GameObject> meter;        ///< the level bar (drawn from its left end): x scale 0..1
+  engine::Ref<engine::GameObject> meter;        ///< the level bar, drawn from its left end; its authored x scale is full
   engine::Ref<engine::GameObject> meterTrack;   ///< behind the bar, shown while recording
   engine::Ref<engine::LocalizedText> hint;              ///< the line above the buttons: what to do now
   std::vector<std::string> hintTerms;           ///< its term per state, from Waiting on
@@ -93,6 +93,7 @@ class CardRecorder : public engine::Component {
   std::unique_ptr<engine::AudioClip> takeClip_;
   float recordingTime_ = 0;
   float level_ = 0;
+  float meterLength_ = 1;  ///< the meter's authored x scale: the bar at full level
   std::string error_;  ///< the last thing that failed (shown in the snapshot and the log)
 };
 

@@ -121,6 +121,52 @@ def speaker(oid):
                 {"type": "CardSpeakerButton", "voice": {"ref": VOICE_SOURCE + 1}}]}
 
 
+# Recording: the panel a grown-up records the card's reading with, over the foot of the big
+# picture (shown only while the parents' "Record voices" is on and there is a microphone):
+# a line saying what to do, then round buttons in one row and the level meter beside them.
+PANEL_AT, PANEL_SIZE = (-3.75, -3.0), (5.6, 1.75)
+PANEL_ART = (2.0, 1.0)         # world size of art/tabs/frame/recordpanel at scale 1
+HINT_AT, HINT_SIZE, HINT_WRAP = (-6.35, -2.52), 0.3, 5.2
+BUTTON_Y, BUTTON_RADIUS = -3.3, 0.42
+BUTTON_X = [-5.9, -4.85, -3.8]  # first, second and third place in the row
+METER_AT, METER_LENGTH = (-5.3, BUTTON_Y), 3.9
+HINT_TERMS = ["RECORD/HINT_WAITING", "RECORD/HINT_RECORDING", "RECORD/HINT_REVIEWING"]
+# (object id, name, art, action, place in the row)
+RECORD_BUTTONS = [(62, "RecordButton", "record", "Record", 0), (63, "StopButton", "stop", "Stop", 0),
+                  (64, "PlayButton", "play", "Play", 0), (65, "KeepButton", "keep", "Keep", 1),
+                  (66, "DiscardButton", "discard", "Discard", 2), (67, "DeleteButton", "delete", "Delete", 1)]
+RECORDER = 70
+
+
+def record_panel():
+    def sprite(oid, name, art, at, scale):
+        return {"id": oid, "name": name, "layer": UI_LAYER, "position": [at[0], at[1], 0], "scale": scale,
+                "components": [{"type": "SpriteRenderer", "sprite": {"asset": f"art/tabs/frame/{art}"}}]}
+    children = [sprite(61, "Backing", "recordpanel", PANEL_AT,
+                       [round(PANEL_SIZE[0] / PANEL_ART[0], 3), round(PANEL_SIZE[1] / PANEL_ART[1], 3), 1])]
+    hint = text(68, "RecordHint", HINT_TERMS[0], HINT_AT, HINT_SIZE, HINT_WRAP, "LexonGothicBold SDF",
+                "MiddleLeft", TITLE)
+    hint["components"][1]["id"] = 69
+    children.append(hint)
+    children.append(sprite(71, "MeterTrack", "metertrack", METER_AT, [METER_LENGTH, 1.25, 1]))
+    children.append(sprite(72, "Meter", "meter", METER_AT, [METER_LENGTH, 1, 1]))
+    for oid, name, art, action, place in RECORD_BUTTONS:
+        children.append({"id": oid, "name": name, "layer": UI_LAYER, "position": [BUTTON_X[place], BUTTON_Y, 0],
+                         "components": [
+                             {"type": "SpriteRenderer", "sprite": {"asset": f"art/tabs/frame/{art}"}},
+                             {"type": "CircleCollider2D", "radius": BUTTON_RADIUS},
+                             {"type": "CardRecordButton", "action": action, "recorder": {"ref": RECORDER}}]})
+    return {"id": 60, "name": "RecordPanel", "layer": UI_LAYER, "active": False, "children": children}
+
+
+def recorder():
+    refs = {"recordButton": 62, "stopButton": 63, "playButton": 64, "keepButton": 65, "discardButton": 66,
+            "deleteButton": 67}
+    return {"type": "CardRecorder", "id": RECORDER, "voice": {"ref": VOICE_SOURCE + 1}, "panel": {"ref": 60},
+            **{k: {"ref": v} for k, v in refs.items()}, "meter": {"ref": 72}, "meterTrack": {"ref": 71},
+            "hint": {"ref": 69}, "hintTerms": HINT_TERMS}
+
+
 def card(link, habitat, arts):
     big, small1, small2 = arts
     # The highlights come first so that the card's sorting draws them under the texts.
@@ -135,6 +181,7 @@ def card(link, habitat, arts):
         children.append(text(6 + i, f"Fact{i + 1}", f"Tabs/{link}/fact{i + 1}", at, FACT_SIZE, wrap,
                              "LexonGothic SDF", "MiddleLeft", TEXT))
     children.append(speaker(30))
+    children.append(record_panel())  # last: drawn over the picture
     return {"_generated": "by content/art/tabs/make_tabs.py; change the card there",
             "object": {"id": 1, "name": link, "layer": UI_LAYER, "components": [
                 {"type": "Tab", "tabName": f"Tabs/{link}/name", "sceneIcon": {"asset": f"art/tabs/scene_{habitat}"},
@@ -142,7 +189,8 @@ def card(link, habitat, arts):
                 {"type": "AudioSource", "id": VOICE_SOURCE, "playOnAwake": False,
                  "outputAudioMixerGroup": "AudioMixer#Voice"},
                 {"type": "CardVoice", "id": VOICE_SOURCE + 1, "link": link, "audioSource": {"ref": VOICE_SOURCE},
-                 "highlights": [{"ref": 20 + i} for i in range(len(HIGHLIGHTS))]}],
+                 "highlights": [{"ref": 20 + i} for i in range(len(HIGHLIGHTS))]},
+                recorder()],
                 "children": children}}
 
 
