@@ -100,8 +100,21 @@ def text(oid, name, term, at, size, wrap, font, alignment, color):
 # pictures), and the round speaker button that reads the card again, in the top-left corner
 # (the close button has the other).
 HIGHLIGHT_ART = (2.0, 1.0)     # world size of art/tabs/frame/highlight at scale 1
+BORDER_INNER_X = 7 - 17 / 64   # the dashed border's line (art/tabs/frame/border: 17 px in at 64 px a unit)
+HIGHLIGHT_MARGIN = 0.25        # room left between a highlight and the dashed border
+
+
+def fact_highlight(at, wrap, height):
+    """A fact's box: a little beyond its text on the left, and on the right up to its wrap
+    width but never over the dashed border (the first fact's column reaches close to it)."""
+    left = at[0] - 0.25
+    right = min(at[0] + wrap + 0.175, BORDER_INNER_X - HIGHLIGHT_MARGIN)
+    return (round((left + right) / 2, 3), at[1], round(right - left, 3), height)
+
+
+# The first fact runs to four lines in German: its box is tall enough for them.
 HIGHLIGHTS = [(TITLE_AT[0], TITLE_AT[1], TITLE_WRAP, 1.15)] + [
-    (at[0] + wrap / 2, at[1], wrap + 0.35, height) for (at, wrap), height in zip(FACTS, (1.75, 2.3, 2.3))]
+    fact_highlight(at, wrap, height) for (at, wrap), height in zip(FACTS, (2.05, 2.3, 2.3))]
 SPEAKER_AT, SPEAKER_RADIUS = (-6.0, 3.58), 0.62
 VOICE_SOURCE = 50
 
@@ -124,10 +137,10 @@ def speaker(oid):
 # Recording: the panel a grown-up records the card's reading with, over the foot of the big
 # picture (shown only while the parents' "Record voices" is on and there is a microphone):
 # a line saying what to do, then round buttons in one row and the level meter beside them.
-PANEL_AT, PANEL_SIZE = (-3.75, -3.0), (5.6, 1.75)
+PANEL_AT, PANEL_SIZE = (-3.75, -2.95), (5.6, 1.95)
 PANEL_ART = (2.0, 1.0)         # world size of art/tabs/frame/recordpanel at scale 1
-HINT_AT, HINT_SIZE, HINT_WRAP = (-6.35, -2.52), 0.3, 5.2
-BUTTON_Y, BUTTON_RADIUS = -3.3, 0.42
+HINT_AT, HINT_SIZE, HINT_WRAP = (-6.3, -2.45), 0.27, 5.3  # room for two lines
+BUTTON_Y, BUTTON_RADIUS = -3.4, 0.42
 BUTTON_X = [-5.9, -4.85, -3.8]  # first, second and third place in the row
 METER_AT, METER_LENGTH = (-5.3, BUTTON_Y), 3.9
 HINT_TERMS = ["RECORD/HINT_WAITING", "RECORD/HINT_RECORDING", "RECORD/HINT_REVIEWING"]
