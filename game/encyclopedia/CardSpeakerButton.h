@@ -1,7 +1,8 @@
 #pragma once
 // CardSpeakerButton: the round speaker button on a card. A click (press and
 // release on it) reads the card aloud again from its name, whatever the
-// "Read cards aloud" setting; it hovers like every pressable object.
+// "Read cards aloud" setting (but not while the card is being recorded); it
+// hovers like every pressable object.
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/encyclopedia/CardVoice.h"
