@@ -94,12 +94,14 @@ void CardRecorder::Record() {
   recordingTime_ = 0;
   level_ = 0;
   capture_->SetPaused(false);
+  if (voice) voice->SilenceMusic(true);
   SetState(State::Recording);
 }
 
 void CardRecorder::StopRecording() {
   if (state_ != State::Recording) return;
   capture_.reset();
+  if (voice) voice->SilenceMusic(false);
   level_ = 0;
   takeClip_ = engine::AudioClip::FromSamples(take_, 1, kRate, "take");
   takeClip_->SetPath("Recordings/take");

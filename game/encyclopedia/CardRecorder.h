@@ -3,7 +3,8 @@
 // shown only while the parents' "Record voices" is on and the machine has a sound
 // input (never on the card photographs). The panel's buttons (CardRecordButton):
 //   waiting    record; delete, when this card has a kept recording in this language
-//   recording  stop, beside a level meter; it stops by itself after kLongestSeconds
+//   recording  stop, beside a level meter; it stops by itself after kLongestSeconds;
+//              the music is silenced meanwhile
 //   reviewing  play the take, keep it, or discard it (then record again)
 // A kept take is stored (RecordedVoiceStore) and read in place of the baked voice
 // from then on, for this card in this language; deleting it brings the baked voice

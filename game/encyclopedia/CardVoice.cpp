@@ -25,14 +25,14 @@ void CardVoice::Start() {
 
 void CardVoice::OnDestroy() {
   if (audioSource) audioSource->Stop();
-  if (!ducked_) return;
+  if (!ducked_ && !silenced_) return;
   AudioController* controller = AudioController::Instance(GetWorld());
+  ducked_ = silenced_ = false;
   if (controller && !GetWorld().IsDestroyPending(*controller)) {
-    Duck(false);
+    ApplyMusicLevel();
     return;
   }
   // The scene goes with the card: no fade would finish, and the mixer outlives the scene.
-  ducked_ = false;
   std::string error;
   auto* resources = GetWorld().GetSystem<engine::Resources>();
   if (auto* mixer = resources ? dynamic_cast<engine::AudioMixer*>(resources->TryLoad(
@@ -133,8 +133,18 @@ void CardVoice::ShowLine(int line) {
 void CardVoice::Duck(bool down) {
   if (ducked_ == down) return;
   ducked_ = down;
-  AudioController::ChangeVolume(GetWorld(), kDuckParameter, down ? kDuckVolume : AudioController::MAX_VOLUME,
-                                kDuckFade);
+  ApplyMusicLevel();
+}
+
+void CardVoice::SilenceMusic(bool silent) {
+  if (silenced_ == silent) return;
+  silenced_ = silent;
+  ApplyMusicLevel();
+}
+
+void CardVoice::ApplyMusicLevel() {
+  const float level = silenced_ ? AudioController::MIN_VOLUME : ducked_ ? kDuckVolume : AudioController::MAX_VOLUME;
+  AudioController::ChangeVolume(GetWorld(), kDuckParameter, level, kDuckFade);
 }
 
 nlohmann::json CardVoice::SnapshotJson(engine::World& world) {

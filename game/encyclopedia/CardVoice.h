@@ -57,6 +57,9 @@ class CardVoice : public engine::Component {
 
   /// Speaks the card from its name, stopping what is being spoken.
   void Speak();
+  /// Silences the music while a grown-up records the card (the microphone would hear it),
+  /// and gives it back; the same fades and the same undoing when the card goes as the duck.
+  void SilenceMusic(bool silent);
   /// Plays one clip (a take being reviewed) in the card's voice, stopping what is being spoken.
   void SpeakClip(engine::AudioClip& clip);
   /// Stops speaking; the highlight goes and the music comes back.
@@ -79,11 +82,13 @@ class CardVoice : public engine::Component {
   std::vector<engine::ResourceRequestPtr> RequestClips();
   void ShowLine(int line);
   void Duck(bool down);
+  void ApplyMusicLevel();
 
   engine::RoutineHandle routine_;
   std::unique_ptr<engine::AudioClip> recording_;
   bool speaking_ = false;
   bool ducked_ = false;
+  bool silenced_ = false;
   int spokenLine_ = -1;
 };
 
