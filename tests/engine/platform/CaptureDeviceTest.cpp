@@ -1,12 +1,16 @@
 // The sound input: a run given capture samples hears them (at the asked rate, on
 // every channel) and then silence, on the null and the headless SDL backend alike;
-// a headless run without them has no sound input at all.
+// a headless run without them has no sound input at all; SDL's own input gathers
+// while it runs.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlCaptureDevice.h"
 
 namespace engine {
 namespace {
@@ -58,6 +62,26 @@ TEST(CaptureDevice, AHeadlessRunWithoutSamplesHasNoInput) {
     EXPECT_FALSE(platform->OpenCaptureDevice({}, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// SDL's own input on its dummy driver (the tests' SDL_AUDIODRIVER), which hears silence:
+// opened paused, it gathers once running and hands over whole frames from its queue.
+TEST(CaptureDevice, SdlInputGathersWhileRunning) {
+  if (!SdlCaptureDevice::Available()) GTEST_SKIP() << "this SDL driver has no sound input";
+  std::string error;
+  auto input = SdlCaptureDevice::Open({.frequency = 48000, .channels = 1}, error);
+  ASSERT_TRUE(input) << error;
+  std::vector<float> out(48000, 9.0f);
+  input->SetPaused(false);
+  int got = 0;
+  for (int tries = 0; tries < 100 && got == 0; ++tries) {
+    SDL_Delay(10);
+    got = input->Read(out.data(), static_cast<int>(out.size()));
+  }
+  EXPECT_GT(got, 0);
+  EXPECT_LE(got, 48000);
+  EXPECT_EQ(out[0], 0.0f);
+  EXPECT_EQ(input->Read(out.data(), 0), 0);
 }
 
 }  // namespace
