@@ -64,10 +64,14 @@ TEST(CaptureDevice, AHeadlessRunWithoutSamplesHasNoInput) {
   }
 }
 
-// SDL's own input on its dummy driver (the tests' SDL_AUDIODRIVER), which hears silence:
-// opened paused, it gathers once running and hands over whole frames from its queue.
+// SDL's own input on its dummy driver, which hears silence: opened paused, it gathers once
+// running and hands over whole frames from its queue.
 TEST(CaptureDevice, SdlInputGathersWhileRunning) {
-  if (!SdlCaptureDevice::Available()) GTEST_SKIP() << "this SDL driver has no sound input";
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");  // never the machine's microphone
+  struct ResetHint {
+    ~ResetHint() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+  } reset;
+  if (!SdlCaptureDevice::Available()) GTEST_SKIP() << "this SDL has no dummy sound input";
   std::string error;
   auto input = SdlCaptureDevice::Open({.frequency = 48000, .channels = 1}, error);
   ASSERT_TRUE(input) << error;
