@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/loc/LocalizedText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,9 @@ void RegisterParentalGate(engine::TypeRegistry& registry) {
       .Field("equation", &ParentalGateDesktop::equation)
       .Field("currentEqIndex", &ParentalGateDesktop::currentEqIndex)
       .Field("digitButtonSprite", &ParentalGateDesktop::digitButtonSprite)
+      .Field("hint", &ParentalGateDesktop::hint)
+      .Field("keyboardHintTerm", &ParentalGateDesktop::keyboardHintTerm)
+      .Field("buttonsHintTerm", &ParentalGateDesktop::buttonsHintTerm)
       .Method("activate", &ParentalGateDesktop::activate)
       .Method("close", &ParentalGateDesktop::close);
 }

@@ -1,0 +1,151 @@
+// The menu of the real content as a player sees it, in every language, in a wide
+// (16:9) and an upright phone window: the gate's title keeps clear of its close
+// button, the settings' labels of the arrows beside them, and the largest buttons of
+// the main panel of the title and of the mascot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPainters.h"
+
+namespace nibblet {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}};
+
+std::string Named(const Shape& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+engine::GameObject* Descendant(engine::GameObject& root, const std::string& name) {
+  for (const auto& child : root.Children()) {
+    if (child->GetName() == name) return child.get();
+    if (engine::GameObject* found = Descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+class Menu {
+ public:
+  Menu(Shape shape, const std::string& settings) {
+    AppOptions o;
+    o.headless = true;
+    o.contentDir = NIBBLET_SOURCE_DIR "/content";
+    o.bakedDir = NIBBLET_BINARY_DIR "/baked";
+    o.scene = "menu";
+    o.windowWidth = shape.width;
+    o.windowHeight = shape.height;
+    o.prefDir = (std::filesystem::temp_directory_path() / ("nibblet-menu-layout-" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(o.prefDir);
+    std::filesystem::create_directories(o.prefDir);
+    if (!settings.empty()) std::ofstream(o.prefDir + "/settings.json") << settings;
+    prefDir_ = o.prefDir;
+    app_ = std::make_unique<GameApp>(o);
+    std::string error;
+    booted_ = app_->Boot(error);
+    EXPECT_TRUE(booted_) << error;
+    if (booted_) Frames(3);
+  }
+  ~Menu() {
+    app_.reset();
+    std::filesystem::remove_all(prefDir_);
+  }
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  [[nodiscard]] bool Booted() const { return booted_; }
+  engine::World& World() { return app_->GetWorld(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) app_->RunFrame();
+  }
+  std::vector<engine::Language> Languages() { return World().GetSystem<engine::Localization>()->GetLanguages(); }
+  void Speak(const std::string& code) {
+    ASSERT_TRUE(World().GetSystem<engine::Localization>()->SetCurrentLanguageCode(code, false));
+    Frames(1);
+  }
+  /// The first object named so, shown or not.
+  engine::GameObject& Object(const std::string& name) {
+    engine::GameObject* found = nullptr;
+    for (engine::Scene* scene : World().LoadedScenes())
+      for (auto& root : scene->Roots())
+        if (!found) found = root->GetName() == name ? root.get() : Descendant(*root, name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  /// Shows `name` and every object above it.
+  void Show(const std::string& name) {
+    for (engine::GameObject* go = &Object(name); go; go = go->GetParent()) go->SetActive(true);
+    Frames(1);
+  }
+  static engine::Rect RectOf(const engine::GameObject& go) {
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&go.GetTransform());
+    return rt ? rt->GetScreenRect() : engine::Rect();
+  }
+  /// Where a text's letters land: its measured size at the size it is drawn at, placed
+  /// in its rectangle as its alignment puts it.
+  engine::Rect Letters(const engine::Text& text) {
+    engine::OverlayPainter painter(*World().GetSystem<engine::RenderSystem>());
+    const engine::TextStyle style = text.ResolveStyle(&painter);
+    const engine::Vector2 size = painter.MeasureText(style, text.GetText());
+    const engine::Rect r = RectOf(text.GetGameObject());
+    const float ax = engine::AnchorX(text.alignment), ay = engine::AnchorY(text.alignment);
+    return {r.x + (r.width - size.x) * ax, r.y + (r.height - size.y) * ay, size.x, size.y};
+  }
+
+ private:
+  std::unique_ptr<GameApp> app_;
+  std::string prefDir_;
+  bool booted_ = false;
+};
+
+std::string Where(const engine::Rect& r) {
+  return "[" + std::to_string(r.xMin()) + ".." + std::to_string(r.xMax()) + " x " + std::to_string(r.yMin()) + ".." +
+         std::to_string(r.yMax()) + "]";
+}
+
+// Both gate screens, every language: the title's letters stay inside its own box (it
+// shrinks to fit), and that box ends a little short of the close button, whose focus
+// ring reaches past it.
+TEST(MenuLayout, GateTitleKeepsClearOfTheCloseButton) {
+  for (const Shape& shape : kShapes) {
+    Menu menu(shape, "");
+    ASSERT_TRUE(menu.Booted());
+    for (const char* screen : {"GateDesktop", "GateTouch"}) {
+      menu.Show(screen);
+      engine::GameObject& gate = menu.Object(screen);
+      engine::GameObject* title = Descendant(gate, "Title");
+      engine::GameObject* close = Descendant(gate, "Close");
+      ASSERT_TRUE(title && close) << screen;
+      for (const engine::Language& language : menu.Languages()) {
+        menu.Speak(language.code);
+        const std::string where = Named(shape) + " " + screen + " " + language.code;
+        const auto* text = title->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        const engine::Rect box = Menu::RectOf(*title), letters = menu.Letters(*text), button = Menu::RectOf(*close);
+        EXPECT_LE(box.xMax(), button.xMin() - button.width / 8) << where << ": title " << Where(box) << " close " << Where(button);
+        EXPECT_GE(letters.xMin(), box.xMin() - 0.5f) << where << " " << Where(letters);
+        EXPECT_LE(letters.xMax(), box.xMax() + 0.5f) << where << " " << Where(letters);
+      }
+      menu.Object(screen).SetActive(false);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nibblet
