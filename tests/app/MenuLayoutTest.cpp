@@ -147,5 +147,44 @@ TEST(MenuLayout, GateTitleKeepsClearOfTheCloseButton) {
   }
 }
 
+// Both settings pages, every language: the text beside each chooser (its label's area,
+// not only its letters, which best fit keeps inside it) stays clear of the controls on
+// its row.
+TEST(MenuLayout, SettingsLabelsKeepClearOfTheirControls) {
+  for (const Shape& shape : kShapes) {
+    Menu menu(shape, "");
+    ASSERT_TRUE(menu.Booted());
+    for (const char* page : {"SettingsPage1", "SettingsPage2"}) {
+      menu.Object("SettingsPage1").SetActive(false);
+      menu.Object("SettingsPage2").SetActive(false);
+      menu.Show(page);
+      engine::GameObject& root = menu.Object(page);
+      std::vector<engine::Text*> labels;
+      for (engine::Text* text : root.GetComponentsInChildren<engine::Text>())
+        if (engine::GameObject* parent = text->GetGameObject().GetParent();
+            parent && parent->GetName().ends_with("Label"))
+          labels.push_back(text);
+      const std::vector<engine::Selectable*> controls = root.GetComponentsInChildren<engine::Selectable>();
+      ASSERT_GE(labels.size(), 4u) << page;
+      ASSERT_GE(controls.size(), 8u) << page;
+      for (const engine::Language& language : menu.Languages()) {
+        menu.Speak(language.code);
+        for (engine::Text* label : labels) {
+          const engine::Rect area = Menu::RectOf(label->GetGameObject());
+          const engine::Rect letters = menu.Letters(*label);
+          const std::string where = Named(shape) + " " + language.code + " " + label->GetGameObject().GetParent()->GetName();
+          EXPECT_LE(letters.xMax(), area.xMax() + 0.5f) << where;
+          for (engine::Selectable* control : controls) {
+            const engine::Rect r = Menu::RectOf(control->GetGameObject());
+            if (r.Center().y < area.yMin() || r.Center().y > area.yMax()) continue;  // another row
+            EXPECT_FALSE(area.Overlaps(r)) << where << " " << Where(area) << " runs under " << control->GetName()
+                                           << " " << Where(r);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nibblet
