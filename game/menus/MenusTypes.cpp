@@ -89,7 +89,10 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
       .Method("Previous", &Switcher::Previous);
   registry.Component<FPSToggle>("FPSToggle")
       .Field("fpsSwitcher", &FPSToggle::fpsSwitcher)
-      .Method("ToggleFPS", &FPSToggle::ToggleFPS);
+      .Field("note", &FPSToggle::note)
+      .Field("lightModeTerm", &FPSToggle::lightModeTerm)
+      .Method("ToggleFPS", &FPSToggle::ToggleFPS)
+      .Method("LightModeChanged", &FPSToggle::LightModeChanged);
   registry.Component<PictureToggle>("PictureToggle")
       .Field("switcher", &PictureToggle::switcher)
       .Method("TogglePicture", &PictureToggle::TogglePicture);
