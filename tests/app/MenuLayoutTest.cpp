@@ -186,5 +186,40 @@ TEST(MenuLayout, SettingsLabelsKeepClearOfTheirControls) {
   }
 }
 
+// The main panel at the largest button size, every language: the corner buttons keep
+// clear of the title's letters and the buttons along the bottom of the mascot.
+TEST(MenuLayout, LargestButtonsKeepClearOfTitleAndMascot) {
+  for (const Shape& shape : kShapes) {
+    Menu menu(shape, R"({"BUTTON_SIZE": "150"})");
+    ASSERT_TRUE(menu.Booted());
+    menu.Frames(2);
+    const engine::Rect mascot = Menu::RectOf(menu.Object("Mascot"));
+    for (const engine::Language& language : menu.Languages()) {
+      menu.Speak(language.code);
+      menu.Frames(1);
+      for (const char* corner : {"ParentsButton", "AboutButton", "SettingsButton"}) {
+        engine::GameObject& button = menu.Object(corner);
+        if (!button.IsActiveInHierarchy()) continue;
+        const engine::Rect r = Menu::RectOf(button);
+        for (const char* line : {"LogoLine0", "LogoLine1", "LogoLine2"}) {
+          engine::GameObject& logo = menu.Object(line);
+          const auto* text = logo.GetComponent<engine::Text>();
+          if (!logo.IsActiveInHierarchy() || !text || text->GetText().empty()) continue;
+          const engine::Rect letters = menu.Letters(*text);
+          EXPECT_FALSE(r.Overlaps(letters)) << Named(shape) << " " << language.code << " " << corner << " " << Where(r)
+                                            << " covers " << line << " " << Where(letters);
+        }
+      }
+      for (const char* bottom : {"RateButton", "BuyBookButton"}) {
+        engine::GameObject& button = menu.Object(bottom);
+        if (!button.IsActiveInHierarchy()) continue;
+        const engine::Rect r = Menu::RectOf(button);
+        EXPECT_FALSE(r.Overlaps(mascot)) << Named(shape) << " " << bottom << " " << Where(r) << " covers the mascot "
+                                         << Where(mascot);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nibblet
