@@ -226,6 +226,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("scrollRect", &LicencesPage::scrollRect)
       .Field("linesPerBlock", &LicencesPage::linesPerBlock)
       .Field("columns", &LicencesPage::columns)
+      .Field("cjkFont", &LicencesPage::cjkFont)
       .Field("lineHeight", &LicencesPage::lineHeight)
       .Method("Next", &LicencesPage::Next)
       .Method("Previous", &LicencesPage::Previous);

@@ -4,6 +4,7 @@
 // the main panel of the title and of the mascot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainters.h"
+#include "game/menus/LicencesPage.h"
 
 namespace nibblet {
 namespace {
@@ -219,6 +221,33 @@ TEST(MenuLayout, LargestButtonsKeepClearOfTitleAndMascot) {
       }
     }
   }
+}
+
+// The licence of the CJK fonts names a maintainer in Chinese letters: that line is drawn
+// in the CJK face, the rest of the licence in the blocks' usual face.
+TEST(MenuLayout, LicenceLinesWithCjkLettersUseTheCjkFace) {
+  Menu menu(kShapes[0], "");
+  ASSERT_TRUE(menu.Booted());
+  menu.Show("LicencesScreen");
+  auto* page = menu.Object("LicenceScroll").GetComponent<game::LicencesPage>();
+  ASSERT_NE(page, nullptr);
+  const auto at = std::find(page->files.begin(), page->files.end(), "Licences/noto_cjk");
+  ASSERT_NE(at, page->files.end());
+  page->Show(static_cast<int>(at - page->files.begin()));
+  menu.Frames(1);
+  int cjkBlocks = 0, plainBlocks = 0;
+  for (engine::Text* block : menu.Object("LicenceScroll").GetComponentsInChildren<engine::Text>()) {
+    if (block->GetGameObject().GetName() == "LicenceTitle" || block->GetText().empty()) continue;
+    if (block->GetText().find("陳昌倬") != std::string::npos) {
+      ++cjkBlocks;
+      EXPECT_EQ(block->GetFont(), page->cjkFont);
+    } else if (!game::LicencesPage::HasCjk(block->GetText())) {
+      ++plainBlocks;
+      EXPECT_NE(block->GetFont(), page->cjkFont);
+    }
+  }
+  EXPECT_EQ(cjkBlocks, 1);
+  EXPECT_GT(plainBlocks, 5);
 }
 
 }  // namespace
