@@ -1,7 +1,8 @@
 // The menu of the real content as a player sees it, in every language, in a wide
 // (16:9) and an upright phone window: the gate's title keeps clear of its close
 // button, the settings' labels of the arrows beside them, and the largest buttons of
-// the main panel of the title and of the mascot.
+// the main panel of the title and of the mascot. In the habitats, the captions keep
+// clear of the resting lens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderService.h"
 #include "engine/ui/RectTransform.h"
@@ -45,12 +48,13 @@ engine::GameObject* Descendant(engine::GameObject& root, const std::string& name
 
 class Menu {
  public:
-  Menu(Shape shape, const std::string& settings) {
+  Menu(Shape shape, const std::string& settings, const std::string& scene = "menu") {
     AppOptions o;
     o.headless = true;
     o.contentDir = NIBBLET_SOURCE_DIR "/content";
     o.bakedDir = NIBBLET_BINARY_DIR "/baked";
-    o.scene = "menu";
+    o.scene = scene;
+    o.fixedDt = 0.05f;
     o.windowWidth = shape.width;
     o.windowHeight = shape.height;
     o.prefDir = (std::filesystem::temp_directory_path() / ("nibblet-menu-layout-" + std::to_string(::getpid()))).string();
@@ -248,6 +252,34 @@ TEST(MenuLayout, LicenceLinesWithCjkLettersUseTheCjkFace) {
   }
   EXPECT_EQ(cjkBlocks, 1);
   EXPECT_GT(plainBlocks, 5);
+}
+
+// Captions on, in each habitat, wide and upright: once the lens rests in its corner the
+// caption band keeps clear of its drawing (upright, the lens is drawn large enough to
+// reach into the band's row).
+TEST(MenuLayout, CaptionsKeepClearOfTheRestingLens) {
+  for (const char* scene : {"forest", "arctic"}) {
+    for (const Shape& shape : kShapes) {
+      Menu habitat(shape, R"({"CAPTIONS": "on"})", scene);
+      ASSERT_TRUE(habitat.Booted());
+      habitat.Frames(120);  // the lens comes out after the first moments
+      engine::GameObject& corner = habitat.Object("LensCorner");
+      engine::GameObject& band = habitat.Object("CaptionBand0");
+      const std::string where = std::string(scene) + " " + Named(shape);
+      ASSERT_TRUE(corner.IsActiveInHierarchy()) << where;
+      ASSERT_TRUE(band.IsActiveInHierarchy()) << where << ": the music's caption";
+      const engine::Camera* camera = nullptr;
+      for (const engine::GameObject* o = &corner; o && !camera; o = o->GetParent()) camera = o->GetComponent<engine::Camera>();
+      ASSERT_NE(camera, nullptr);
+      for (engine::Renderer* r : corner.GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->GetBounds();
+        const engine::Vector3 lo = camera->WorldToScreenPoint(b.Min()), hi = camera->WorldToScreenPoint(b.Max());
+        const engine::Rect lens = engine::Rect::MinMax(lo.x, lo.y, hi.x, hi.y), r2 = Menu::RectOf(band);
+        EXPECT_FALSE(lens.Overlaps(r2)) << where << ": band " << Where(r2) << " lens " << Where(lens);
+        EXPECT_GT(r2.width, 0.5f * static_cast<float>(std::min(shape.width, shape.height))) << where << ": the band keeps most of its width";
+      }
+    }
+  }
 }
 
 }  // namespace
