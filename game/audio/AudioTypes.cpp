@@ -31,7 +31,8 @@ void RegisterAudioTypes(engine::TypeRegistry& registry) {
   registry.Asset<SoundCaptions>("SoundCaptions").Field("terms", &SoundCaptions::terms);
   registry.Component<CaptionView>("CaptionView")
       .Field("captions", &CaptionView::captions)
-      .Field("lines", &CaptionView::lines);
+      .Field("lines", &CaptionView::lines)
+      .Field("keepClearOf", &CaptionView::keepClearOf);
 }
 
 }  // namespace game

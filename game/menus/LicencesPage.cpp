@@ -34,12 +34,44 @@ std::vector<std::string> BreakLine(std::string line, std::size_t columns) {
   return pieces;
 }
 
+/// The code point starting at `i` (advancing `i` past it); malformed bytes read as themselves.
+char32_t NextCodePoint(const std::string& text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (extra == 0 || i + extra >= text.size()) {
+    ++i;
+    return lead;
+  }
+  auto cp = static_cast<char32_t>(lead & (0x3F >> extra));
+  for (std::size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+  i += extra + 1;
+  return cp;
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) ||    // Hangul jamo
+         (c >= 0x2E80 && c <= 0x9FFF) ||    // radicals, CJK signs, kana, unified ideographs
+         (c >= 0xA960 && c <= 0xA97F) ||    // Hangul jamo extended
+         (c >= 0xAC00 && c <= 0xD7AF) ||    // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||    // compatibility forms
+         (c >= 0xFF00 && c <= 0xFFEF) ||    // full- and half-width forms
+         (c >= 0x20000 && c <= 0x3FFFF);    // ideographs beyond the basic plane
+}
+
 /// Screen pixels per canvas unit of a text as it is drawn now; 0 when it has no size.
 float PixelsPerUnit(const engine::Text& text) {
   return text.fontSize > 0 ? text.ResolveStyle(nullptr).size / static_cast<float>(text.fontSize) : 0.0f;
 }
 
 }  // namespace
+
+bool LicencesPage::HasCjk(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (IsCjk(NextCodePoint(text, i))) return true;
+  return false;
+}
 
 LicencesPage::Pages LicencesPage::Split(const std::string& text, int linesPerBlock, int columns) {
   Pages pages;
@@ -51,16 +83,21 @@ LicencesPage::Pages LicencesPage::Split(const std::string& text, int linesPerBlo
   const auto width = static_cast<std::size_t>(std::max(8, columns));
   std::string block;
   int lines = 0;
+  bool cjk = false;
   auto endBlock = [&] {
     block.pop_back();  // a trailing newline would add an empty line under the block
     pages.blocks.push_back(std::move(block));
     pages.lineCounts.push_back(lines);
+    pages.cjk.push_back(cjk);
     block.clear();
     lines = 0;
   };
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     for (std::string& piece : BreakLine(std::move(line), width)) {
+      const bool pieceCjk = HasCjk(piece);
+      if (lines > 0 && pieceCjk != cjk) endBlock();
+      cjk = pieceCjk;
       block += piece;
       block += '\n';
       if (++lines == perBlock) endBlock();
@@ -89,11 +126,12 @@ void LicencesPage::Show(int index) {
   ClearBlocks();
   auto* resources = GetWorld().GetSystem<engine::Resources>();
   if (resources && blockTemplate && content) {
-    for (std::string& text : pages.blocks) {
+    for (std::size_t i = 0; i < pages.blocks.size(); ++i) {
       engine::GameObject* go = resources->Instantiate(blockTemplate->GetGameObject(), content.Get());
       auto* copy = go ? go->GetComponent<engine::Text>() : nullptr;
       if (!copy) continue;
-      copy->SetText(std::move(text));
+      copy->SetText(std::move(pages.blocks[i]));
+      if (pages.cjk[i]) copy->SetFont(cjkFont);
       copy->GetGameObject().SetActive(true);
       blocks_.emplace_back(copy);
     }
@@ -130,23 +168,35 @@ void LicencesPage::ClearBlocks() {
 // the blocks join without gaps; the list's layout group stacks them.
 void LicencesPage::SizeBlocks() {
   if (blocks_.empty() || !blocks_.front()) return;
-  const engine::Text& first = *blocks_.front();
-  const engine::TextStyle style = first.ResolveStyle(nullptr);
-  const float pixelsPerUnit = PixelsPerUnit(first);
-  float firstLine = lineHeight * static_cast<float>(first.fontSize), step = firstLine;
   auto* render = GetWorld().GetSystem<engine::RenderSystem>();
-  if (render && pixelsPerUnit > 0) {
-    const float one = render->Text().Measure(style, "Ag").y, two = render->Text().Measure(style, "Ag\nAg").y;
-    if (one > 0 && two > one) {
-      firstLine = one / pixelsPerUnit;
-      step = (two - one) / pixelsPerUnit;
+  // One measurement per face: a block in the CJK face has lines of its own height.
+  struct Step {
+    std::string font;
+    float firstLine, step;
+  };
+  std::vector<Step> steps;
+  auto stepOf = [&](const engine::Text& text) -> const Step& {
+    for (const Step& s : steps)
+      if (s.font == text.GetFont()) return s;
+    const engine::TextStyle style = text.ResolveStyle(nullptr);
+    const float pixelsPerUnit = PixelsPerUnit(text);
+    float firstLine = lineHeight * static_cast<float>(text.fontSize), step = firstLine;
+    if (render && pixelsPerUnit > 0) {
+      const float one = render->Text().Measure(style, "Ag").y, two = render->Text().Measure(style, "Ag\nAg").y;
+      if (one > 0 && two > one) {
+        firstLine = one / pixelsPerUnit;
+        step = (two - one) / pixelsPerUnit;
+      }
     }
-  }
+    return steps.emplace_back(Step{text.GetFont(), firstLine, step});
+  };
   for (std::size_t i = 0; i < blocks_.size() && i < lineCounts_.size(); ++i) {
     engine::RectTransform* rt = blocks_[i] ? blocks_[i]->GetRectTransform() : nullptr;
-    if (rt) rt->sizeDelta.y = firstLine + step * static_cast<float>(lineCounts_[i] - 1);
+    if (!rt) continue;
+    const Step& s = stepOf(*blocks_[i]);
+    rt->sizeDelta.y = s.firstLine + s.step * static_cast<float>(lineCounts_[i] - 1);
   }
-  sizedScale_ = pixelsPerUnit;
+  sizedScale_ = PixelsPerUnit(*blocks_.front());
 }
 
 void LicencesPage::LateUpdate() {

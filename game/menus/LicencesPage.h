@@ -7,7 +7,9 @@
 // stacked down a scrolling list. A block is a copy of an inactive, unwrapped text
 // element, sized from its line count and the font's measured line step, so no
 // block is drawn just to be measured; only the blocks inside the viewport draw,
-// so a long licence costs no more than a screenful of text each frame.
+// so a long licence costs no more than a screenful of text each frame. Lines
+// with Chinese, Japanese or Korean letters (a maintainer's name) make blocks of
+// their own drawn in the CJK face, which the blocks' usual face cannot draw.
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ class LicencesPage : public engine::Component {
   int columns = 80;
   /// Line height in ems, used to size the blocks when the text cannot be measured.
   float lineHeight = 1.2f;
+  /// The face of the blocks with CJK letters (an entry of the font table).
+  std::string cjkFont = "NotoSansCJKtraditional-Regular";
 
   void Start() override;
   void LateUpdate() override;
@@ -51,12 +55,15 @@ class LicencesPage : public engine::Component {
 
   /// The lines of a licence file split into its title (the first line) and blocks of
   /// at most `linesPerBlock` lines of at most `columns` characters; an empty file gives
-  /// no title and no blocks.
+  /// no title and no blocks. A block holds either only lines with CJK letters or none.
   struct Pages {
     std::string title;
     std::vector<std::string> blocks;
     std::vector<int> lineCounts;  ///< lines in each block
+    std::vector<bool> cjk;        ///< whether each block's lines have CJK letters
   };
+  /// True when `text` (UTF-8) has a Chinese, Japanese or Korean letter or sign.
+  [[nodiscard]] static bool HasCjk(const std::string& text);
   [[nodiscard]] static Pages Split(const std::string& text, int linesPerBlock, int columns);
 
  private:

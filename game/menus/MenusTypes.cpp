@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/loc/LocalizedText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -88,7 +89,10 @@ void RegisterSettingsControls(engine::TypeRegistry& registry) {
       .Method("Previous", &Switcher::Previous);
   registry.Component<FPSToggle>("FPSToggle")
       .Field("fpsSwitcher", &FPSToggle::fpsSwitcher)
-      .Method("ToggleFPS", &FPSToggle::ToggleFPS);
+      .Field("note", &FPSToggle::note)
+      .Field("lightModeTerm", &FPSToggle::lightModeTerm)
+      .Method("ToggleFPS", &FPSToggle::ToggleFPS)
+      .Method("LightModeChanged", &FPSToggle::LightModeChanged);
   registry.Component<PictureToggle>("PictureToggle")
       .Field("switcher", &PictureToggle::switcher)
       .Method("TogglePicture", &PictureToggle::TogglePicture);
@@ -134,6 +138,9 @@ void RegisterParentalGate(engine::TypeRegistry& registry) {
       .Field("equation", &ParentalGateDesktop::equation)
       .Field("currentEqIndex", &ParentalGateDesktop::currentEqIndex)
       .Field("digitButtonSprite", &ParentalGateDesktop::digitButtonSprite)
+      .Field("hint", &ParentalGateDesktop::hint)
+      .Field("keyboardHintTerm", &ParentalGateDesktop::keyboardHintTerm)
+      .Field("buttonsHintTerm", &ParentalGateDesktop::buttonsHintTerm)
       .Method("activate", &ParentalGateDesktop::activate)
       .Method("close", &ParentalGateDesktop::close);
 }
@@ -219,6 +226,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
       .Field("scrollRect", &LicencesPage::scrollRect)
       .Field("linesPerBlock", &LicencesPage::linesPerBlock)
       .Field("columns", &LicencesPage::columns)
+      .Field("cjkFont", &LicencesPage::cjkFont)
       .Field("lineHeight", &LicencesPage::lineHeight)
       .Method("Next", &LicencesPage::Next)
       .Method("Previous", &LicencesPage::Previous);

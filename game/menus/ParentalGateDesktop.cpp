@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loc/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -70,6 +71,9 @@ void ParentalGateDesktop::PressDigit(int digit) {
 void ParentalGateDesktop::ShowDigitButtons(bool shown) {
   if (shown && !digits_ && GetGameObject().IsActiveInHierarchy()) BuildDigitButtons();
   if (digits_ && digits_->IsActiveSelf() != shown) digits_->SetActive(shown);
+  const bool buttons = digits_ && digits_->IsActiveSelf();
+  const std::string& term = buttons ? buttonsHintTerm : keyboardHintTerm;
+  if (hint && hint->GetTerm() != term) hint->SetTerm(term);
 }
 
 void ParentalGateDesktop::BuildDigitButtons() {

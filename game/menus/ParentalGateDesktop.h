@@ -9,7 +9,9 @@
 // For a player without a keyboard (a gamepad in the menu) the screen can show
 // a row of digit buttons under the question, which answer as the keys do; it
 // is shown only while the menu is played by keys or gamepad, so the screen
-// looks as it always did to a mouse or touch player.
+// looks as it always did to a mouse or touch player. The hint above the
+// question says how to answer: on the keyboard, or with the buttons while
+// they show.
 #include <array>
 #include <string>
 
@@ -20,6 +22,7 @@
 
 namespace engine {
 class GameObject;
+class LocalizedText;
 class Text;
 }
 
@@ -40,6 +43,11 @@ class ParentalGateDesktop : public engine::Component {
   engine::SoftAssetRef<engine::Sprite> digitButtonSprite;
   /// The gate whose pending action a right answer carries out (set by the gate).
   engine::Ref<ParentalGate> gate;
+  /// The hint that says how to answer; may be absent.
+  engine::Ref<engine::LocalizedText> hint;
+  /// The hint's term while the answer is typed, and while the digit buttons show.
+  std::string keyboardHintTerm = "MENU/GATE_DESKTOP";
+  std::string buttonsHintTerm = "MENU/GATE_BUTTONS";
 
   /// Seconds a wrong digit makes the screen ignore digits.
   static constexpr double kWrongDigitPause = 2.0;
@@ -53,7 +61,8 @@ class ParentalGateDesktop : public engine::Component {
   void Update() override;
   /// Answers with `digit` as its key does (nothing while paused or hidden).
   void PressDigit(int digit);
-  /// Shows or hides the row of digit buttons (made the first time it is shown).
+  /// Shows or hides the row of digit buttons (made the first time it is shown) and
+  /// turns the hint to match.
   void ShowDigitButtons(bool shown);
   /// The row of digit buttons, once made.
   [[nodiscard]] engine::GameObject* DigitButtons() const { return digits_.Get(); }

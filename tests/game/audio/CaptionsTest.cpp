@@ -38,6 +38,31 @@ std::vector<std::string> Terms(const CaptionQueue& q) {
   return out;
 }
 
+// The bands (screen pixels) give up their left end to what reaches into them from the
+// left while most of their width is left, else rise above it; clear of it, they stay.
+TEST(CaptionViewGiveWay, TrimsTheLeftEndOrRises) {
+  using game::CaptionView;
+  const engine::Rect bands{100, 20, 600, 120};
+  struct Case {
+    const char* what;
+    engine::Rect obstacle;
+    float trimLeft, raise;
+  };
+  const Case cases[] = {
+      {"nothing to keep clear of", {}, 0, 0},
+      {"beside the bands", {0, 20, 90, 200}, 0, 0},
+      {"above the bands", {100, 150, 100, 100}, 0, 0},
+      {"reaching in from the left", {30, 10, 170, 240}, 108, 0},
+      {"reaching in too far", {30, 10, 400, 240}, 0, 238},
+      {"in the middle of the bands", {350, 30, 50, 60}, 0, 78},
+  };
+  for (const Case& c : cases) {
+    const CaptionView::Giving g = CaptionView::GiveWay(bands, c.obstacle, 8, 0.6f);
+    EXPECT_FLOAT_EQ(g.trimLeft, c.trimLeft) << c.what;
+    EXPECT_FLOAT_EQ(g.raise, c.raise) << c.what;
+  }
+}
+
 TEST(CaptionQueueTest, TwoLinesAtMostEachForItsSoundButNeverUnderASecondAndAHalf) {
   CaptionQueue q;
   q.Show("OWL", 0.4, 0);    // a short hoot still shows 1.5 s

@@ -43,3 +43,22 @@ TEST(LicencesPageTest, SplitsTitleBlocksAndLongLines) {
     EXPECT_EQ(pages.lineCounts, c.lineCounts);
   }
 }
+
+// The blocks' usual face has no CJK letters: a line with them makes a block of its own
+// (as do consecutive such lines), so only that block is drawn in the CJK face.
+TEST(LicencesPageTest, LinesWithCjkLettersMakeBlocksOfTheirOwn) {
+  const LicencesPage::Pages pages =
+      LicencesPage::Split("t\na\n2015, Chen (陳昌倬) <c@d.org>\n김\nb\nc\n", 5, 80);
+  EXPECT_EQ(pages.blocks, (std::vector<std::string>{"a", "2015, Chen (陳昌倬) <c@d.org>\n김", "b\nc"}));
+  EXPECT_EQ(pages.lineCounts, (std::vector<int>{1, 2, 2}));
+  EXPECT_EQ(pages.cjk, (std::vector<bool>{false, true, false}));
+
+  struct Case {
+    const char* text;
+    bool cjk;
+  };
+  for (const Case& c : {Case{"plain ASCII", false}, Case{"Přejeďte, Ёж, Größe", false}, Case{"ひらがな", true},
+                        Case{"カタカナ", true}, Case{"漢字", true}, Case{"한국어", true}, Case{"（）", true},
+                        Case{"a\xE9", false}, Case{"\xE9\x99", false}})
+    EXPECT_EQ(LicencesPage::HasCjk(c.text), c.cjk) << c.text;
+}

@@ -36,7 +36,8 @@ inline constexpr const char* kTerms =
     "MENU/RATE_APP_TITLE,Do you like it?,Líbí se?,Нравится?,喜歡嗎？,\n"
     "MENU/RATE_APP_MESSAGE,Tell us,Napište,Скажите,告訴我們,\n"
     "MENU/RATE_APP_RATE_BUTTON,Rate,Hodnotit,Оценить,評分,\n"
-    "MENU/RATE_APP_POSTPONE_BUTTON,Later,Později,Позже,稍後,\n";
+    "MENU/RATE_APP_POSTPONE_BUTTON,Later,Později,Позже,稍後,\n"
+    "SETTINGS/FPS_WITHOUT_LIGHT_MODE,{0} without light mode,{0} bez úsporného režimu,{0} без облегчённого режима,{0},\n";
 
 class MenuTest : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 
+#include "engine/loc/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -251,6 +252,24 @@ TEST_F(GateTest, DigitButtonsAnswerAsTheKeysDoAndShareTheirPause) {
   EXPECT_FALSE(gate->IsShown());
   desktop->ShowDigitButtons(false);
   EXPECT_FALSE(row->IsActiveSelf());
+}
+
+// The hint names the way the answer is given: the keyboard, or the buttons while they show.
+TEST_F(GateTest, HintFollowsTheDigitButtons) {
+  engine::GameObject& hintGo = world.CreateGameObject("Hint", &desktop->GetGameObject());
+  hintGo.AddComponent<engine::Text>();
+  auto& hint = hintGo.AddComponent<engine::LocalizedText>();
+  hint.SetTerm(desktop->keyboardHintTerm);
+  desktop->hint = &hint;
+  desktop->ShowDigitButtons(true);
+  EXPECT_EQ(hint.GetTerm(), desktop->keyboardHintTerm) << "no buttons while the screen is hidden";
+  gate->ShowParentalGate("https://news.test/en", "none");
+  desktop->ShowDigitButtons(true);
+  EXPECT_EQ(hint.GetTerm(), desktop->buttonsHintTerm);
+  desktop->ShowDigitButtons(false);
+  EXPECT_EQ(hint.GetTerm(), desktop->keyboardHintTerm);
+  desktop->ShowDigitButtons(true);
+  EXPECT_EQ(hint.GetTerm(), desktop->buttonsHintTerm) << "shown again";
 }
 
 TEST_F(GateTest, KeypadDigitsWorkLikeTheMainRow) {

@@ -67,6 +67,43 @@ TEST_F(SettingsControlsTest, ChoosingAFrameRateAppliesAndSavesIt) {
   EXPECT_NE(store.GetString("SAVE_DATA").find("<fps>0</fps>"), std::string::npos);
 }
 
+// Light mode holds 30 fps: the chooser shows that rate, and the note under it the choice that
+// counts once light mode is off, which choosing changes; turning light mode off or on
+// applies its rate at once and brings the chooser back to the plain rates.
+TEST_F(SettingsControlsTest, FrameRateChooserShowsTheRateLightModeHolds) {
+  store.SetString("LOW_END", "on");
+  StoreRecord("1", "0");
+  game::SaveManager::Instance(world).Load();
+  auto& switcher = MakeSwitcher();
+  auto& adapter = world.CreateGameObject("FPS").AddComponent<game::FPSToggle>();
+  adapter.fpsSwitcher = &switcher;
+  auto& note = world.CreateGameObject("Note").AddComponent<engine::Text>();
+  adapter.note = &note;
+  switcher.onSwitch.AddListener([&adapter](int i) { adapter.ToggleFPS(i); });
+  Frame();
+  EXPECT_EQ(label.GetText(), "30 FPS");
+  EXPECT_TRUE(note.GetGameObject().IsActiveSelf());
+  EXPECT_EQ(note.GetText(), "60 FPS without light mode");
+  switcher.Next();
+  EXPECT_EQ(label.GetText(), "30 FPS");
+  EXPECT_EQ(note.GetText(), "30 FPS without light mode");
+  EXPECT_NE(store.GetString("SAVE_DATA").find("<fps>0</fps>"), std::string::npos) << "the choice is stored";
+  switcher.Next();
+  EXPECT_EQ(app.TargetFrameRate(), 30) << "60 chosen, light mode holds 30";
+
+  store.SetString("LOW_END", "off");
+  adapter.LightModeChanged();
+  EXPECT_EQ(app.TargetFrameRate(), 60);
+  EXPECT_EQ(label.GetText(), "60 FPS");
+  EXPECT_FALSE(note.GetGameObject().IsActiveSelf());
+  store.SetString("LOW_END", "on");
+  adapter.LightModeChanged();
+  EXPECT_EQ(app.TargetFrameRate(), 30);
+  EXPECT_EQ(label.GetText(), "30 FPS");
+  loc.SetCurrentLanguageCode("ru", false);
+  EXPECT_EQ(note.GetText(), "60 FPS без облегчённого режима");
+}
+
 TEST_F(SettingsControlsTest, QualityChooserHidesItselfAndRelabelsOnLanguageChangeKeepingItsIndex) {
   StoreRecord("1", "2");
   game::SaveManager::Instance(world).Load();
