@@ -36,6 +36,10 @@ constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{24} << 20,
 // overhangs the screen fits, a sprite zoomed far past it does not.
 constexpr std::int64_t kMaxCopyScreens = 4;
 
+// A copy longer than kTiledFrom pixels along an axis is held in tiles kTile long along it.
+constexpr int kTiledFrom = 512;
+constexpr int kTile = 256;
+
 using Pass = SdlOcclusionPass;
 constexpr auto Meet = &Pass::Meet;
 constexpr auto PixelBox = &Pass::PixelBox;
@@ -332,6 +336,11 @@ void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertice
   DrawTrianglesSoftware(tex, vertices, vertexCount, indices, indexCount, quads);
 }
 
+void SdlRenderDevice::BeginPrefetch(const IntRect& pixels) {
+  prefetching_ = software_ && rectCopies_;
+  prefetchArea_ = {pixels.x, pixels.y, pixels.width, pixels.height};
+}
+
 void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices,
                                      int vertexCount) {
   const DrawArea area = CurrentDrawArea();
@@ -339,8 +348,13 @@ void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const Re
     SdlQuadRect rect;
     if (!SdlQuadRect::From(vertices + 4 * q, tex.size, rect) || !CopySized(rect, area)) continue;
     const SDL_Point size = rect.CopySize();
+    const SDL_Rect dest = rect.PixelDest();
+    const SDL_Rect ahead = Meet(dest, prefetchArea_);
     // The share of this frame is spent: the rest waits for the next.
-    if (!scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip}, tex.texture)) return;
+    if (!ForTiles(size, {ahead.x - dest.x, ahead.y - dest.y, ahead.w, ahead.h}, [&](const SDL_Rect& part) {
+          return scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip, part}, tex.texture);
+        }))
+      return;
   }
 }
 
@@ -523,14 +537,16 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
       continue;
     }
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
-    if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
+    if (isRect && PlanCopy(texture, tex, rect, area, shown ? &shown[q] : nullptr, tiles_)) {
       flush(q);
-      if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
       const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
-      if (copy.texture && shown && shown[q].bands >= 0)
-        BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
-      else if (copy.texture)
-        Blit(copy, solid);
+      for (Copy& copy : tiles_) {
+        if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
+        if (shown && shown[q].bands >= 0)
+          BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
+        else
+          Blit(copy, solid);
+      }
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
       flush(q);
       Count(PixelBox(corners, 4, area.bounds), true);
@@ -554,22 +570,41 @@ SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
   return area;
 }
 
+template <typename Use>
+bool SdlRenderDevice::ForTiles(SDL_Point size, const SDL_Rect& region, Use&& use) {
+  const int tw = size.x > kTiledFrom ? kTile : size.x, th = size.y > kTiledFrom ? kTile : size.y;
+  const SDL_Rect in = Meet(region, {0, 0, size.x, size.y});
+  if (in.w <= 0 || in.h <= 0 || tw <= 0 || th <= 0) return true;
+  for (int ty = in.y / th; ty * th < in.y + in.h; ++ty)
+    for (int tx = in.x / tw; tx * tw < in.x + in.w; ++tx)
+      if (!use(SDL_Rect{tx * tw, ty * th, std::min(tw, size.x - tx * tw), std::min(th, size.y - ty * th)})) return false;
+  return true;
+}
+
 bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area,
-                               Copy& copy) {
-  copy.dest = rect.PixelDest();
-  copy.color = rect.color;
+                               const Shown* shown, std::vector<Copy>& tiles) {
+  tiles.clear();
+  const SDL_Rect dest = rect.PixelDest();
   // Nothing to cover, or all of it clipped away: done, and nothing is stretched for it.
-  if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &area.bounds)) return true;
+  if (dest.w <= 0 || dest.h <= 0 || !SDL_HasIntersection(&dest, &area.bounds)) return true;
   if (!CopySized(rect, area)) return false;
   // The covered size flickers by a pixel as the view scrolls (the edges are truncated); one
   // copy at the larger size serves both, drawn cut to the covered size.
   const SDL_Point size = rect.CopySize();
-  SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip}, tex.texture);
-  if (!hit.texture) return false;
-  copy.texture = hit.texture;
-  copy.opaque = hit.opaque;
-  copy.extents = hit.extents;
-  return true;
+  const SDL_Rect shows = Meet(dest, area.bounds);
+  const SDL_Rect* bands = shown && shown->bands >= 0 ? pass_.Bands(*shown) : nullptr;
+  return ForTiles(size, {shows.x - dest.x, shows.y - dest.y, shows.w, shows.h}, [&](const SDL_Rect& part) {
+    // A tile all of whose pixels are hidden by what is drawn later is neither built nor drawn.
+    const SDL_Rect at{dest.x + part.x, dest.y + part.y, part.w, part.h};
+    if (bands && std::none_of(bands, bands + shown->bands, [&](const SDL_Rect& b) { return SDL_HasIntersection(&b, &at); }))
+      return true;
+    SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip, part}, tex.texture);
+    if (!hit.texture) return false;
+    // A tile starts where its part of the copy lands; the copy's far edges are cut to the covered size.
+    tiles.push_back({hit.texture, hit.opaque, hit.extents, Meet({dest.x + part.x, dest.y + part.y, part.w, part.h}, dest),
+                     rect.color});
+    return true;
+  });
 }
 
 bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {

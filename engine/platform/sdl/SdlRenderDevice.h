@@ -18,7 +18,9 @@
 // textures without transparency are copied instead of blended, opaque fills
 // are plain fills, and rectangles outside the clip are skipped. Textures are
 // kept as ARGB8888, the frame's channel order, so SDL's fast blend loop
-// applies. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
+// applies. Copies over 512 pixels wide or high are held in tiles, built where
+// they show or are about to (ahead of a scrolling view): a wide backdrop costs
+// what covers the screen, not all of its width. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
 // wrong (huge, far off, magnified, or with corners that coincide) are first cut
 // to the drawing area (SdlQuadClip).
 //
@@ -70,7 +72,7 @@ class SdlRenderDevice : public RenderDevice {
   void BeginOcclusion() override;
   void EndOcclusion() override;
   [[nodiscard]] std::int64_t PixelsDrawn() const override { return pixelsLastFrame_; }
-  void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
+  void BeginPrefetch(const IntRect& pixels) override;
   void EndPrefetch() override { prefetching_ = false; }
   void PrefetchWithoutLimit() override;
   bool BeginScaledPicture(float scale) override;
@@ -167,7 +169,16 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Rect bounds{};
     std::int64_t maxCopyPixels = 0;
   };
-  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
+  /// The copies (tiles of a large one) of `rect` that meet the draw area, in `tiles`; false
+  /// when the rectangle is to be drawn another way. Empty `tiles`: nothing shows. `shown`
+  /// (may be null: all of it) is what the occlusion pass left of the rectangle: only tiles
+  /// that meet it are built and drawn.
+  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area,
+                const Shown* shown, std::vector<Copy>& tiles);
+  /// The parts of a stretched copy of `size` meeting `region` (copy pixels): tiles of a large
+  /// copy, the whole of a small one. `use` returns false to stop; false when it did.
+  template <typename Use>
+  static bool ForTiles(SDL_Point size, const SDL_Rect& region, Use&& use);
   /// True when a stretched copy of `rect` is small enough to make.
   static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
   /// `solid` (output pixels; may be null) shows only opaque texels of the copy.
@@ -218,6 +229,8 @@ class SdlRenderDevice : public RenderDevice {
   SdlOcclusionPass pass_;
   std::vector<RenderVertex> filteredVertices_;  ///< the quads of a batch that show, reused
   std::vector<int> filteredIndices_;
+  std::vector<Copy> tiles_;  ///< PlanCopy's answer, reused
+  SDL_Rect prefetchArea_{};  ///< between BeginPrefetch and EndPrefetch: output pixels about to show
   std::vector<CopyRecord>* copyLog_ = nullptr;
   SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
   IntSize pictureSize_;

@@ -219,6 +219,22 @@ TEST_F(SoftwareCopies, SubPixelOffsetsCoverTheSamePixelsAndShiftTexelsByAPixelAt
   }
 }
 
+TEST_F(SoftwareCopies, AWidePictureKeepsTilesOfWhatShowsAndDrawsTheSame) {
+  // 6,000 pixels wide, mostly off the screen, half transparent in places and mirrored.
+  TextureId wide = Pattern(60, 3, false);
+  const std::size_t tileBytes = 256u * 8u * 4u;
+  std::size_t views = 0;
+  for (float x : {-1000.0f, -5870.0f, -30.5f}) {
+    auto scene = [&] { Draw(device, wide, {Quad(x, 30, x + 6000, 38, 1, 0, 0, 1)}); };
+    const std::vector<std::uint8_t> triangles = Frame(false, scene);
+    const std::vector<std::uint8_t> copies = Frame(true, scene);
+    EXPECT_LE(MaxDifference(triangles, copies), 2) << "at " << x;
+    EXPECT_GT(Changed(copies, Frame(false, [] {})), 100) << "at " << x << ": the picture shows";
+    // The 160 pixels of the screen meet two tiles at most; earlier views' tiles are still held.
+    EXPECT_LE(device.ScaledCache()->Bytes(), ++views * 2 * tileBytes) << "at " << x << ": only tiles that show are held";
+  }
+}
+
 TEST_F(SoftwareCopies, OpaqueFillsAndDestroyedTexturesLeaveNothingBehind) {
   TextureId tex = Pattern(6, 4, false);
   Frame(true, [&] { Draw(device, tex, {Quad(10, 10, 40, 30)}); });
