@@ -40,6 +40,9 @@ constexpr std::int64_t kMaxCopyScreens = 4;
 constexpr int kTiledFrom = 512;
 constexpr int kTile = 256;
 
+// Stands for a texture's pixels where only whether a quad can be drawn is asked.
+constexpr std::uint32_t kSome = 0;
+
 using Pass = SdlOcclusionPass;
 constexpr auto Meet = &Pass::Meet;
 constexpr auto PixelBox = &Pass::PixelBox;
@@ -52,6 +55,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : w
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   rectCopies_ = software_;
   occlusion_ = software_;
+  quadRaster_ = software_;
   if (software_) scaled_ = std::make_unique<SdlScaledCache>(renderer, kScaledLimits);
   clip_.w = -1;
 }
@@ -555,10 +559,38 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
       DrawClipped(tex.texture);
     } else {
       Count(PixelBox(corners, 4, area.bounds), true);
+      if (quadRaster_ && SdlQuadRaster::Drawable(corners, {&kSome, 0, tex.size.width, tex.size.height})) {
+        flush(q);  // what SDL has yet to draw goes first
+        if (RasterQuad(tex, corners)) continue;
+      }
       if (run < 0) run = q;
     }
   }
   flush(quads);
+}
+
+bool SdlRenderDevice::RasterQuad(const Tex& tex, const RenderVertex* corners) {
+  // The frame is the window's surface while no target is set; SDL must first draw all it holds.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint32 format = 0;
+  if (inPicture_ || !tex.texture || SDL_GetTextureBlendMode(tex.texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+      SDL_QueryTexture(tex.texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const IntSize out = TargetSize();
+  if (!surface || surface->w != out.width || surface->h != out.height || SDL_MUSTLOCK(surface) ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return false;
+  SDL_RenderFlush(renderer_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex.texture, nullptr, &pixels, &pitch) != 0) return false;
+  const SdlQuadRaster::Frame frame{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
+                                   surface->format->format == SDL_PIXELFORMAT_ARGB8888, AreaOf(clip_)};
+  const SdlQuadRaster::Texture source{static_cast<const std::uint32_t*>(pixels), pitch, tex.size.width, tex.size.height};
+  const bool drawn = SdlQuadRaster::Draw(frame, source, corners);
+  SDL_UnlockTexture(tex.texture);
+  return drawn;
 }
 
 SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {

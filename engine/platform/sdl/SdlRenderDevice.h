@@ -20,9 +20,11 @@
 // kept as ARGB8888, the frame's channel order, so SDL's fast blend loop
 // applies. Copies over 512 pixels wide or high are held in tiles, built where
 // they show or are about to (ahead of a scrolling view): a wide backdrop costs
-// what covers the screen, not all of its width. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
-// wrong (huge, far off, magnified, or with corners that coincide) are first cut
-// to the drawing area (SdlQuadClip).
+// what covers the screen, not all of its width. Turned quads of one colour are
+// drawn here by SdlQuadRaster, pixel for pixel as SDL's triangles would and
+// several times faster; other rotated pieces go to SDL_RenderGeometry, those
+// it would draw wrong (huge, far off, magnified, or with corners that coincide)
+// first cut to the drawing area (SdlQuadClip).
 //
 // Occlusion (software renderer): between BeginOcclusion and EndOcclusion the
 // fills and batches are recorded; at the end they are walked from the front
@@ -46,6 +48,7 @@
 #include "engine/platform/RenderDevice.h"
 #include "engine/platform/sdl/SdlOcclusionPass.h"
 #include "engine/platform/sdl/SdlQuadClip.h"
+#include "engine/platform/sdl/SdlQuadRaster.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
 
@@ -103,6 +106,9 @@ class SdlRenderDevice : public RenderDevice {
   /// Turns leaving out hidden drawing off (everything drawn as it comes) or back on; for
   /// comparing both. Ignored on accelerated renderers.
   void SetOcclusion(bool enabled) { occlusion_ = enabled && software_; }
+  /// Turns drawing turned quads here (SdlQuadRaster, the same pixels as SDL's triangles) off
+  /// or back on; for comparing both. Ignored on accelerated renderers.
+  void SetQuadRaster(bool enabled) { quadRaster_ = enabled && software_; }
   /// Of PixelsDrawn(), those SDL's triangles drew (the slow way: rotated or not yet copied).
   [[nodiscard]] std::int64_t TrianglePixelsDrawn() const { return trianglePixelsLastFrame_; }
   /// One copy drawn: the stretched copy, where it went and how it was tinted.
@@ -162,6 +168,9 @@ class SdlRenderDevice : public RenderDevice {
   /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
   void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
                              int indexCount, bool quads);
+  /// Draws a turned quad of `tex` here, as SDL's triangles would; false (nothing drawn) where
+  /// SdlQuadRaster does not apply or the frame is not at hand.
+  bool RasterQuad(const Tex& tex, const RenderVertex* corners);
   /// Hands the pieces in `clipped_` to SDL.
   void DrawClipped(SDL_Texture* texture);
   /// Where copies land now: the output within the clip, and the largest copy worth making.
@@ -224,6 +233,7 @@ class SdlRenderDevice : public RenderDevice {
   SdlQuadClip::Output clipped_;             ///< pieces cut for the software renderer, reused
   SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
   bool occlusion_ = false;                  ///< software renderer: leave out hidden drawing
+  bool quadRaster_ = false;                 ///< software renderer: turned quads drawn by SdlQuadRaster
   bool recording_ = false;                  ///< between BeginOcclusion and EndOcclusion
   bool prefetching_ = false;                ///< between BeginPrefetch and EndPrefetch
   SdlOcclusionPass pass_;
