@@ -142,7 +142,8 @@ bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { retur
 void SdlScaledCache::FitScreen(int width, int height) {
   const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
   const std::size_t view = std::max({screen, viewPeak_, viewPeakBefore_});
-  budget_ = std::min(std::max(limits_.bytes, kMemoryScreens * screen), kViewsKept * view);
+  // Never below one view and half again: the copies a walk draws next must fit beside those it draws now.
+  budget_ = std::min(std::max({limits_.bytes, kMemoryScreens * screen, view + view / 2}), kViewsKept * view);
   prefetchShare_ = std::max(limits_.prefetchPerFrame, screen / kPrefetchScreenShare);
 }
 

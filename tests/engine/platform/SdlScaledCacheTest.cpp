@@ -187,6 +187,12 @@ TEST_F(ScaledCache, TheBudgetFollowsTheScreenUpToTheMemoryLimit) {
   capped.FitScreen(60, 60);
   EXPECT_EQ(capped.Budget(), 3 * view) << "four screens of 60 x 60 pixels exceed the limit";
   EXPECT_GT(3 * view, SdlScaledCache::kMemoryScreens * screen);
+  // A view larger than the limit still leaves room for half as much again: the copies coming next.
+  SdlScaledCache tight(renderer, {.bytes = view / 2});
+  tight.Find(Key(60, 60), source);
+  tight.EndFrame();
+  tight.FitScreen(20, 20);
+  EXPECT_EQ(tight.Budget(), view + view / 2);
 }
 
 }  // namespace
