@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/platform/sdl/SdlRendererChoice.h"
 #include "engine/platform/FontDescent.h"
@@ -240,13 +241,7 @@ void SdlRenderDevice::Rebuild() {
 }
 
 void SdlRenderDevice::SetClip(const IntRect* rect) {
-  if (!rect) {
-    clip_ = {0, 0, -1, -1};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  clip_ = {rect->x, rect->y, rect->width, rect->height};
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  ApplyClip(rect ? SDL_Rect{rect->x, rect->y, rect->width, rect->height} : SDL_Rect{0, 0, -1, -1});
 }
 
 void SdlRenderDevice::Clear(Color c) {
@@ -362,12 +357,32 @@ void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const Re
   }
 }
 
+SDL_Surface* SdlRenderDevice::WindowFrame() const {
+  // The software renderer draws into the window's surface while no target is set.
+  int w = 0, h = 0;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || surface->w != w || surface->h != h ||
+      SDL_MUSTLOCK(surface) ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return nullptr;
+  return surface;
+}
+
 bool SdlRenderDevice::BeginScaledPicture(float scale) {
   if (!software_ || inPicture_ || !(scale > 0 && scale < 1)) return false;
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   const IntSize size{std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
                      std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)))};
+  // The picture is drawn into the frame's top left corner and stretched over the frame in place:
+  // everything the device draws itself works there too, and no second picture is held.
+  if (!SDL_GetRenderTarget(renderer_) && WindowFrame()) {
+    EndOcclusion();
+    pictureSize_ = size;
+    inPicture_ = inCorner_ = true;
+    ApplyClip({0, 0, -1, -1});
+    return true;
+  }
   if (!picture_ || !(pictureSize_ == size)) {
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
@@ -387,6 +402,15 @@ void SdlRenderDevice::EndScaledPicture() {
   if (!inPicture_) return;
   EndOcclusion();
   inPicture_ = false;
+  if (std::exchange(inCorner_, false)) {
+    ApplyClip({0, 0, -1, -1});
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* frame = WindowFrame())
+      upscale_.InPlace(static_cast<std::uint32_t*>(frame->pixels), frame->pitch, pictureSize_, {frame->w, frame->h});
+    const IntSize out = OutputSize();
+    pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   ApplyClip({0, 0, -1, -1});
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
@@ -433,6 +457,12 @@ SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
 
 void SdlRenderDevice::ApplyClip(const SDL_Rect& clip) {
   clip_ = clip;
+  if (inCorner_) {  // SDL draws into the whole frame: it is kept to the picture's corner
+    const SDL_Rect corner{0, 0, pictureSize_.width, pictureSize_.height};
+    const SDL_Rect in = clip.w < 0 ? corner : Meet(clip, corner);
+    SDL_RenderSetClipRect(renderer_, &in);
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, clip.w < 0 ? nullptr : &clip_);
 }
 
@@ -573,14 +603,12 @@ bool SdlRenderDevice::RasterQuad(const Tex& tex, const RenderVertex* corners) {
   // The frame is the window's surface while no target is set; SDL must first draw all it holds.
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   Uint32 format = 0;
-  if (inPicture_ || !tex.texture || SDL_GetTextureBlendMode(tex.texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-      SDL_QueryTexture(tex.texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+  if ((inPicture_ && !inCorner_) || !tex.texture || SDL_GetTextureBlendMode(tex.texture, &mode) != 0 ||
+      mode != SDL_BLENDMODE_BLEND || SDL_QueryTexture(tex.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888)
     return false;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const IntSize out = TargetSize();
-  if (!surface || surface->w != out.width || surface->h != out.height || SDL_MUSTLOCK(surface) ||
-      (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
-    return false;
+  SDL_Surface* surface = WindowFrame();
+  if (!surface) return false;
   SDL_RenderFlush(renderer_);
   void* pixels = nullptr;
   int pitch = 0;

@@ -35,8 +35,9 @@
 // Only pixels that opaque pixels drawn later replace, and blends that change
 // nothing, are left out, so the picture is the same as drawing all of it.
 //
-// A scaled picture (software renderer) is a target texture below the output's
-// size, stretched over the output with linear filtering when it ends.
+// A scaled picture (software renderer) is drawn into the top left corner of the
+// window's frame and stretched over the frame in place (SdlUpscale) when it
+// ends; where that frame is not at hand, into a target texture stretched by SDL.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -51,6 +52,7 @@
 #include "engine/platform/sdl/SdlQuadRaster.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
+#include "engine/platform/sdl/SdlUpscale.h"
 
 namespace engine {
 
@@ -171,6 +173,9 @@ class SdlRenderDevice : public RenderDevice {
   /// Draws a turned quad of `tex` here, as SDL's triangles would; false (nothing drawn) where
   /// SdlQuadRaster does not apply or the frame is not at hand.
   bool RasterQuad(const Tex& tex, const RenderVertex* corners);
+  /// The window's surface the software renderer draws into while no target is set, when it is
+  /// one SdlQuadRaster and SdlUpscale work on; null otherwise.
+  [[nodiscard]] SDL_Surface* WindowFrame() const;
   /// Hands the pieces in `clipped_` to SDL.
   void DrawClipped(SDL_Texture* texture);
   /// Where copies land now: the output within the clip, and the largest copy worth making.
@@ -245,6 +250,8 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
   IntSize pictureSize_;
   bool inPicture_ = false;
+  bool inCorner_ = false;  ///< the scaled picture is drawn in the window frame's top left corner
+  SdlUpscale upscale_;
   std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
   std::int64_t trianglePixelsThisFrame_ = 0, trianglePixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;
