@@ -83,6 +83,8 @@ std::size_t SdlScaledCache::KeyHash::operator()(const ScaledKey& k) const {
 }
 
 namespace {
+// A screen of 1920 x 1080 pixels, in bytes.
+constexpr std::size_t kFullHdBytes = std::size_t{1920} * 1080 * 4;
 // Frames over which the largest view is remembered (about two seconds).
 constexpr std::uint64_t kPeakFrames = 120;
 }  // namespace
@@ -142,8 +144,10 @@ bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { retur
 void SdlScaledCache::FitScreen(int width, int height) {
   const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
   const std::size_t view = std::max({screen, viewPeak_, viewPeakBefore_});
-  // Never below one view and half again: the copies a walk draws next must fit beside those it draws now.
-  budget_ = std::min(std::max({limits_.bytes, kMemoryScreens * screen, view + view / 2}), kViewsKept * view);
+  // Never below one view and half again, two on screens past full HD (machines with memory to match):
+  // the copies a walk draws next must fit beside those it draws now.
+  const std::size_t next = screen > kFullHdBytes ? view : view / 2;
+  budget_ = std::min(std::max({limits_.bytes, kMemoryScreens * screen, view + next}), kViewsKept * view);
   prefetchShare_ = std::max(limits_.prefetchPerFrame, screen / kPrefetchScreenShare);
 }
 

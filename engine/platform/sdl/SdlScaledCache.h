@@ -19,7 +19,8 @@
 // The budget follows the screen: enough for the copies of three views (the
 // largest a frame has drawn lately, at least three screens' worth), never
 // above the memory limit (which grows to four screens on large screens, where
-// one view's copies alone outgrow it), and never below one view and half again.
+// one view's copies alone outgrow it), and never below one view and half again
+// (two views on screens past 1920 x 1080).
 // Copies the caller expects to draw soon
 // (ahead of a scrolling view) are built by Prefetch within a share per frame
 // (a quarter screen), so new scenery is ready before it shows and no frame
