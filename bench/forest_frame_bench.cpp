@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -100,6 +101,12 @@ void BM_ForestFrame(benchmark::State& state) {
     triangles += static_cast<double>(forest.device->TrianglePixelsDrawn());
   }
   totals.Report(state);
+  // NIBBLET_FRAME_PNG names a folder for a picture of the last frame timed, to look at.
+  if (const char* folder = std::getenv("NIBBLET_FRAME_PNG")) {
+    forest.render->RequestScreenshot(std::string(folder) + "/" + std::to_string(size.height) + "p_view" +
+                                     std::to_string(state.range(1)) + "_scale" + std::to_string(state.range(4)) + ".png");
+    world.Step(forest.options.fixedDt);
+  }
   const auto n = static_cast<double>(state.iterations());
   const double screen = static_cast<double>(size.width) * size.height;
   state.counters["overdraw"] = pixels / n / screen;

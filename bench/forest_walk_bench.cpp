@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <numeric>
 #include <filesystem>
 #include <memory>
@@ -47,6 +49,12 @@ void BM_ForestWalk(benchmark::State& state) {
     FrameMarks marks;
     forestbench::AddProbes(world, marks);
     std::vector<double> update, render, other, whole;
+    struct Copies {
+      std::size_t built, ahead, drawn, held, budget;
+    };
+    std::vector<Copies> copies;
+    auto* device = forestbench::SoftwareDevice(world, state);
+    if (!device) return;
     std::size_t goal = 0;
     int walks = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -62,6 +70,17 @@ void BM_ForestWalk(benchmark::State& state) {
       render.push_back(marks.Render());
       other.push_back((end - start) - update.back() - render.back());
       whole.push_back(end - start);
+      const engine::SdlScaledCache& cache = *device->ScaledCache();
+      copies.push_back({cache.BuiltLastFrame(), cache.PrefetchedLastFrame(), cache.DrawnLastFrame(), cache.Bytes(),
+                        cache.Budget()});
+    }
+    // NIBBLET_WALK_FRAMES names a file for each frame's times and its stretched copies' bytes (built, of
+    // those built ahead, drawn, held, the budget), to see what the slow frames did.
+    if (const char* file = std::getenv("NIBBLET_WALK_FRAMES")) {
+      std::ofstream out(std::string(file) + "." + std::to_string(state.range(0)));
+      for (std::size_t f = 0; f < whole.size(); ++f)
+        out << f << ' ' << 1e3 * whole[f] << ' ' << 1e3 * render[f] << ' ' << copies[f].built << ' ' << copies[f].ahead
+            << ' ' << copies[f].drawn << ' ' << copies[f].held << ' ' << copies[f].budget << '\n';
     }
     auto mean = [](const std::vector<double>& v) { return 1e3 * std::accumulate(v.begin(), v.end(), 0.0) / double(v.size()); };
     auto rank = [](std::vector<double> v, std::size_t percent) {

@@ -35,12 +35,22 @@ void BM_ForestIntro(benchmark::State& state) {
     engine::World& world = app.GetWorld();
     std::vector<double> all;
     double worst[5] = {};
+    engine::SdlRenderDevice* device = forestbench::SoftwareDevice(world, state);
+    if (!device) return;
+    double worstBuiltMB = 0, worstFrame = 0, worstRender = 0;
+    forestbench::FrameMarks marks;
+    forestbench::AddProbes(world, marks);
     auto run = [&](int frames) {
       for (int i = 0; i < frames; ++i) {
         const double start = ThreadCpuSeconds();
         world.Step(options.fixedDt);
         const double ms = 1e3 * (ThreadCpuSeconds() - start);
         all.push_back(ms);
+        if (all.size() > 1 && ms > worstFrame) {
+          worstFrame = ms;
+          worstBuiltMB = static_cast<double>(device->ScaledCache()->BuiltLastFrame()) / (1 << 20);
+          worstRender = 1e3 * marks.Render();
+        }
         if (all.size() == 1) continue;  // the scene's first frame starts every component
         if (const auto* intro = world.FindObjectOfType<game::IntroController>()) {
           double& w = worst[static_cast<int>(intro->GetState())];
@@ -65,6 +75,8 @@ void BM_ForestIntro(benchmark::State& state) {
     state.counters["frame_ms"] = std::accumulate(all.begin() + 1, all.end(), 0.0) / double(all.size() - 1);
     state.counters["worst_ms"] = *std::max_element(all.begin() + 1, all.end());
     state.counters["first_frame_ms"] = all.front();
+    state.counters["worst_built_MB"] = worstBuiltMB;  // stretched copies built in the worst frame
+    state.counters["worst_render_ms"] = worstRender;   // of it, drawing and presenting
     const char* names[] = {"worst_timeline_ms", "worst_lens_pointer_ms", "worst_cup_pointer_ms",
                            "worst_tab_opened_ms", "worst_ended_ms"};
     for (int s = 0; s < 5; ++s) state.counters[names[s]] = worst[s];

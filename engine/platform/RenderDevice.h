@@ -78,10 +78,10 @@ class RenderDevice {
   /// what later opaque drawing hides; the picture is the same. Backends on a GPU draw at once.
   virtual void BeginOcclusion() {}
   virtual void EndOcclusion() {}
-  /// Batches between these two calls are not drawn: they are scenery about to come into view,
-  /// whose preparation (stretched copies on the CPU) a backend may do ahead, within a share
-  /// of each frame. Ignored where nothing is prepared.
-  virtual void BeginPrefetch() {}
+  /// Batches between these two calls are not drawn: they are scenery about to come into view
+  /// within `pixels` (output pixels, origin top left), whose preparation (stretched copies on
+  /// the CPU) a backend may do ahead, within a share of each frame. Ignored where nothing is prepared.
+  virtual void BeginPrefetch(const IntRect& /*pixels*/) {}
   virtual void EndPrefetch() {}
   /// This frame's prefetching has no per-frame share (a new scene's first view, shown
   /// behind its opening): a backend prepares all it is handed at once.

@@ -22,6 +22,26 @@ namespace {
 
 // Touching edges count as visible; NaN boxes never are.
 bool Touches(const Rect& a, const Rect& b) { return RenderCulling::Touches(a, b); }
+bool Inside(const Rect& a, const Rect& b) {
+  return a.xMin() >= b.xMin() && a.xMax() <= b.xMax() && a.yMin() >= b.yMin() && a.yMax() <= b.yMax();
+}
+
+// The output pixels covering a world rectangle.
+IntRect PixelsOf(const WorldToPixels& m, const Rect& world) {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (Vector2 c : {Vector2{world.xMin(), world.yMin()}, Vector2{world.xMax(), world.yMin()},
+                    Vector2{world.xMin(), world.yMax()}, Vector2{world.xMax(), world.yMax()}}) {
+    const Vector2 p = m.Apply(c);
+    x0 = first ? p.x : std::min(x0, p.x);
+    y0 = first ? p.y : std::min(y0, p.y);
+    x1 = first ? p.x : std::max(x1, p.x);
+    y1 = first ? p.y : std::max(y1, p.y);
+    first = false;
+  }
+  const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  return {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+}
 
 
 }  // namespace
@@ -273,14 +293,15 @@ Rect RenderSystem::ViewAhead(const Camera& camera, const Rect& view) {
 void RenderSystem::PrefetchAhead(Camera& camera, RenderContext& ctx, const Rect& view) {
   const Rect ahead = ViewAhead(camera, view);
   if (ahead.width <= 0 || ahead.height <= 0) return;
-  // What the scrolling view is about to meet gets ready before it shows.
-  device_->BeginPrefetch();
+  // What the scrolling view is about to meet gets ready before it shows: scenery ahead, and
+  // the parts of scenery in view that reach beyond it (a wide backdrop held in tiles).
+  device_->BeginPrefetch(PixelsOf(ctx.toPixels, ahead));
   ahead_.clear();
   culling_.Query(ahead, ahead_);
   for (std::uint32_t i : ahead_) {
     Renderer* r = culling_.At(i);
     const Rect& box = culling_.Box(i);
-    if (!camera.SeesLayer(r->GetGameObject().layer) || Touches(box, view) || !Touches(box, ahead)) continue;
+    if (!camera.SeesLayer(r->GetGameObject().layer) || Inside(box, view) || !Touches(box, ahead)) continue;
     r->Draw(ctx);
   }
   batch_.Flush();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/platform/sdl/SdlRendererChoice.h"
 #include "engine/platform/FontDescent.h"
@@ -36,6 +37,13 @@ constexpr SdlScaledCache::Limits kScaledLimits{.bytes = std::size_t{24} << 20,
 // overhangs the screen fits, a sprite zoomed far past it does not.
 constexpr std::int64_t kMaxCopyScreens = 4;
 
+// A copy longer than kTiledFrom pixels along an axis is held in tiles kTile long along it.
+constexpr int kTiledFrom = 512;
+constexpr int kTile = 256;
+
+// Stands for a texture's pixels where only whether a quad can be drawn is asked.
+constexpr std::uint32_t kSome = 0;
+
 using Pass = SdlOcclusionPass;
 constexpr auto Meet = &Pass::Meet;
 constexpr auto PixelBox = &Pass::PixelBox;
@@ -48,6 +56,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer) : w
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   rectCopies_ = software_;
   occlusion_ = software_;
+  quadRaster_ = software_;
   if (software_) scaled_ = std::make_unique<SdlScaledCache>(renderer, kScaledLimits);
   clip_.w = -1;
 }
@@ -232,13 +241,7 @@ void SdlRenderDevice::Rebuild() {
 }
 
 void SdlRenderDevice::SetClip(const IntRect* rect) {
-  if (!rect) {
-    clip_ = {0, 0, -1, -1};
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  clip_ = {rect->x, rect->y, rect->width, rect->height};
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  ApplyClip(rect ? SDL_Rect{rect->x, rect->y, rect->width, rect->height} : SDL_Rect{0, 0, -1, -1});
 }
 
 void SdlRenderDevice::Clear(Color c) {
@@ -332,6 +335,11 @@ void SdlRenderDevice::GeometryNow(TextureId texture, const RenderVertex* vertice
   DrawTrianglesSoftware(tex, vertices, vertexCount, indices, indexCount, quads);
 }
 
+void SdlRenderDevice::BeginPrefetch(const IntRect& pixels) {
+  prefetching_ = software_ && rectCopies_;
+  prefetchArea_ = {pixels.x, pixels.y, pixels.width, pixels.height};
+}
+
 void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const RenderVertex* vertices,
                                      int vertexCount) {
   const DrawArea area = CurrentDrawArea();
@@ -339,9 +347,25 @@ void SdlRenderDevice::PrefetchCopies(const Tex& tex, TextureId texture, const Re
     SdlQuadRect rect;
     if (!SdlQuadRect::From(vertices + 4 * q, tex.size, rect) || !CopySized(rect, area)) continue;
     const SDL_Point size = rect.CopySize();
+    const SDL_Rect dest = rect.PixelDest();
+    const SDL_Rect ahead = Meet(dest, prefetchArea_);
     // The share of this frame is spent: the rest waits for the next.
-    if (!scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip}, tex.texture)) return;
+    if (!ForTiles(size, {ahead.x - dest.x, ahead.y - dest.y, ahead.w, ahead.h}, [&](const SDL_Rect& part) {
+          return scaled_->Prefetch({texture, rect.source, size.x, size.y, rect.flip, part}, tex.texture);
+        }))
+      return;
   }
+}
+
+SDL_Surface* SdlRenderDevice::WindowFrame() const {
+  // The software renderer draws into the window's surface while no target is set.
+  int w = 0, h = 0;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || surface->w != w || surface->h != h ||
+      SDL_MUSTLOCK(surface) ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return nullptr;
+  return surface;
 }
 
 bool SdlRenderDevice::BeginScaledPicture(float scale) {
@@ -350,6 +374,15 @@ bool SdlRenderDevice::BeginScaledPicture(float scale) {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   const IntSize size{std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale))),
                      std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)))};
+  // The picture is drawn into the frame's top left corner and stretched over the frame in place:
+  // everything the device draws itself works there too, and no second picture is held.
+  if (!SDL_GetRenderTarget(renderer_) && WindowFrame()) {
+    EndOcclusion();
+    pictureSize_ = size;
+    inPicture_ = inCorner_ = true;
+    ApplyClip({0, 0, -1, -1});
+    return true;
+  }
   if (!picture_ || !(pictureSize_ == size)) {
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
@@ -369,6 +402,15 @@ void SdlRenderDevice::EndScaledPicture() {
   if (!inPicture_) return;
   EndOcclusion();
   inPicture_ = false;
+  if (std::exchange(inCorner_, false)) {
+    ApplyClip({0, 0, -1, -1});
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* frame = WindowFrame())
+      upscale_.InPlace(static_cast<std::uint32_t*>(frame->pixels), frame->pitch, pictureSize_, {frame->w, frame->h});
+    const IntSize out = OutputSize();
+    pixelsThisFrame_ += static_cast<std::int64_t>(out.width) * out.height;
+    return;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   ApplyClip({0, 0, -1, -1});
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
@@ -415,6 +457,12 @@ SDL_Rect SdlRenderDevice::AreaOf(const SDL_Rect& clip) const {
 
 void SdlRenderDevice::ApplyClip(const SDL_Rect& clip) {
   clip_ = clip;
+  if (inCorner_) {  // SDL draws into the whole frame: it is kept to the picture's corner
+    const SDL_Rect corner{0, 0, pictureSize_.width, pictureSize_.height};
+    const SDL_Rect in = clip.w < 0 ? corner : Meet(clip, corner);
+    SDL_RenderSetClipRect(renderer_, &in);
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, clip.w < 0 ? nullptr : &clip_);
 }
 
@@ -523,14 +571,16 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
       continue;
     }
     const bool isRect = SdlQuadRect::From(corners, tex.size, rect);
-    if (isRect && PlanCopy(texture, tex, rect, area, copy)) {
+    if (isRect && PlanCopy(texture, tex, rect, area, shown ? &shown[q] : nullptr, tiles_)) {
       flush(q);
-      if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
       const SDL_Rect* solid = shown ? &shown[q].solid : nullptr;
-      if (copy.texture && shown && shown[q].bands >= 0)
-        BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
-      else if (copy.texture)
-        Blit(copy, solid);
+      for (Copy& copy : tiles_) {
+        if (!shown) copy.extents = nullptr;  // drawn as it comes: every pixel, as before
+        if (shown && shown[q].bands >= 0)
+          BlitBands(copy, pass_.Bands(shown[q]), shown[q].bands, solid);
+        else
+          Blit(copy, solid);
+      }
     } else if (!SdlQuadClip::Safe(corners, 4, tex.size, isRect && CopySized(rect, area))) {
       flush(q);
       Count(PixelBox(corners, 4, area.bounds), true);
@@ -539,10 +589,36 @@ void SdlRenderDevice::DrawQuadsSoftware(const Tex& tex, TextureId texture, const
       DrawClipped(tex.texture);
     } else {
       Count(PixelBox(corners, 4, area.bounds), true);
+      if (quadRaster_ && SdlQuadRaster::Drawable(corners, {&kSome, 0, tex.size.width, tex.size.height})) {
+        flush(q);  // what SDL has yet to draw goes first
+        if (RasterQuad(tex, corners)) continue;
+      }
       if (run < 0) run = q;
     }
   }
   flush(quads);
+}
+
+bool SdlRenderDevice::RasterQuad(const Tex& tex, const RenderVertex* corners) {
+  // The frame is the window's surface while no target is set; SDL must first draw all it holds.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint32 format = 0;
+  if ((inPicture_ && !inCorner_) || !tex.texture || SDL_GetTextureBlendMode(tex.texture, &mode) != 0 ||
+      mode != SDL_BLENDMODE_BLEND || SDL_QueryTexture(tex.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_Surface* surface = WindowFrame();
+  if (!surface) return false;
+  SDL_RenderFlush(renderer_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex.texture, nullptr, &pixels, &pitch) != 0) return false;
+  const SdlQuadRaster::Frame frame{static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
+                                   surface->format->format == SDL_PIXELFORMAT_ARGB8888, AreaOf(clip_)};
+  const SdlQuadRaster::Texture source{static_cast<const std::uint32_t*>(pixels), pitch, tex.size.width, tex.size.height};
+  const bool drawn = SdlQuadRaster::Draw(frame, source, corners);
+  SDL_UnlockTexture(tex.texture);
+  return drawn;
 }
 
 SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
@@ -554,22 +630,41 @@ SdlRenderDevice::DrawArea SdlRenderDevice::CurrentDrawArea() const {
   return area;
 }
 
+template <typename Use>
+bool SdlRenderDevice::ForTiles(SDL_Point size, const SDL_Rect& region, Use&& use) {
+  const int tw = size.x > kTiledFrom ? kTile : size.x, th = size.y > kTiledFrom ? kTile : size.y;
+  const SDL_Rect in = Meet(region, {0, 0, size.x, size.y});
+  if (in.w <= 0 || in.h <= 0 || tw <= 0 || th <= 0) return true;
+  for (int ty = in.y / th; ty * th < in.y + in.h; ++ty)
+    for (int tx = in.x / tw; tx * tw < in.x + in.w; ++tx)
+      if (!use(SDL_Rect{tx * tw, ty * th, std::min(tw, size.x - tx * tw), std::min(th, size.y - ty * th)})) return false;
+  return true;
+}
+
 bool SdlRenderDevice::PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area,
-                               Copy& copy) {
-  copy.dest = rect.PixelDest();
-  copy.color = rect.color;
+                               const Shown* shown, std::vector<Copy>& tiles) {
+  tiles.clear();
+  const SDL_Rect dest = rect.PixelDest();
   // Nothing to cover, or all of it clipped away: done, and nothing is stretched for it.
-  if (copy.dest.w <= 0 || copy.dest.h <= 0 || !SDL_HasIntersection(&copy.dest, &area.bounds)) return true;
+  if (dest.w <= 0 || dest.h <= 0 || !SDL_HasIntersection(&dest, &area.bounds)) return true;
   if (!CopySized(rect, area)) return false;
   // The covered size flickers by a pixel as the view scrolls (the edges are truncated); one
   // copy at the larger size serves both, drawn cut to the covered size.
   const SDL_Point size = rect.CopySize();
-  SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip}, tex.texture);
-  if (!hit.texture) return false;
-  copy.texture = hit.texture;
-  copy.opaque = hit.opaque;
-  copy.extents = hit.extents;
-  return true;
+  const SDL_Rect shows = Meet(dest, area.bounds);
+  const SDL_Rect* bands = shown && shown->bands >= 0 ? pass_.Bands(*shown) : nullptr;
+  return ForTiles(size, {shows.x - dest.x, shows.y - dest.y, shows.w, shows.h}, [&](const SDL_Rect& part) {
+    // A tile all of whose pixels are hidden by what is drawn later is neither built nor drawn.
+    const SDL_Rect at{dest.x + part.x, dest.y + part.y, part.w, part.h};
+    if (bands && std::none_of(bands, bands + shown->bands, [&](const SDL_Rect& b) { return SDL_HasIntersection(&b, &at); }))
+      return true;
+    SdlScaledCache::Hit hit = scaled_->Find({texture, rect.source, size.x, size.y, rect.flip, part}, tex.texture);
+    if (!hit.texture) return false;
+    // A tile starts where its part of the copy lands; the copy's far edges are cut to the covered size.
+    tiles.push_back({hit.texture, hit.opaque, hit.extents, Meet({dest.x + part.x, dest.y + part.y, part.w, part.h}, dest),
+                     rect.color});
+    return true;
+  });
 }
 
 bool SdlRenderDevice::CopySized(const SdlQuadRect& rect, const DrawArea& area) {

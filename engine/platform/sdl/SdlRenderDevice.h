@@ -18,9 +18,13 @@
 // textures without transparency are copied instead of blended, opaque fills
 // are plain fills, and rectangles outside the clip are skipped. Textures are
 // kept as ARGB8888, the frame's channel order, so SDL's fast blend loop
-// applies. Rotated quads still go to SDL_RenderGeometry; pieces it would draw
-// wrong (huge, far off, magnified, or with corners that coincide) are first cut
-// to the drawing area (SdlQuadClip).
+// applies. Copies over 512 pixels wide or high are held in tiles, built where
+// they show or are about to (ahead of a scrolling view): a wide backdrop costs
+// what covers the screen, not all of its width. Turned quads of one colour are
+// drawn here by SdlQuadRaster, pixel for pixel as SDL's triangles would and
+// several times faster; other rotated pieces go to SDL_RenderGeometry, those
+// it would draw wrong (huge, far off, magnified, or with corners that coincide)
+// first cut to the drawing area (SdlQuadClip).
 //
 // Occlusion (software renderer): between BeginOcclusion and EndOcclusion the
 // fills and batches are recorded; at the end they are walked from the front
@@ -31,8 +35,9 @@
 // Only pixels that opaque pixels drawn later replace, and blends that change
 // nothing, are left out, so the picture is the same as drawing all of it.
 //
-// A scaled picture (software renderer) is a target texture below the output's
-// size, stretched over the output with linear filtering when it ends.
+// A scaled picture (software renderer) is drawn into the top left corner of the
+// window's frame and stretched over the frame in place (SdlUpscale) when it
+// ends; where that frame is not at hand, into a target texture stretched by SDL.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -44,8 +49,10 @@
 #include "engine/platform/RenderDevice.h"
 #include "engine/platform/sdl/SdlOcclusionPass.h"
 #include "engine/platform/sdl/SdlQuadClip.h"
+#include "engine/platform/sdl/SdlQuadRaster.h"
 #include "engine/platform/sdl/SdlQuadRect.h"
 #include "engine/platform/sdl/SdlScaledCache.h"
+#include "engine/platform/sdl/SdlUpscale.h"
 
 namespace engine {
 
@@ -70,7 +77,7 @@ class SdlRenderDevice : public RenderDevice {
   void BeginOcclusion() override;
   void EndOcclusion() override;
   [[nodiscard]] std::int64_t PixelsDrawn() const override { return pixelsLastFrame_; }
-  void BeginPrefetch() override { prefetching_ = software_ && rectCopies_; }
+  void BeginPrefetch(const IntRect& pixels) override;
   void EndPrefetch() override { prefetching_ = false; }
   void PrefetchWithoutLimit() override;
   bool BeginScaledPicture(float scale) override;
@@ -101,6 +108,9 @@ class SdlRenderDevice : public RenderDevice {
   /// Turns leaving out hidden drawing off (everything drawn as it comes) or back on; for
   /// comparing both. Ignored on accelerated renderers.
   void SetOcclusion(bool enabled) { occlusion_ = enabled && software_; }
+  /// Turns drawing turned quads here (SdlQuadRaster, the same pixels as SDL's triangles) off
+  /// or back on; for comparing both. Ignored on accelerated renderers.
+  void SetQuadRaster(bool enabled) { quadRaster_ = enabled && software_; }
   /// Of PixelsDrawn(), those SDL's triangles drew (the slow way: rotated or not yet copied).
   [[nodiscard]] std::int64_t TrianglePixelsDrawn() const { return trianglePixelsLastFrame_; }
   /// One copy drawn: the stretched copy, where it went and how it was tinted.
@@ -160,6 +170,12 @@ class SdlRenderDevice : public RenderDevice {
   /// right (SdlQuadClip::Safe), else with the other pieces cut to the drawing area.
   void DrawTrianglesSoftware(const Tex* tex, const RenderVertex* vertices, int vertexCount, const int* indices,
                              int indexCount, bool quads);
+  /// Draws a turned quad of `tex` here, as SDL's triangles would; false (nothing drawn) where
+  /// SdlQuadRaster does not apply or the frame is not at hand.
+  bool RasterQuad(const Tex& tex, const RenderVertex* corners);
+  /// The window's surface the software renderer draws into while no target is set, when it is
+  /// one SdlQuadRaster and SdlUpscale work on; null otherwise.
+  [[nodiscard]] SDL_Surface* WindowFrame() const;
   /// Hands the pieces in `clipped_` to SDL.
   void DrawClipped(SDL_Texture* texture);
   /// Where copies land now: the output within the clip, and the largest copy worth making.
@@ -167,7 +183,16 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Rect bounds{};
     std::int64_t maxCopyPixels = 0;
   };
-  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area, Copy& copy);
+  /// The copies (tiles of a large one) of `rect` that meet the draw area, in `tiles`; false
+  /// when the rectangle is to be drawn another way. Empty `tiles`: nothing shows. `shown`
+  /// (may be null: all of it) is what the occlusion pass left of the rectangle: only tiles
+  /// that meet it are built and drawn.
+  bool PlanCopy(TextureId texture, const Tex& tex, const SdlQuadRect& rect, const DrawArea& area,
+                const Shown* shown, std::vector<Copy>& tiles);
+  /// The parts of a stretched copy of `size` meeting `region` (copy pixels): tiles of a large
+  /// copy, the whole of a small one. `use` returns false to stop; false when it did.
+  template <typename Use>
+  static bool ForTiles(SDL_Point size, const SDL_Rect& region, Use&& use);
   /// True when a stretched copy of `rect` is small enough to make.
   static bool CopySized(const SdlQuadRect& rect, const DrawArea& area);
   /// `solid` (output pixels; may be null) shows only opaque texels of the copy.
@@ -213,15 +238,20 @@ class SdlRenderDevice : public RenderDevice {
   SdlQuadClip::Output clipped_;             ///< pieces cut for the software renderer, reused
   SDL_Rect clip_{};                         ///< current clip; w < 0 while none is set
   bool occlusion_ = false;                  ///< software renderer: leave out hidden drawing
+  bool quadRaster_ = false;                 ///< software renderer: turned quads drawn by SdlQuadRaster
   bool recording_ = false;                  ///< between BeginOcclusion and EndOcclusion
   bool prefetching_ = false;                ///< between BeginPrefetch and EndPrefetch
   SdlOcclusionPass pass_;
   std::vector<RenderVertex> filteredVertices_;  ///< the quads of a batch that show, reused
   std::vector<int> filteredIndices_;
+  std::vector<Copy> tiles_;  ///< PlanCopy's answer, reused
+  SDL_Rect prefetchArea_{};  ///< between BeginPrefetch and EndPrefetch: output pixels about to show
   std::vector<CopyRecord>* copyLog_ = nullptr;
   SDL_Texture* picture_ = nullptr;  ///< the scaled picture's target, kept while its size holds
   IntSize pictureSize_;
   bool inPicture_ = false;
+  bool inCorner_ = false;  ///< the scaled picture is drawn in the window frame's top left corner
+  SdlUpscale upscale_;
   std::int64_t pixelsThisFrame_ = 0, pixelsLastFrame_ = 0;
   std::int64_t trianglePixelsThisFrame_ = 0, trianglePixelsLastFrame_ = 0;
   TextureId nextTexture_ = 1;

@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-// Texels of each output pixel along one axis, reversed when mirrored.
-std::vector<int> TexelTable(int first, int count, int n, bool mirror) {
-  std::vector<int> t(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i)
-    t[static_cast<std::size_t>(mirror ? n - 1 - i : i)] = SdlScaledCache::TexelAt(first, count, i, n);
+// Texels of output pixels [from, from + length) of n along one axis, reversed when mirrored.
+std::vector<int> TexelTable(int first, int count, int n, bool mirror, int from, int length) {
+  std::vector<int> t(static_cast<std::size_t>(length));
+  for (int i = 0; i < length; ++i)
+    t[static_cast<std::size_t>(i)] = SdlScaledCache::TexelAt(first, count, mirror ? n - 1 - (from + i) : from + i, n);
   return t;
 }
 
@@ -40,15 +40,17 @@ std::vector<SdlScaledCache::Extent> ExtentsOf(const Pixels& out, int width, int 
   return extents;
 }
 
-// Writes the stretched copy into `out` (width x height); true when every pixel is opaque.
+// Writes the key's part of the stretched copy into `out` (the part's size); true when every pixel is opaque.
 bool StretchInto(const Pixels& in, const ScaledKey& key, const Pixels& out) {
-  std::vector<int> columns = TexelTable(key.source.x, key.source.w, key.width, key.flip & SDL_FLIP_HORIZONTAL);
-  std::vector<int> rows = TexelTable(key.source.y, key.source.h, key.height, key.flip & SDL_FLIP_VERTICAL);
+  const SDL_Rect& part = key.part;
+  std::vector<int> columns =
+      TexelTable(key.source.x, key.source.w, key.width, key.flip & SDL_FLIP_HORIZONTAL, part.x, part.w);
+  std::vector<int> rows = TexelTable(key.source.y, key.source.h, key.height, key.flip & SDL_FLIP_VERTICAL, part.y, part.h);
   Uint32 alpha = 0xff000000u;
-  for (int y = 0; y < key.height; ++y) {
+  for (int y = 0; y < part.h; ++y) {
     const Uint32* src = in.Row(rows[static_cast<std::size_t>(y)]);
     Uint32* dst = out.Row(y);
-    for (int x = 0; x < key.width; ++x) {
+    for (int x = 0; x < part.w; ++x) {
       dst[x] = src[columns[static_cast<std::size_t>(x)]];
       alpha &= dst[x];
     }
@@ -74,12 +76,15 @@ bool SdlScaledCache::AllOpaque(const SDL_Surface& argb) {
 
 std::size_t SdlScaledCache::KeyHash::operator()(const ScaledKey& k) const {
   std::size_t h = k.texture;
-  for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height, k.flip})
+  for (int v : {k.source.x, k.source.y, k.source.w, k.source.h, k.width, k.height, k.flip, k.part.x, k.part.y,
+                k.part.w, k.part.h})
     h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
   return h;
 }
 
 namespace {
+// A screen of 1920 x 1080 pixels, in bytes.
+constexpr std::size_t kFullHdBytes = std::size_t{1920} * 1080 * 4;
 // Frames over which the largest view is remembered (about two seconds).
 constexpr std::uint64_t kPeakFrames = 120;
 }  // namespace
@@ -97,10 +102,16 @@ bool SdlScaledCache::MayBuild(std::size_t bytes, bool drawn) const {
   return builtThisFrame_ + bytes <= limits_.bytesPerFrame && prefetchedThisFrame_ + bytes <= prefetchShare_;
 }
 
-SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& key, SDL_Texture* source, bool drawn) {
+ScaledKey SdlScaledCache::Whole(ScaledKey key) {
+  if (key.part.w <= 0 || key.part.h <= 0) key.part = {0, 0, key.width, key.height};
+  return key;
+}
+
+SdlScaledCache::Entry* SdlScaledCache::Get(const ScaledKey& wholeOrPart, SDL_Texture* source, bool drawn) {
+  const ScaledKey key = Whole(wholeOrPart);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(key.part.w) * static_cast<std::size_t>(key.part.h) * 4;
     Entry e;
     if (!MayBuild(bytes, drawn)) return nullptr;
     MakeRoom(bytes);
@@ -133,13 +144,17 @@ bool SdlScaledCache::Prefetch(const ScaledKey& key, SDL_Texture* source) { retur
 void SdlScaledCache::FitScreen(int width, int height) {
   const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
   const std::size_t view = std::max({screen, viewPeak_, viewPeakBefore_});
-  budget_ = std::min(std::max(limits_.bytes, kMemoryScreens * screen), kViewsKept * view);
+  // Never below one view and half again, two on screens past full HD (machines with memory to match):
+  // the copies a walk draws next must fit beside those it draws now.
+  const std::size_t next = screen > kFullHdBytes ? view : view / 2;
+  budget_ = std::min(std::max({limits_.bytes, kMemoryScreens * screen, view + next}), kViewsKept * view);
   prefetchShare_ = std::max(limits_.prefetchPerFrame, screen / kPrefetchScreenShare);
 }
 
 bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& entry) {
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width,
-                                     key.height);
+  const SDL_Rect& part = key.part;
+  if (part.x < 0 || part.y < 0 || part.x + part.w > key.width || part.y + part.h > key.height) return false;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
   if (!t) return false;
   Pixels in, out;
   void* pin = nullptr;
@@ -149,7 +164,7 @@ bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& ent
     in.data = static_cast<Uint8*>(pin);
     out.data = static_cast<Uint8*>(pout);
     entry.opaque = StretchInto(in, key, out);
-    entry.extents = ExtentsOf(out, key.width, key.height);
+    entry.extents = ExtentsOf(out, part.w, part.h);
     SDL_UnlockTexture(t);
   } else {
     ok = false;
@@ -160,7 +175,7 @@ bool SdlScaledCache::Build(const ScaledKey& key, SDL_Texture* source, Entry& ent
     return false;
   }
   entry.texture = t;
-  entry.bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+  entry.bytes = static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h) * 4;
   bytes_ += entry.bytes;
   return true;
 }
@@ -197,6 +212,8 @@ void SdlScaledCache::EndFrame() {
   }
   TrimToBudget();
   builtLastFrame_ = builtThisFrame_;
+  prefetchedLastFrame_ = prefetchedThisFrame_;
+  drawnLastFrame_ = drawnThisFrame_;
   builtThisFrame_ = prefetchedThisFrame_ = drawnThisFrame_ = 0;
   unlimitedFrame_ = false;
   ++frame_;

@@ -19,7 +19,9 @@
 // The budget follows the screen: enough for the copies of three views (the
 // largest a frame has drawn lately, at least three screens' worth), never
 // above the memory limit (which grows to four screens on large screens, where
-// one view's copies alone outgrow it). Copies the caller expects to draw soon
+// one view's copies alone outgrow it), and never below one view and half again
+// (two views on screens past 1920 x 1080).
+// Copies the caller expects to draw soon
 // (ahead of a scrolling view) are built by Prefetch within a share per frame
 // (a quarter screen), so new scenery is ready before it shows and no frame
 // builds a whole new view.
@@ -35,16 +37,19 @@
 
 namespace engine {
 
-/// One stretched copy: a source rectangle drawn at a size in pixels, maybe mirrored.
+/// One stretched copy: a source rectangle drawn at a size in pixels, maybe mirrored; or one
+/// part of it (a tile of a large copy, of which only what shows is built).
 struct ScaledKey {
   TextureId texture = 0;
   SDL_Rect source{};       ///< texture pixels, origin top left
   int width = 0, height = 0;  ///< size of the stretched copy in pixels
   int flip = SDL_FLIP_NONE;   ///< SDL_RendererFlip bits
+  SDL_Rect part{};  ///< the pixels of the stretched copy held (origin its top left); empty: all of it
   bool operator==(const ScaledKey& o) const {
-    return texture == o.texture && source.x == o.source.x && source.y == o.source.y && source.w == o.source.w &&
-           source.h == o.source.h && width == o.width && height == o.height && flip == o.flip;
+    return texture == o.texture && Same(source, o.source) && width == o.width && height == o.height &&
+           flip == o.flip && Same(part, o.part);
   }
+  static bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 };
 
 class SdlScaledCache {
@@ -80,6 +85,7 @@ class SdlScaledCache {
   SdlScaledCache& operator=(const SdlScaledCache&) = delete;
 
   /// The copy for `key`, built from `source` (an ARGB8888 streaming texture) if need be.
+  /// The copy of a part has the part's size, its pixels those of the whole copy there.
   Hit Find(const ScaledKey& key, SDL_Texture* source);
   /// Builds (or keeps) the copy for `key` ahead of its first draw, within the prefetch share
   /// of this frame; false when it is neither held nor built.
@@ -106,6 +112,10 @@ class SdlScaledCache {
 
   /// Bytes of copies built in the last frame (on demand and ahead), for stats.
   [[nodiscard]] std::size_t BuiltLastFrame() const { return builtLastFrame_; }
+  /// Of BuiltLastFrame(), the bytes built ahead of need.
+  [[nodiscard]] std::size_t PrefetchedLastFrame() const { return prefetchedLastFrame_; }
+  /// Bytes of the copies drawn in the last frame.
+  [[nodiscard]] std::size_t DrawnLastFrame() const { return drawnLastFrame_; }
   /// Bytes of pixels held by built copies.
   [[nodiscard]] std::size_t Bytes() const { return bytes_; }
   /// Copies held.
@@ -124,6 +134,8 @@ class SdlScaledCache {
     std::vector<Extent> extents;
   };
   bool Build(const ScaledKey& key, SDL_Texture* source, Entry& entry);
+  /// `key` with its part spelled out (an empty part is all of the copy).
+  static ScaledKey Whole(ScaledKey key);
   /// The entry for `key`, built if this frame's shares allow; `drawn` false: built ahead of need.
   Entry* Get(const ScaledKey& key, SDL_Texture* source, bool drawn);
   [[nodiscard]] bool MayBuild(std::size_t bytes, bool drawn) const;
@@ -138,7 +150,7 @@ class SdlScaledCache {
   std::size_t bytes_ = 0;
   std::size_t builtThisFrame_ = 0;
   std::size_t prefetchedThisFrame_ = 0;
-  std::size_t builtLastFrame_ = 0;
+  std::size_t builtLastFrame_ = 0, prefetchedLastFrame_ = 0, drawnLastFrame_ = 0;
   std::size_t drawnThisFrame_ = 0;  ///< bytes of the copies drawn this frame
   std::size_t viewPeak_ = 0, viewPeakBefore_ = 0;  ///< largest drawnThisFrame_ of this and the last stretch of frames
   std::size_t budget_ = 0;

@@ -75,6 +75,29 @@ TEST_F(ScaledCache, BuildsStretchedAndMirroredCopiesWithTheirOpacity) {
   EXPECT_EQ(cache.Bytes(), (16u + 16u + 24u) * 4u);
 }
 
+TEST_F(ScaledCache, APartHoldsTheWholeCopysPixelsThere) {
+  SdlScaledCache cache(renderer, {});
+  for (int flip : {int{SDL_FLIP_NONE}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}) {
+    const std::vector<Uint32> whole = Read(cache.Find(Key(11, 5, flip), source).texture);
+    ASSERT_EQ(whole.size(), 55u);
+    ScaledKey key = Key(11, 5, flip);
+    key.part = {3, 1, 7, 4};
+    const SdlScaledCache::Hit part = cache.Find(key, source);
+    ASSERT_NE(part.texture, nullptr);
+    const std::vector<Uint32> p = Read(part.texture);
+    ASSERT_EQ(p.size(), 28u) << "the part's size";
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 7; ++x)
+        EXPECT_EQ(p[static_cast<std::size_t>(y * 7 + x)], whole[static_cast<std::size_t>((y + 1) * 11 + x + 3)])
+            << "flip " << flip << ", pixel " << x << ", " << y;
+    key.part = {8, 0, 4, 5};
+    EXPECT_EQ(cache.Find(key, source).texture, nullptr) << "a part beyond the copy";
+  }
+  ScaledKey whole = Key(11, 5);
+  whole.part = {0, 0, 11, 5};
+  EXPECT_EQ(cache.Find(whole, source).texture, cache.Find(Key(11, 5), source).texture) << "all of it is the whole copy";
+}
+
 TEST_F(ScaledCache, KeepsWithinItsBudgetLeastRecentlyDrawnFirst) {
   const std::size_t copy = 16 * 16 * 4;
   SdlScaledCache cache(renderer, {.bytes = 2 * copy, .bytesPerFrame = 2 * copy, .prefetchPerFrame = copy});
@@ -164,6 +187,12 @@ TEST_F(ScaledCache, TheBudgetFollowsTheScreenUpToTheMemoryLimit) {
   capped.FitScreen(60, 60);
   EXPECT_EQ(capped.Budget(), 3 * view) << "four screens of 60 x 60 pixels exceed the limit";
   EXPECT_GT(3 * view, SdlScaledCache::kMemoryScreens * screen);
+  // A view larger than the limit still leaves room for half as much again: the copies coming next.
+  SdlScaledCache tight(renderer, {.bytes = view / 2});
+  tight.Find(Key(60, 60), source);
+  tight.EndFrame();
+  tight.FitScreen(20, 20);
+  EXPECT_EQ(tight.Budget(), view + view / 2);
 }
 
 }  // namespace

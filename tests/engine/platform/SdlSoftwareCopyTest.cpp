@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -217,6 +218,62 @@ TEST_F(SoftwareCopies, SubPixelOffsetsCoverTheSamePixelsAndShiftTexelsByAPixelAt
     EXPECT_EQ(covered, kW * kH) << "offset " << dx << ": the same pixels are covered";
     EXPECT_EQ(farOff, 0) << "offset " << dx << ": every copied pixel is a triangle pixel at most one pixel away";
   }
+}
+
+TEST_F(SoftwareCopies, AWidePictureKeepsTilesOfWhatShowsAndDrawsTheSame) {
+  // 6,000 pixels wide, mostly off the screen, half transparent in places and mirrored.
+  TextureId wide = Pattern(60, 3, false);
+  const std::size_t tileBytes = 256u * 8u * 4u;
+  std::size_t views = 0;
+  for (float x : {-1000.0f, -5870.0f, -30.5f}) {
+    auto scene = [&] { Draw(device, wide, {Quad(x, 30, x + 6000, 38, 1, 0, 0, 1)}); };
+    const std::vector<std::uint8_t> triangles = Frame(false, scene);
+    const std::vector<std::uint8_t> copies = Frame(true, scene);
+    EXPECT_LE(MaxDifference(triangles, copies), 2) << "at " << x;
+    EXPECT_GT(Changed(copies, Frame(false, [] {})), 100) << "at " << x << ": the picture shows";
+    // The 160 pixels of the screen meet two tiles at most; earlier views' tiles are still held.
+    EXPECT_LE(device.ScaledCache()->Bytes(), ++views * 2 * tileBytes) << "at " << x << ": only tiles that show are held";
+  }
+}
+
+/// The quad turned by `angle` radians around its centre.
+std::array<RenderVertex, 4> TurnedBy(std::array<RenderVertex, 4> q, float angle) {
+  const float cx = (q[0].x + q[2].x) / 2, cy = (q[0].y + q[2].y) / 2, c = std::cos(angle), s = std::sin(angle);
+  for (auto& v : q) {
+    const float dx = v.x - cx, dy = v.y - cy;
+    v.x = cx + dx * c - dy * s;
+    v.y = cy + dx * s + dy * c;
+  }
+  return q;
+}
+
+TEST_F(SoftwareCopies, TurnedQuadsDrawnHereMatchSdlsTrianglesToTheByte) {
+  TextureId see = Pattern(13, 9, false);
+  TextureId opaque = Pattern(7, 5, true);
+  auto scene = [&] {
+    std::vector<std::array<RenderVertex, 4>> quads;
+    // Small sways both ways, larger turns, sub-pixel corners, stretched and shrunk, mirrored.
+    const float angles[] = {0.01f, -0.02f, 0.05f, -0.13f, 0.4f, 1.1f, -2.5f, 3.0f};
+    for (int i = 0; i < 8; ++i) {
+      const float x = 3.3f + 19.7f * static_cast<float>(i % 8), y = 4.6f + 37.1f * static_cast<float>(i / 4);
+      quads.push_back(TurnedBy(Quad(x, y, x + 9 + 5.5f * static_cast<float>(i), y + 14.25f), angles[i]));
+    }
+    quads.push_back(TurnedBy(Quad(100.2f, 70.7f, 130.9f, 90.1f, 1, 0, 0, 1), 0.03f));          // mirrored
+    quads.push_back(TurnedBy(Quad(-10.5f, 90, 20.5f, 130, 0, 0, 1, 1, {200, 120, 40, 255}), -0.07f));  // tinted, off the edge
+    quads.push_back(TurnedBy(Quad(140, 95, 175, 125, 0, 0, 1, 1, {255, 255, 255, 90}), 0.2f));    // faded, off the edge
+    quads.push_back(TurnedBy(Quad(50, 60, 53, 61), 0.3f));                                      // tiny
+    Draw(device, see, quads);
+    Draw(device, opaque, {TurnedBy(Quad(60, 20, 100, 45), 0.08f), TurnedBy(Quad(10, 60, 40, 70, 0.2f, 0.1f, 0.7f, 0.9f), -0.04f)});
+    IntRect clip{30, 30, 50, 40};
+    device.SetClip(&clip);
+    Draw(device, see, {TurnedBy(Quad(20, 25, 70, 80), 0.15f)});
+  };
+  device.SetQuadRaster(false);
+  const std::vector<std::uint8_t> sdl = Frame(true, scene);
+  device.SetQuadRaster(true);
+  const std::vector<std::uint8_t> here = Frame(true, scene);
+  EXPECT_GT(Changed(here, Frame(true, [] {})), 3000) << "the quads draw something";
+  EXPECT_TRUE(sdl == here) << "largest difference " << MaxDifference(sdl, here);
 }
 
 TEST_F(SoftwareCopies, OpaqueFillsAndDestroyedTexturesLeaveNothingBehind) {
