@@ -4,6 +4,8 @@
 // locked (the way the phone is held at start is not applied), a change unlocks
 // it, 90 s without change lock it again, regaining focus resets to landscape
 // and locks, and a phone laid flat keeps the last applied orientation.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/DeviceOrientation.h"
@@ -112,14 +114,21 @@ TEST(TabHolderOrientation, APhoneLaidFlatKeepsTheLastOrientation) {
   }
 }
 
-TEST(TabHolderOrientation, TheCardTurnsAndGrowsWithTheHolder) {
-  Held h(DeviceOrientation::LandscapeLeft);
-  h.holder.Open("fixture");
-  h.w.Frame();
-  ASSERT_TRUE(h.holder.openedTab);
-  h.Turn(DeviceOrientation::Portrait);
-  EXPECT_NEAR(h.holder.openedTab->GetTransform().GetLossyScale().x, 1.3f, 1e-3f);
-  EXPECT_NEAR(h.holder.openedTab->GetTransform().GetEulerAngles().z, 90, 0.5f);
+TEST(TabHolderOrientation, TheCardTurnsAndGrowsWithTheHolderAsFarAsTheWindowAllows) {
+  // Turned, the card's width (7.5 either side with its close button and margin) lies along the
+  // view's height: a view 24 high has room for all of the 1.3, one 12 high (16:9) for 0.8.
+  for (const float halfHeight : {12.0f, 6.0f}) {
+    SCOPED_TRACE(halfHeight);
+    Held h(DeviceOrientation::LandscapeLeft);
+    h.w.guiCamera->orthographicSize = halfHeight;
+    h.holder.Open("fixture");
+    h.w.Frame();
+    ASSERT_TRUE(h.holder.openedTab);
+    h.Turn(DeviceOrientation::Portrait);
+    EXPECT_NEAR(Scale(h.holder), 1.3f, 1e-3f);  // the holder's own pose is the device's
+    EXPECT_NEAR(h.holder.openedTab->GetTransform().GetLossyScale().x, std::min(1.3f, halfHeight / 7.5f), 1e-3f);
+    EXPECT_NEAR(h.holder.openedTab->GetTransform().GetEulerAngles().z, 90, 0.5f);
+  }
 }
 
 }  // namespace
