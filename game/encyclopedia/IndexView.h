@@ -56,6 +56,11 @@ class IndexView : public engine::Component {
   static constexpr int kUiLayer = 5;
   /// Where the shown card sits relative to the canvas centre, world units.
   static constexpr engine::Vector3 kTabOffset{-3.0f, -0.7f, 0.0f};
+  /// Views narrower than this (width / height) stack the index instead of setting the card
+  /// beside the list.
+  static constexpr float kTallAspect = 1.0f;
+  /// The width of a tall window's stacked layout, canvas units.
+  static constexpr float kTallWidth = 1080.0f;
 
   IndexView() { SetReceivesFrameCalls(false); }
 
@@ -127,6 +132,26 @@ class IndexView : public engine::Component {
   void SetAlpha(float alpha);
   [[nodiscard]] engine::Camera* ChooseCamera() const;
   void LayoutList();
+
+  /// The authored place of an element that a tall window moves.
+  struct Placement {
+    engine::RectTransform* rect = nullptr;
+    engine::Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+  };
+  /// Lays the index out for the camera's window: as authored in a landscape one, stacked
+  /// (title, card, scene button, list, one above the other) in a tall one. Before the canvas
+  /// is placed: the canvas's scale depends on it.
+  void FitLayoutToView(const engine::Camera& camera);
+  void RememberLayout();
+  void RestoreLayout();
+  void StackForTallView(float canvasHeight, float unsafe);
+  void PlaceTabRoot(engine::Vector2 canvasPoint, float scale);
+
+  std::vector<Placement> authoredLayout_;  ///< empty until the first showing
+  engine::Vector2 authoredReference_;
+  float authoredMatch_ = 1;
+  engine::Vector3 authoredTabScale_ = engine::Vector3::One();
+  bool tall_ = false;  ///< the last showing stacked the layout
 
   bool kept_ = false;   ///< this view is the run's one
   bool built_ = false;  ///< the entries exist

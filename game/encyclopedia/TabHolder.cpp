@@ -190,6 +190,12 @@ void TabHolder::ApplyDeviceOrientation(DeviceOrientation device) {
     case DeviceOrientation::Portrait:
     case DeviceOrientation::PortraitUpsideDown: {
       lastDeviceOrientation = device;
+      if (DrawnUpright()) {
+        // The window already stands upright with the phone (a tall window): a turn would lay the card on its side.
+        targetScale = engine::Vector3::One();
+        targetRotation = engine::Quaternion::Identity();
+        break;
+      }
       targetScale = engine::Vector3::One() * kPortraitScale;
       const bool turnBack =
           (device == DeviceOrientation::PortraitUpsideDown && drawn == ScreenOrientation::LandscapeLeft) ||
@@ -216,6 +222,11 @@ void TabHolder::OnFocusChanged(bool focused) {
   lastLockOrientation = screen ? screen->GetDeviceOrientation() : DeviceOrientation::Unknown;
   targetScale = engine::Vector3::One();
   targetRotation = engine::Quaternion::Identity();
+}
+
+bool TabHolder::DrawnUpright() const {
+  const auto* screen = GetWorld().GetSystem<engine::Screen>();
+  return screen && screen->Height() > screen->Width();
 }
 
 // --- fitting the card to the window --------------------------------------------------

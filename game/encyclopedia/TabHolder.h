@@ -12,7 +12,9 @@
 // is undone the same way (without the closing sound), so the game stays playable.
 //
 // Every frame the holder also turns and enlarges itself (and so the card) when
-// a phone is held upright while the screen stays in landscape.
+// a phone is held upright while the screen stays in landscape, and shrinks the
+// card and its close button where the window has no room for them (a tall
+// window, or the turned and enlarged card): they always lie wholly inside it.
 #include <string>
 #include <vector>
 
@@ -124,6 +126,8 @@ class TabHolder : public engine::Component,
   void SetLensHoverActive(bool active);
   void OnFocusChanged(bool focused);
   void ApplyDeviceOrientation(engine::DeviceOrientation device);
+  /// The window is taller than wide: the game is drawn upright, not in landscape.
+  [[nodiscard]] bool DrawnUpright() const;
   /// Shrinks the card and the close button so that they lie wholly inside the view.
   void FitCardToView();
   [[nodiscard]] float ViewFit() const;

@@ -3,7 +3,8 @@
 // it by 1.3, approached smoothly; landscape returns it. The holder starts
 // locked (the way the phone is held at start is not applied), a change unlocks
 // it, 90 s without change lock it again, regaining focus resets to landscape
-// and locks, and a phone laid flat keeps the last applied orientation.
+// and locks, and a phone laid flat keeps the last applied orientation. A tall
+// window already stands upright: there an upright phone turns nothing.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,15 @@ TEST(TabHolderOrientation, UprightPhonesTurnTheHolderByScreenAndDevice) {
     EXPECT_NEAR(std::min(Angle(h.holder), 360 - Angle(h.holder)), 0, 0.5f);
     EXPECT_NEAR(Scale(h.holder), 1.0f, 1e-3f);
   }
+}
+
+TEST(TabHolderOrientation, InATallWindowAnUprightPhoneNeedsNoTurn) {
+  Held h(DeviceOrientation::LandscapeLeft);
+  h.w.screen.SetResolution(720, 1280, false);
+  h.Turn(DeviceOrientation::Portrait);
+  EXPECT_EQ(h.holder.lastDeviceOrientation, DeviceOrientation::Portrait);
+  EXPECT_NEAR(Angle(h.holder), 0, 1e-3f);
+  EXPECT_NEAR(Scale(h.holder), 1, 1e-6f);
 }
 
 TEST(TabHolderOrientation, AtStartTheWayThePhoneIsHeldIsNotApplied) {
