@@ -66,12 +66,18 @@ void IndexView::Subscribe() {
   fadeOutCompleted_ = AutoFade::FadeOutCompleted(GetWorld()).AddListener([this] { HideNow(); });
   if (sceneButton) sceneButtonClick_ = sceneButton->onClick.AddListener([this] { PressSceneButton(); });
   if (closeButton) closeButtonClick_ = closeButton->onClick.AddListener([this] { StartSwitch(false, false); });
+  // A window turned or resized while the index is open gets the layout of its new shape at once.
+  if (auto* screen = GetWorld().GetSystem<engine::Screen>())
+    screenSizeChanged_ = screen->screenSizeChanged.AddListener([this](int, int) {
+      if (shown_) PrepareShow();
+    });
 }
 
 void IndexView::OnDestroy() {
   languageChanged_.Disconnect();
   indexOpened_.Disconnect();
   fadeOutCompleted_.Disconnect();
+  screenSizeChanged_.Disconnect();
 }
 
 void IndexView::BuildButtons() {
@@ -273,15 +279,16 @@ void IndexView::StackForTallView(float canvasHeight, float unsafe) {
     rect.pivot = {0.5f, 1};
     rect.anchorMin = rect.anchorMax = {0.5f, 1};
     if (&rect == viewportRect.Get()) {
-      // The list fills the width and the height left below the scene button.
+      // The list fills the height left below the scene button, as wide as the button: its
+      // headings' art, stretched across a list, stays in proportion.
       const auto* button = sceneButton ? dynamic_cast<const engine::RectTransform*>(&sceneButton->GetTransform()) : nullptr;
       const float buttonHeight = button ? button->sizeDelta.y : 0;
       const float top = kButtonTop + buttonHeight + kGap;
-      rect.anchorMin = {0, 0};
-      rect.anchorMax = {1, 1};
+      rect.anchorMin = {0.5f, 0};
+      rect.anchorMax = {0.5f, 1};
       rect.pivot = {0.5f, 0};
       rect.anchoredPosition = {0, kMargin / 2};
-      rect.sizeDelta = {-2 * kMargin, -(top + kMargin / 2) - unsafe};
+      rect.sizeDelta = {button ? button->sizeDelta.x : kCardWidth, -(top + kMargin / 2) - unsafe};
     } else if (sceneButton && &rect == &sceneButton->GetTransform()) {
       rect.pivot = p.pivot;
       rect.anchoredPosition = {0, -kButtonTop - (1 - p.pivot.y) * p.sizeDelta.y};

@@ -164,6 +164,7 @@ class IndexView : public engine::Component {
   engine::ScopedConnection fadeOutCompleted_;
   engine::ScopedConnection sceneButtonClick_;
   engine::ScopedConnection closeButtonClick_;
+  engine::ScopedConnection screenSizeChanged_;
 };
 
 }  // namespace game::Index
