@@ -202,7 +202,16 @@ void IndexView::PrepareShow() {
     if (auto* root = dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()))
       engine::CanvasCamera::PlaceCanvas(*camera, *canvas, *root);
   }
-  if (tabRoot && canvas && !tall_) tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset);
+  if (tabRoot && canvas && !tall_) {
+    if (narrow_) {
+      // The card shrinks and moves in with the canvas, which is no longer scaled by the height.
+      const float k = canvas->GetTransform().GetLossyScale().x * authoredReference_.y / (2 * camera->orthographicSize);
+      tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset * k);
+      tabRoot->GetTransform().SetLocalScale(authoredTabScale_ * k);
+    } else {
+      tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset);
+    }
+  }
   if (fader && camera) {
     engine::Rect view = camera->WorldViewRect();
     Vector3 at = canvas ? canvas->GetTransform().GetPosition() : camera->GetTransform().GetPosition();
@@ -217,26 +226,36 @@ void IndexView::PrepareShow() {
   if (viewportRect) {
     GetLog().Info("Index list size offset: " + std::to_string(viewportRect->sizeDelta.x) + ", " +
                   std::to_string(viewportRect->sizeDelta.y));
-    if (!tall_) viewportRect->sizeDelta.y = Remap(camera->GetAspect(), 4.0f / 3.0f, 16.0f / 9.0f, -153.0f, -130.0f) + unsafe;
+    const float aspect = narrow_ ? kNarrowestLandscape : camera->GetAspect();
+    if (!tall_) viewportRect->sizeDelta.y = Remap(aspect, 4.0f / 3.0f, 16.0f / 9.0f, -153.0f, -130.0f) + unsafe;
   }
   // The stacked layout counts in canvas units: the unsafe pixels are converted.
   if (tall_) StackForTallView(kTallWidth / camera->GetAspect(), unsafe * kTallWidth / std::max(1.0f, camera->PixelRect().width));
 }
 
 // --- the layout of a tall window -------------------------------------------------------
-// The landscape layout sets the card beside the list; a window taller than wide has no
-// room for both side by side, so the parts are stacked under the title at the window's
+// The landscape layout sets the card beside the list; a window much taller than wide has
+// no room for both side by side, so the parts are stacked under the title at the window's
 // full width: the card, its scene button below it and the list filling the rest.
 
 void IndexView::FitLayoutToView(const engine::Camera& camera) {
   if (!canvas) return;
   if (authoredLayout_.empty()) RememberLayout();
-  tall_ = camera.GetAspect() < kTallAspect;
+  const float aspect = camera.GetAspect();
+  tall_ = aspect < kTallAspect;
+  narrow_ = !tall_ && aspect < kNarrowestLandscape;
   RestoreLayout();
-  if (!tall_) return;
-  // Scaled by the window's width: the stacked layout is kTallWidth canvas units across.
-  canvas->referenceResolution = {kTallWidth, kTallWidth};
+  if (!tall_ && !narrow_) return;
+  // Scaled by the window's width: the stacked layout is kTallWidth canvas units across, the
+  // landscape one as wide as in the narrowest window it fills.
+  const float width = tall_ ? kTallWidth : authoredReference_.y * kNarrowestLandscape;
+  canvas->referenceResolution = {width, authoredReference_.y};
   canvas->matchWidthOrHeight = 0;
+  // The scene's back button, sized by the window's height, reaches further into a narrow
+  // canvas: the title moves clear of it.
+  if (narrow_)
+    for (const Placement& p : authoredLayout_)
+      if (p.rect->GetGameObject().GetName() == "Title") p.rect->anchoredPosition.x += kNarrowTitleShift;
 }
 
 void IndexView::RememberLayout() {
