@@ -289,6 +289,7 @@ void IndexView::RestoreLayout() {
 void IndexView::StackForTallView(float canvasHeight, float unsafe) {
   // Canvas units from the top edge; the back and close buttons keep the top corners.
   constexpr float kTitleTop = 34, kTitleHeight = 110, kGap = 24, kMargin = 28;
+  constexpr float kCornerButton = 190;  // room the back and close buttons take either side of the title
   constexpr float kCardWidth = kTallWidth - 4 * kMargin;
   constexpr float kCardHeight = kCardWidth * 9 / 14;  // a card is 14 by 9 world units
   constexpr float kCardTop = kTitleTop + kTitleHeight + kGap;
@@ -313,7 +314,7 @@ void IndexView::StackForTallView(float canvasHeight, float unsafe) {
       rect.anchoredPosition = {0, -kButtonTop - (1 - p.pivot.y) * p.sizeDelta.y};
     } else {  // the title, centred between the corner buttons
       rect.anchoredPosition = {0, -kTitleTop};
-      rect.sizeDelta = {kTallWidth - 2 * 190, p.sizeDelta.y};
+      rect.sizeDelta = {kTallWidth - 2 * kCornerButton, p.sizeDelta.y};
     }
   }
   PlaceTabRoot({0, canvasHeight / 2 - kCardTop - kCardHeight / 2}, kCardWidth / 14);
