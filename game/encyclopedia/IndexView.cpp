@@ -66,12 +66,18 @@ void IndexView::Subscribe() {
   fadeOutCompleted_ = AutoFade::FadeOutCompleted(GetWorld()).AddListener([this] { HideNow(); });
   if (sceneButton) sceneButtonClick_ = sceneButton->onClick.AddListener([this] { PressSceneButton(); });
   if (closeButton) closeButtonClick_ = closeButton->onClick.AddListener([this] { StartSwitch(false, false); });
+  // A window turned or resized while the index is open gets the layout of its new shape at once.
+  if (auto* screen = GetWorld().GetSystem<engine::Screen>())
+    screenSizeChanged_ = screen->screenSizeChanged.AddListener([this](int, int) {
+      if (shown_) PrepareShow();
+    });
 }
 
 void IndexView::OnDestroy() {
   languageChanged_.Disconnect();
   indexOpened_.Disconnect();
   fadeOutCompleted_.Disconnect();
+  screenSizeChanged_.Disconnect();
 }
 
 void IndexView::BuildButtons() {
@@ -188,6 +194,7 @@ engine::Camera* IndexView::ChooseCamera() const {
 
 void IndexView::PrepareShow() {
   engine::Camera* camera = ChooseCamera();
+  if (camera) FitLayoutToView(*camera);
   if (canvas && camera) {
     canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
@@ -195,7 +202,16 @@ void IndexView::PrepareShow() {
     if (auto* root = dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()))
       engine::CanvasCamera::PlaceCanvas(*camera, *canvas, *root);
   }
-  if (tabRoot && canvas) tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset);
+  if (tabRoot && canvas && !tall_) {
+    if (narrow_) {
+      // The card shrinks and moves in with the canvas, which is no longer scaled by the height.
+      const float k = canvas->GetTransform().GetLossyScale().x * authoredReference_.y / (2 * camera->orthographicSize);
+      tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset * k);
+      tabRoot->GetTransform().SetLocalScale(authoredTabScale_ * k);
+    } else {
+      tabRoot->GetTransform().SetPosition(canvas->GetTransform().GetPosition() + kTabOffset);
+    }
+  }
   if (fader && camera) {
     engine::Rect view = camera->WorldViewRect();
     Vector3 at = canvas ? canvas->GetTransform().GetPosition() : camera->GetTransform().GetPosition();
@@ -203,14 +219,114 @@ void IndexView::PrepareShow() {
     // The fader's picture is one world unit square; a little margin hides its edges.
     fader->GetTransform().SetLocalScale({view.width * 1.05f, view.height * 1.05f, 1.0f});
   }
-  if (viewportRect && camera) {
+  if (!camera) return;
+  float unsafe = 0.0f;
+  if (auto* screen = GetWorld().GetSystem<engine::Screen>())
+    unsafe = static_cast<float>(screen->Height()) - screen->SafeArea().height;
+  if (viewportRect) {
     GetLog().Info("Index list size offset: " + std::to_string(viewportRect->sizeDelta.x) + ", " +
                   std::to_string(viewportRect->sizeDelta.y));
-    float unsafe = 0.0f;
-    if (auto* screen = GetWorld().GetSystem<engine::Screen>())
-      unsafe = static_cast<float>(screen->Height()) - screen->SafeArea().height;
-    viewportRect->sizeDelta.y = Remap(camera->GetAspect(), 4.0f / 3.0f, 16.0f / 9.0f, -153.0f, -130.0f) + unsafe;
+    const float aspect = narrow_ ? kNarrowestLandscape : camera->GetAspect();
+    if (!tall_) viewportRect->sizeDelta.y = Remap(aspect, 4.0f / 3.0f, 16.0f / 9.0f, -153.0f, -130.0f) + unsafe;
   }
+  // The stacked layout counts in canvas units: the unsafe pixels are converted.
+  if (tall_) StackForTallView(kTallWidth / camera->GetAspect(), unsafe * kTallWidth / std::max(1.0f, camera->PixelRect().width));
+}
+
+// --- the layout of a tall window -------------------------------------------------------
+// The landscape layout sets the card beside the list; a window much taller than wide has
+// no room for both side by side, so the parts are stacked under the title at the window's
+// full width: the card, its scene button below it and the list filling the rest.
+
+void IndexView::FitLayoutToView(const engine::Camera& camera) {
+  if (!canvas) return;
+  if (authoredLayout_.empty()) RememberLayout();
+  const float aspect = camera.GetAspect();
+  tall_ = aspect < kTallAspect;
+  narrow_ = !tall_ && aspect < kNarrowestLandscape;
+  RestoreLayout();
+  if (!tall_ && !narrow_) return;
+  // Scaled by the window's width: the stacked layout is kTallWidth canvas units across, the
+  // landscape one as wide as in the narrowest window it fills.
+  const float width = tall_ ? kTallWidth : authoredReference_.y * kNarrowestLandscape;
+  canvas->referenceResolution = {width, authoredReference_.y};
+  canvas->matchWidthOrHeight = 0;
+  // The scene's back button, sized by the window's height, reaches further into a narrow
+  // canvas: the title moves clear of it.
+  if (narrow_)
+    for (const Placement& p : authoredLayout_)
+      if (p.rect->GetGameObject().GetName() == "Title") p.rect->anchoredPosition.x += kNarrowTitleShift;
+}
+
+void IndexView::RememberLayout() {
+  authoredReference_ = canvas->referenceResolution;
+  authoredMatch_ = canvas->matchWidthOrHeight;
+  if (tabRoot) authoredTabScale_ = tabRoot->GetTransform().GetLocalScale();
+  std::vector<engine::RectTransform*> moved;
+  if (canvasGroup)
+    for (const auto& child : canvasGroup->GetGameObject().Children())
+      if (child->GetName() == "Title") moved.push_back(dynamic_cast<engine::RectTransform*>(&child->GetTransform()));
+  if (sceneButton) moved.push_back(dynamic_cast<engine::RectTransform*>(&sceneButton->GetTransform()));
+  moved.push_back(viewportRect.Get());
+  for (engine::RectTransform* rect : moved)
+    if (rect)
+      authoredLayout_.push_back({rect, rect->anchorMin, rect->anchorMax, rect->anchoredPosition, rect->sizeDelta, rect->pivot});
+}
+
+void IndexView::RestoreLayout() {
+  canvas->referenceResolution = authoredReference_;
+  canvas->matchWidthOrHeight = authoredMatch_;
+  if (tabRoot) tabRoot->GetTransform().SetLocalScale(authoredTabScale_);
+  for (const Placement& p : authoredLayout_) {
+    p.rect->anchorMin = p.anchorMin;
+    p.rect->anchorMax = p.anchorMax;
+    p.rect->anchoredPosition = p.anchoredPosition;
+    p.rect->sizeDelta = p.sizeDelta;
+    p.rect->pivot = p.pivot;
+  }
+}
+
+void IndexView::StackForTallView(float canvasHeight, float unsafe) {
+  // Canvas units from the top edge; the back and close buttons keep the top corners.
+  constexpr float kTitleTop = 34, kTitleHeight = 110, kGap = 24, kMargin = 28;
+  constexpr float kCornerButton = 190;  // room the back and close buttons take either side of the title
+  constexpr float kCardWidth = kTallWidth - 4 * kMargin;
+  constexpr float kCardHeight = kCardWidth * 9 / 14;  // a card is 14 by 9 world units
+  constexpr float kCardTop = kTitleTop + kTitleHeight + kGap;
+  constexpr float kButtonTop = kCardTop + kCardHeight + kGap;
+  for (const Placement& p : authoredLayout_) {
+    engine::RectTransform& rect = *p.rect;
+    rect.pivot = {0.5f, 1};
+    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+    if (&rect == viewportRect.Get()) {
+      // The list fills the height left below the scene button, as wide as the button: its
+      // headings' art, stretched across a list, stays in proportion.
+      const auto* button = sceneButton ? dynamic_cast<const engine::RectTransform*>(&sceneButton->GetTransform()) : nullptr;
+      const float buttonHeight = button ? button->sizeDelta.y : 0;
+      const float top = kButtonTop + buttonHeight + kGap;
+      rect.anchorMin = {0.5f, 0};
+      rect.anchorMax = {0.5f, 1};
+      rect.pivot = {0.5f, 0};
+      rect.anchoredPosition = {0, kMargin / 2};
+      rect.sizeDelta = {button ? button->sizeDelta.x : kCardWidth, -(top + kMargin / 2) - unsafe};
+    } else if (sceneButton && &rect == &sceneButton->GetTransform()) {
+      rect.pivot = p.pivot;
+      rect.anchoredPosition = {0, -kButtonTop - (1 - p.pivot.y) * p.sizeDelta.y};
+    } else {  // the title, centred between the corner buttons
+      rect.anchoredPosition = {0, -kTitleTop};
+      rect.sizeDelta = {kTallWidth - 2 * kCornerButton, p.sizeDelta.y};
+    }
+  }
+  PlaceTabRoot({0, canvasHeight / 2 - kCardTop - kCardHeight / 2}, kCardWidth / 14);
+}
+
+void IndexView::PlaceTabRoot(engine::Vector2 canvasPoint, float scale) {
+  if (!tabRoot) return;
+  // Canvas units to world units through the canvas root, placed a moment ago.
+  const engine::Transform& root = canvas->GetTransform();
+  const float unit = root.GetLossyScale().x;
+  tabRoot->GetTransform().SetPosition(root.GetPosition() + engine::Vector3{canvasPoint.x * unit, canvasPoint.y * unit, 0});
+  tabRoot->GetTransform().SetLocalScale({scale * unit, scale * unit, 1});
 }
 
 void IndexView::SwitchObjects(bool show) {

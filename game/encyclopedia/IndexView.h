@@ -6,7 +6,8 @@
 // language's collation order and rebuilt on every language change; Chinese,
 // Japanese and Korean get no headings and keep the order they had. Choosing
 // an entry shows its card beside the list with a button naming the subject's
-// scene, which carries the character there.
+// scene, which carries the character there. The card sits beside the list in a
+// landscape window; a tall one stacks the card, its scene button and the list.
 //
 // Showing and hiding pass through a cover: the fader rises over fadeDuration,
 // two fully covered frames pass, the index switches, and the fader falls
@@ -56,6 +57,15 @@ class IndexView : public engine::Component {
   static constexpr int kUiLayer = 5;
   /// Where the shown card sits relative to the canvas centre, world units.
   static constexpr engine::Vector3 kTabOffset{-3.0f, -0.7f, 0.0f};
+  /// Views narrower than this (width / height) stack the index instead of setting the card
+  /// beside the list.
+  static constexpr float kTallAspect = 0.8f;
+  /// The narrowest view the landscape layout fills; a narrower one (down to kTallAspect)
+  /// shows it whole at the view's width, with the list reaching down the extra height.
+  static constexpr float kNarrowestLandscape = 4.0f / 3.0f;
+  static constexpr float kNarrowTitleShift = 80.0f;  ///< canvas units to the right, in such a view
+  /// The width of a tall window's stacked layout, canvas units.
+  static constexpr float kTallWidth = 1080.0f;
 
   IndexView() { SetReceivesFrameCalls(false); }
 
@@ -128,6 +138,27 @@ class IndexView : public engine::Component {
   [[nodiscard]] engine::Camera* ChooseCamera() const;
   void LayoutList();
 
+  /// The authored place of an element that a tall window moves.
+  struct Placement {
+    engine::RectTransform* rect = nullptr;
+    engine::Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+  };
+  /// Lays the index out for the camera's window: as authored in a landscape one, fitted to
+  /// the width in a nearly square one, stacked (title, card, scene button, list, one above
+  /// the other) in a tall one. Before the canvas is placed: the canvas's scale depends on it.
+  void FitLayoutToView(const engine::Camera& camera);
+  void RememberLayout();
+  void RestoreLayout();
+  void StackForTallView(float canvasHeight, float unsafe);
+  void PlaceTabRoot(engine::Vector2 canvasPoint, float scale);
+
+  std::vector<Placement> authoredLayout_;  ///< empty until the first showing
+  engine::Vector2 authoredReference_;
+  float authoredMatch_ = 1;
+  engine::Vector3 authoredTabScale_ = engine::Vector3::One();
+  bool tall_ = false;    ///< the last showing stacked the layout
+  bool narrow_ = false;  ///< the last showing fitted the landscape layout to the view's width
+
   bool kept_ = false;   ///< this view is the run's one
   bool built_ = false;  ///< the entries exist
   bool shown_ = false;
@@ -139,6 +170,7 @@ class IndexView : public engine::Component {
   engine::ScopedConnection fadeOutCompleted_;
   engine::ScopedConnection sceneButtonClick_;
   engine::ScopedConnection closeButtonClick_;
+  engine::ScopedConnection screenSizeChanged_;
 };
 
 }  // namespace game::Index

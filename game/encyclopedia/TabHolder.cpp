@@ -13,8 +13,10 @@
 #include "engine/data/Template.h"
 #include "engine/input/Application.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/AudioController.h"
+#include "game/encyclopedia/CardFit.h"
 #include "game/encyclopedia/Lens.h"
 
 namespace game {
@@ -32,7 +34,11 @@ void TabHolder::Awake() {
 
 void TabHolder::Initialise() {
   if (rotationHelp) rotationHelp->SetActive(false);
-  if (closeButton) closeButton->SetActive(false);
+  if (closeButton) {
+    closeButton->SetActive(false);
+    closeButtonPosition_ = closeButton->GetTransform().GetLocalPosition();
+    closeButtonScale_ = closeButton->GetTransform().GetLocalScale();
+  }
   if (indexManager)
     indexOpened_ = indexManager->IndexOpened.AddListener([this](bool shown) {
       if (shown) Close();
@@ -105,6 +111,7 @@ void TabHolder::ShowCard(Tab& card) {
   if (auto* events = GetWorld().GetSystem<engine::EventSystem>()) events->SetSelectedGameObject(&GetGameObject());
   card.GetTransform().SetParent(&GetTransform(), false);
   openedTab = &card;
+  FitCardToView();
   if (closeButton) closeButton->SetActive(true);
   PlayClip(0);
 }
@@ -173,6 +180,7 @@ void TabHolder::Update() {
   engine::Transform& transform = GetTransform();
   transform.SetLocalRotation(engine::Quaternion::Lerp(transform.GetLocalRotation(), targetRotation, t));
   transform.SetLocalScale(engine::Vector3::Lerp(transform.GetLocalScale(), targetScale, t));
+  FitCardToView();
 }
 
 void TabHolder::ApplyDeviceOrientation(DeviceOrientation device) {
@@ -182,6 +190,12 @@ void TabHolder::ApplyDeviceOrientation(DeviceOrientation device) {
     case DeviceOrientation::Portrait:
     case DeviceOrientation::PortraitUpsideDown: {
       lastDeviceOrientation = device;
+      if (DrawnUpright()) {
+        // The window already stands upright with the phone (a tall window): a turn would lay the card on its side.
+        targetScale = engine::Vector3::One();
+        targetRotation = engine::Quaternion::Identity();
+        break;
+      }
       targetScale = engine::Vector3::One() * kPortraitScale;
       const bool turnBack =
           (device == DeviceOrientation::PortraitUpsideDown && drawn == ScreenOrientation::LandscapeLeft) ||
@@ -208,6 +222,38 @@ void TabHolder::OnFocusChanged(bool focused) {
   lastLockOrientation = screen ? screen->GetDeviceOrientation() : DeviceOrientation::Unknown;
   targetScale = engine::Vector3::One();
   targetRotation = engine::Quaternion::Identity();
+}
+
+bool TabHolder::DrawnUpright() const {
+  const auto* screen = GetWorld().GetSystem<engine::Screen>();
+  return screen && screen->Height() > screen->Width();
+}
+
+// --- fitting the card to the window --------------------------------------------------
+
+void TabHolder::FitCardToView() {
+  cardFit = ViewFit();
+  const engine::Vector3 fit = engine::Vector3::One() * cardFit;
+  if (openedTab) openedTab->GetTransform().SetLocalScale(fit);
+  if (closeButton) {
+    engine::Transform& button = closeButton->GetTransform();
+    button.SetLocalPosition(closeButtonPosition_ * cardFit);
+    button.SetLocalScale(closeButtonScale_ * cardFit);
+  }
+}
+
+float TabHolder::ViewFit() const {
+  // The camera that draws the holder is the one it hangs under; a holder elsewhere keeps its size.
+  const engine::Transform& transform = GetTransform();
+  const engine::Transform* parent = transform.GetParent();
+  const auto* camera = parent ? parent->GetGameObject().GetComponentInParent<engine::Camera>() : nullptr;
+  if (!camera) return 1;
+  const engine::Vector3 origin = transform.GetPosition();
+  const engine::Vector2 room = CardFit::RoomAround(camera->WorldViewRect(), {origin.x, origin.y});
+  // World units of the view against the holder's own: the camera's scale is counted in.
+  const float parentScale = parent->GetLossyScale().x;
+  return CardFit::Scale(room, cardExtents, transform.GetLocalScale().x * parentScale,
+                        transform.GetLocalEulerAngles().z);
 }
 
 // --- queries -------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 // is undone the same way (without the closing sound), so the game stays playable.
 //
 // Every frame the holder also turns and enlarges itself (and so the card) when
-// a phone is held upright while the screen stays in landscape.
+// a phone is held upright while the screen stays in landscape, and shrinks the
+// card and its close button where the window has no room for them (a tall
+// window, or the turned and enlarged card): they always lie wholly inside it.
 #include <string>
 #include <vector>
 
@@ -70,6 +72,9 @@ class TabHolder : public engine::Component,
   engine::Ref<engine::GameObject> rotationHelp;    ///< hint shown while a card is open; may be none
   engine::Ref<Index::IndexManager> indexManager;   ///< its IndexOpened(true) closes the card; may be none
   engine::Ref<engine::GameObject> closeButton;     ///< shown with the card (the pointer's way to close); may be none
+  /// Half the width and height of what must stay on screen around the holder's origin at
+  /// scale 1: the card box (14 x 9), its shadow and the close button, with a small margin.
+  engine::Vector2 cardExtents{7.5f, 5.0f};
 
   // --- run time -----------------------------------------------------------
   CursorPointer::State oldDefaultCursor = CursorPointer::State::Default;  ///< the default cursor before opening
@@ -79,6 +84,9 @@ class TabHolder : public engine::Component,
   engine::DeviceOrientation lastLockOrientation = engine::DeviceOrientation::Unknown;
   float screenLockCounter = 0;  ///< seconds since the device orientation last changed
   bool locked = true;           ///< while true a stale device orientation is not applied
+  /// The card's (and close button's) scale under the holder: below 1 when the window is too
+  /// narrow or too low for the card, with the holder's turn and enlargement counted in.
+  float cardFit = 1;
 
   /// Registers, or — when another live holder is registered — logs
   /// "Destroying other tab holder" and destroys this newcomer without doing anything else.
@@ -118,8 +126,15 @@ class TabHolder : public engine::Component,
   void SetLensHoverActive(bool active);
   void OnFocusChanged(bool focused);
   void ApplyDeviceOrientation(engine::DeviceOrientation device);
+  /// The window is taller than wide: the game is drawn upright, not in landscape.
+  [[nodiscard]] bool DrawnUpright() const;
+  /// Shrinks the card and the close button so that they lie wholly inside the view.
+  void FitCardToView();
+  [[nodiscard]] float ViewFit() const;
 
   std::string openedTabLink_;  ///< the link of openedTab
+  engine::Vector3 closeButtonPosition_;  ///< the close button's authored place at scale 1
+  engine::Vector3 closeButtonScale_ = engine::Vector3::One();
   engine::ScopedConnection indexOpened_;
   engine::ScopedConnection focusChanged_;
 };

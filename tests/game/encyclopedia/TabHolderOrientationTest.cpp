@@ -3,7 +3,10 @@
 // it by 1.3, approached smoothly; landscape returns it. The holder starts
 // locked (the way the phone is held at start is not applied), a change unlocks
 // it, 90 s without change lock it again, regaining focus resets to landscape
-// and locks, and a phone laid flat keeps the last applied orientation.
+// and locks, and a phone laid flat keeps the last applied orientation. A tall
+// window already stands upright: there an upright phone turns nothing.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/DeviceOrientation.h"
@@ -64,6 +67,15 @@ TEST(TabHolderOrientation, UprightPhonesTurnTheHolderByScreenAndDevice) {
   }
 }
 
+TEST(TabHolderOrientation, InATallWindowAnUprightPhoneNeedsNoTurn) {
+  Held h(DeviceOrientation::LandscapeLeft);
+  h.w.screen.SetResolution(720, 1280, false);
+  h.Turn(DeviceOrientation::Portrait);
+  EXPECT_EQ(h.holder.lastDeviceOrientation, DeviceOrientation::Portrait);
+  EXPECT_NEAR(Angle(h.holder), 0, 1e-3f);
+  EXPECT_NEAR(Scale(h.holder), 1, 1e-6f);
+}
+
 TEST(TabHolderOrientation, AtStartTheWayThePhoneIsHeldIsNotApplied) {
   Held h(DeviceOrientation::Portrait);
   h.w.Run(2);
@@ -112,14 +124,21 @@ TEST(TabHolderOrientation, APhoneLaidFlatKeepsTheLastOrientation) {
   }
 }
 
-TEST(TabHolderOrientation, TheCardTurnsAndGrowsWithTheHolder) {
-  Held h(DeviceOrientation::LandscapeLeft);
-  h.holder.Open("fixture");
-  h.w.Frame();
-  ASSERT_TRUE(h.holder.openedTab);
-  h.Turn(DeviceOrientation::Portrait);
-  EXPECT_NEAR(h.holder.openedTab->GetTransform().GetLossyScale().x, 1.3f, 1e-3f);
-  EXPECT_NEAR(h.holder.openedTab->GetTransform().GetEulerAngles().z, 90, 0.5f);
+TEST(TabHolderOrientation, TheCardTurnsAndGrowsWithTheHolderAsFarAsTheWindowAllows) {
+  // Turned, the card's width (7.5 either side with its close button and margin) lies along the
+  // view's height: a view 24 high has room for all of the 1.3, one 12 high (16:9) for 0.8.
+  for (const float halfHeight : {12.0f, 6.0f}) {
+    SCOPED_TRACE(halfHeight);
+    Held h(DeviceOrientation::LandscapeLeft);
+    h.w.guiCamera->orthographicSize = halfHeight;
+    h.holder.Open("fixture");
+    h.w.Frame();
+    ASSERT_TRUE(h.holder.openedTab);
+    h.Turn(DeviceOrientation::Portrait);
+    EXPECT_NEAR(Scale(h.holder), 1.3f, 1e-3f);  // the holder's own pose is the device's
+    EXPECT_NEAR(h.holder.openedTab->GetTransform().GetLossyScale().x, std::min(1.3f, halfHeight / 7.5f), 1e-3f);
+    EXPECT_NEAR(h.holder.openedTab->GetTransform().GetEulerAngles().z, 90, 0.5f);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 namespace cardtest {
 
 inline constexpr int kUiLayer = 5;
+/// The close button's place on the holder, as the holder template authors it.
+inline constexpr engine::Vector3 kClosePlace{6.75f, 4.25f, 0};
 
 /// A card: the root (a Tab, no renderer) and three sprites — Picture, Caption and Caption's child
 /// Underline — authored on "Default" 0, so only the card's sort puts them on "GUI".
@@ -129,6 +131,7 @@ struct CardWorld : playtest::PlayWorld {
     backdrop = &back.AddComponent<game::TabHolderBackground>();
     rotationHint = &world.CreateGameObject("RotationHint", &go);
     closeButton = &world.CreateGameObject("TabCloseButton", &go);
+    closeButton->GetTransform().SetLocalPosition(kClosePlace);
     auto& h = go.AddComponent<game::TabHolder>();
     const std::vector<engine::AudioClip*> all{openClip.get(), closeClip.get()};
     for (std::size_t i = 0; i < clips && i < all.size(); ++i) h.audioClip.emplace_back(all[i]);
