@@ -9,6 +9,9 @@
 
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.h"
+#endif
 
 namespace engine {
 
@@ -80,11 +83,24 @@ bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
   if (!def.prefDir.empty()) {
     prefPath_ = def.prefDir;
     if (prefPath_.back() != '/') prefPath_ += '/';
-  } else if (char* p = SDL_GetPrefPath(def.organisation.c_str(), def.application.c_str())) {
-    prefPath_ = p;
-    SDL_free(p);
+  } else {
+    prefPath_ = DefaultPrefPath(def);
   }
   return true;
+}
+
+std::string SdlPlatform::DefaultPrefPath(const PlatformDef& def) {
+#ifdef __EMSCRIPTEN__
+  // SDL's own folder would live in the page's memory only: this one is kept between visits.
+  (void)def;
+  return web::PrefFolder();
+#else
+  char* p = SDL_GetPrefPath(def.organisation.c_str(), def.application.c_str());
+  if (!p) return {};
+  std::string path = p;
+  SDL_free(p);
+  return path;
+#endif
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -331,7 +347,13 @@ void SdlPlatform::SleepSeconds(double seconds) {
 bool SdlPlatform::OpenURL(const std::string& url) {
   // Headless runs (tests, scripted playthroughs) must never launch a browser.
   if (headless_) return true;
+#ifdef __EMSCRIPTEN__
+  // A new tab, never this one: the game keeps running where the child left it.
+  web::OpenInNewTab(url);
+  return true;
+#else
   return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 }  // namespace engine
