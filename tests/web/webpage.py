@@ -172,7 +172,7 @@ def foreign_urls(run, origin):
     return [u for u in page_requests(run, origin) if not u.startswith(origin + '/')]
 
 
-def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', stop_when=None):
+def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', stop_when=None, flags=()):
     """Opens `url` and waits until the page says NIBBLET-EXIT (or `stop_when` matches a line,
     or `timeout` seconds pass); then stops the browser and collects what it said."""
     os.makedirs(work_dir, exist_ok=True)
@@ -188,7 +188,7 @@ def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', 
             # Nothing this browser asks for can leave the machine; what the page asks for is
             # still in the network log.
             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-            '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox', url]
+            '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox', *flags, url]
     run = PageRun()
     started = time.monotonic()
     with open(err_path, 'w+', encoding='utf-8', errors='replace') as err:

@@ -3,6 +3,7 @@
 //   ?script=NAME   runs the automation script scripts/NAME.txt of this page's own folder (the
 //                  same language and runner as --script); its results go to the console.
 //   ?scene=NAME    starts in that scene (as --scene), for scripts written for one habitat.
+//   ?dt=SECONDS    the fixed frame time of a script's run (as --fixed-dt), for long waits.
 //   ?fps=1         prints the frame-time counter to the console every 120 frames.
 //
 // Files the game writes under /nibblet/out/ (a script's `screenshot` and `dump` lines name
@@ -35,7 +36,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     say('nibblet: the script name "' + script + '" is not a plain name: no script runs');
     script = null;
   }
+  var dt = params.get('dt');
   if (scene !== null && plainName.test(scene)) args.push('--scene', scene);
+  if (dt !== null && /^0?\.[0-9]{1,4}$/.test(dt)) args.push('--fixed-dt', dt);
   if (script !== null) args.push('--script', SCRIPTS + script + '.txt');
   Module['arguments'] = args;
 
