@@ -5,6 +5,7 @@ folder, in headless Chromium, across visits of one browser profile.
   a save is there on the next visit;
   a save cut off before its rename (the page closed mid-save) leaves the old value, and no
   half-written file reaches the browser storage;
+  a later habitat's package arrives when asked for, and one that is gone fails;
   nothing but the page's own files is requested.
 
 Usage: test_store_probe.py BUILD_DIR   (the probe page is built there with emcc)
@@ -62,6 +63,16 @@ def main():
         expect('save-again', run, 'PROBE flushed')
         run = visit(server, 'get', 'reload-again')
         expect('reload-again', run, 'PROBE value=third')
+        # A later habitat's package arrives when asked for; one gone from the server fails.
+        run = visit(server, 'habitat=cave', 'habitat')
+        expect('habitat', run, 'PROBE first=here')
+        expect('habitat', run, 'PROBE before=absent')
+        expect('habitat', run, 'PROBE habitat=in')
+        requested = [r['path'] for r in server.requests]
+        if '/habitat-cave.data' not in requested:
+            failures.append(f'habitat: the package was not fetched from the server ({requested})')
+        run = visit(server, 'habitat=lost', 'habitat-lost')
+        expect('habitat-lost', run, 'PROBE habitat=failed')
     for f in failures:
         print('FAIL', f)
     if not failures:

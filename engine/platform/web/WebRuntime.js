@@ -15,7 +15,19 @@
 //
 // Touches: the page never scrolls or zooms under a finger, and the browser makes up no
 // mouse events from a touch (the game would see each tap twice).
+//
+// Later habitats: packages.json (next to the page; absent: everything is in the first
+// package) names, for each scene that has one, its package's loader script and data file:
+//   {"arctic": {"loader": "habitat-arctic.js", "data": "habitat-arctic.data"}}
+// `Module.nibbletPackages.fetch(scene)` starts the fetch the first time and tells how far it
+// has come: {code: 0 here (or nothing to fetch) | 1 arriving | 2 failed, progress: 0..1}.
+// A package arrives whole: its loader puts every file in place in one step. A fetch that
+// makes no progress for 30 s has failed. A scene named in the address (?scene=) has its
+// package fetched before the game starts.
 var Module = typeof Module !== 'undefined' ? Module : {};
+// The game decodes its own pictures and sounds: the browser need not decode each file of a package.
+Module['noImageDecoding'] = true;
+Module['noAudioDecoding'] = true;
 
 (function () {
   var PREFS = '/nibblet/prefs';
@@ -98,7 +110,88 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   }
 
+  var STALLED_MS = 30000;
+  var packages = {list: {}, state: {}};
+  Module['nibbletPackages'] = packages;
+
+  function downloaded(entry) {
+    var d = Module['dataFileDownloads'] && Module['dataFileDownloads'][entry.data];
+    return d && d.total ? {loaded: d.loaded, total: d.total} : {loaded: 0, total: 0};
+  }
+
+  function start(scene, entry, whenEnded) {
+    var state = {status: 'loading', seen: 0, changed: performance.now(), ended: whenEnded};
+    var script = document.createElement('script');
+    script.src = entry.loader;
+    script.onerror = function () { end(state, 'failed'); };
+    script.onload = function () {
+      // Before the game starts, a loader queues its work for a start-up step that has passed.
+      if (!Module['calledRun'] && Module['preRun'])
+        while (Module['preRun'].length) Module['preRun'].shift()();
+    };
+    document.head.appendChild(script);
+    return state;
+  }
+
+  function end(state, status) {
+    if (state.status !== 'loading') return;
+    state.status = status;
+    if (status === 'failed') console.warn('nibblet: a habitat could not be fetched');
+    if (state.ended) state.ended();
+  }
+
+  packages.fetch = function (scene, whenEnded) {
+    var entry = packages.list[scene];
+    if (!entry) return {code: 0, progress: 1};
+    var state = packages.state[scene] || (packages.state[scene] = start(scene, entry, whenEnded));
+    if (state.status === 'ready') return {code: 0, progress: 1};
+    if (state.status === 'failed') return {code: 2, progress: 0};
+    var d = downloaded(entry);
+    var now = performance.now();
+    if (d.loaded !== state.seen) {
+      state.seen = d.loaded;
+      state.changed = now;
+    } else if (now - state.changed > STALLED_MS) {
+      end(state, 'failed');
+      return {code: 2, progress: 0};
+    }
+    return {code: 1, progress: d.total ? Math.min(0.99, d.loaded / d.total) : 0};
+  };
+
+  packages.arriving = function () {
+    var names = Object.keys(packages.state).filter(function (n) { return packages.state[n].status === 'loading'; });
+    return names.map(function (n) { return {scene: n, progress: packages.fetch(n).progress}; });
+  };
+
+  function watchPackages() {
+    // A package's loader holds a start-up dependency named after its data file until every
+    // file is in place.
+    var remove = Module['removeRunDependency'];
+    Module['removeRunDependency'] = function (id) {
+      remove(id);
+      Object.keys(packages.state).forEach(function (scene) {
+        var entry = packages.list[scene];
+        if (String(id) === 'datafile_' + entry.data || String(id).endsWith('/' + entry.data))
+          end(packages.state[scene], 'ready');
+      });
+    };
+    addRunDependency('nibblet-packages');
+    fetch('packages.json', {cache: 'no-cache'})
+      .then(function (r) { return r.ok ? r.json() : {}; })
+      .catch(function () { return {}; })
+      .then(function (list) {
+        packages.list = list && typeof list === 'object' ? list : {};
+        var first = Module['nibbletStartScene'];
+        if (first && packages.list[first]) {
+          packages.fetch(first, function () { removeRunDependency('nibblet-packages'); });
+          return;
+        }
+        removeRunDependency('nibblet-packages');
+      });
+  }
+
   Module['preRun'] = [].concat(Module['preRun'] || []);
+  Module['preRun'].push(watchPackages);
   Module['preRun'].push(mountPrefs);
   Module['preRun'].push(listenForPlayer);
 })();

@@ -4,7 +4,9 @@
 //   #set=VALUE   stores VALUE under "probe" and saves;
 //   #torn=VALUE  starts a save of VALUE that never finishes (half the temporary file, no
 //                rename), waits a second and says "PROBE torn": the test then stops the browser;
-//   #get         only reads.
+//   #get         only reads;
+//   #habitat=NAME  fetches that later habitat's package and says whether its scene file was
+//                there before ("PROBE before=absent") and after ("PROBE habitat=in").
 // Each prints "PROBE value=<text>" and "PROBE files=<the preference folder's files>" and writes
 // /nibblet/out/probe.txt; set ends (exit 0) once the browser storage has been written, get at once.
 #include <emscripten.h>
@@ -47,6 +49,25 @@ std::string PrefFiles() {
   return names;
 }
 
+std::string habitat;
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// clang-format off
+EM_JS(int, PollHabitat, (const char* scene), { return Module.nibbletPackages.fetch(UTF8ToString(scene)).code; });
+// clang-format on
+
+void WaitForHabitat() {
+  const int code = PollHabitat(habitat.c_str());
+  if (code == 1) return;
+  emscripten_cancel_main_loop();
+  const bool in = code == 0 && Exists("/nibblet/content/Scenes/" + habitat + ".json") &&
+                  Exists("/nibblet/content/art/" + habitat + "/pebble.txt");
+  std::printf("PROBE habitat=%s\n", in ? "in" : code == 2 ? "failed" : "missing");
+  std::fflush(stdout);
+  exit(0);
+}
+
 void WaitForFlush() {
   if (EM_ASM_INT({ return Module.nibbletPrefs.count; }) == 0) return;
   emscripten_cancel_main_loop();
@@ -68,6 +89,13 @@ int main() {
     std::printf("PROBE saved=%d\n", store->Save() ? 1 : 0);
     std::fflush(stdout);
     emscripten_set_main_loop(WaitForFlush, 0, 0);
+    return 0;
+  }
+  if (job.rfind("habitat=", 0) == 0) {
+    habitat = job.substr(8);
+    std::printf("PROBE first=%s\n", Exists("/nibblet/content/art/menu/leaf.txt") ? "here" : "missing");
+    std::printf("PROBE before=%s\n", Exists("/nibblet/content/Scenes/" + habitat + ".json") ? "here" : "absent");
+    emscripten_set_main_loop(WaitForHabitat, 0, 0);
     return 0;
   }
   if (job.rfind("torn=", 0) == 0) {

@@ -37,7 +37,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     script = null;
   }
   var dt = params.get('dt');
-  if (scene !== null && plainName.test(scene)) args.push('--scene', scene);
+  if (scene !== null && plainName.test(scene)) {
+    args.push('--scene', scene);
+    Module['nibbletStartScene'] = scene;  // its package, if it has one, comes before the start
+  }
   if (dt !== null && /^0?\.[0-9]{1,4}$/.test(dt)) args.push('--fixed-dt', dt);
   if (script !== null) args.push('--script', SCRIPTS + script + '.txt');
   Module['arguments'] = args;
