@@ -6,6 +6,8 @@ not one of the page's own files.
 
   splash -> menu -> forest (the intro, the lens, a card), walking by taps;
   a setting saved, and found again on the next visit of the same browser profile;
+  a real touch of the browser pressing once (no mouse click made up from it);
+  the canvas following the window and its pixel ratio;
   the parental gate opening no tab without an answer, and one (the positive control of the
   network check) with it;
   the first frames after the page starts, and the forest's frame times from the page's counter
@@ -38,9 +40,10 @@ class Checks:
         return ok
 
 
-def script_run(chromium, server, profile, work, name, query='', flags=(), timeout=240):
+def script_run(chromium, server, profile, work, name, query='', flags=(), timeout=240, on_line=None):
     url = f'{server.origin}/index.html?script={name}{query}'
-    return webpage.visit(chromium, url, profile, os.path.join(work, name), timeout=timeout, flags=flags)
+    return webpage.visit(chromium, url, profile, os.path.join(work, name), timeout=timeout, flags=flags,
+                         on_line=on_line)
 
 
 def check_script(checks, run, name):
@@ -117,6 +120,41 @@ def main():
         opened = webpage.foreign_urls(run, server.origin)
         checks.that(opened and all(u.startswith(NEWSLETTER) for u in opened),
                     f'web_gate_answered: the answered gate should open {NEWSLETTER} in a tab, the log has {opened}')
+
+        # The canvas follows the window and its pixel ratio: the game sees device pixels.
+        run = script_run(chromium, server, os.path.join(work, 'p-canvas'), work, 'web_canvas',
+                         flags=('--force-device-scale-factor=2',))
+        check_script(checks, run, 'web_canvas')
+        view = run.find(r'^NIBBLET-VIEW css=(\d+)x(\d+) ratio=([\d.]+)')
+        seen = webpage.load_json(run, '/nibblet/out/canvas.json')
+        if checks.that(bool(view) and seen is not None, 'web_canvas: no window size came out'):
+            css_w, css_h, ratio = int(view[0].group(1)), int(view[0].group(2)), float(view[0].group(3))
+            want = (round(css_w * ratio), round(css_h * ratio))
+            got = (seen['window']['width'], seen['window']['height'])
+            checks.that(ratio == 2 and abs(got[0] - want[0]) <= 1 and abs(got[1] - want[1]) <= 1,
+                        f'web_canvas: a {css_w}x{css_h} window at pixel ratio {ratio} should give the game '
+                        f'{want[0]}x{want[1]} pixels, it sees {got[0]}x{got[1]}')
+            print(f'canvas at pixel ratio {ratio}: {css_w}x{css_h} CSS pixels, the game draws {got[0]}x{got[1]}')
+
+        # A real touch of the browser is one press for the game, not a touch and a mouse click.
+        touched = {}
+
+        def touch_toggle(lines, devtools):
+            if touched or 'NIBBLET-END /nibblet/out/touch_before.json' not in lines:
+                return
+            partial = webpage.PageRun()
+            partial.lines = lines
+            webpage._assemble_files(partial)
+            before = webpage.load_json(partial, '/nibblet/out/touch_before.json')
+            ratio = float(partial.find(r'^NIBBLET-VIEW css=\d+x\d+ ratio=([\d.]+)')[0].group(1))
+            x, y = before['objects']['MusicToggle']['screen']
+            touched['at'] = (x / ratio, y / ratio)
+            devtools.tap_finger(x / ratio, y / ratio)
+
+        run = script_run(chromium, server, os.path.join(work, 'p-touch'), work, 'web_touch', on_line=touch_toggle,
+                         flags=('--touch-events=enabled',))
+        checks.that(bool(touched), 'web_touch: the music toggle was never touched')
+        check_script(checks, run, 'web_touch')
 
         # The forest's frame times from the page's own counter.
         run = script_run(chromium, server, os.path.join(work, 'p-frames'), work, 'web_forest_frames',

@@ -6,6 +6,7 @@ reports the console lines, the files the page sent out as console lines (screens
 every request the server saw and every address found in the network log.
 """
 import base64
+import fcntl
 import functools
 import http.server
 import json
@@ -79,6 +80,63 @@ def find_chromium():
         if path:
             return path
     return None
+
+
+class DevTools:
+    """The browser's DevTools protocol over --remote-debugging-pipe (fds 3 and 4 of the
+    browser): real input events, the way a finger or a mouse makes them."""
+
+    def __init__(self, to_browser, from_browser):
+        self.out = os.fdopen(to_browser, 'wb', buffering=0)
+        self.inp = os.fdopen(from_browser, 'rb', buffering=0)
+        self.next_id = 0
+        self.replies = {}
+        self.lock = threading.Condition()
+        self.session = None
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        buf = b''
+        while True:
+            try:
+                chunk = self.inp.read(65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            buf += chunk
+            while b'\0' in buf:
+                msg, buf = buf.split(b'\0', 1)
+                data = json.loads(msg)
+                if 'id' in data:
+                    with self.lock:
+                        self.replies[data['id']] = data
+                        self.lock.notify_all()
+
+    def call(self, method, params=None, session=True, timeout=10):
+        with self.lock:
+            self.next_id += 1
+            mid = self.next_id
+        msg = {'id': mid, 'method': method, 'params': params or {}}
+        if session and self.session:
+            msg['sessionId'] = self.session
+        self.out.write(json.dumps(msg).encode() + b'\0')
+        with self.lock:
+            self.lock.wait_for(lambda: mid in self.replies, timeout)
+            reply = self.replies.pop(mid, {})
+        if 'error' in reply:
+            raise RuntimeError(f'{method}: {reply["error"]}')
+        return reply.get('result', {})
+
+    def attach_page(self):
+        pages = [t for t in self.call('Target.getTargets', session=False)['targetInfos'] if t['type'] == 'page']
+        self.session = self.call('Target.attachToTarget', {'targetId': pages[0]['targetId'], 'flatten': True},
+                                 session=False)['sessionId']
+
+    def tap_finger(self, x, y):
+        """A finger down and up at (x, y) CSS pixels."""
+        self.call('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y, 'id': 1}]})
+        self.call('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
 
 
 class PageRun:
@@ -172,9 +230,12 @@ def foreign_urls(run, origin):
     return [u for u in page_requests(run, origin) if not u.startswith(origin + '/')]
 
 
-def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', stop_when=None, flags=()):
+def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', stop_when=None, flags=(),
+          on_line=None):
     """Opens `url` and waits until the page says NIBBLET-EXIT (or `stop_when` matches a line,
-    or `timeout` seconds pass); then stops the browser and collects what it said."""
+    or `timeout` seconds pass); then stops the browser and collects what it said.
+    `on_line(lines, devtools)`, when given, is called with the console so far as it grows and
+    may act on the page through the DevTools protocol."""
     os.makedirs(work_dir, exist_ok=True)
     netlog = os.path.join(work_dir, 'netlog.json')
     err_path = os.path.join(work_dir, 'chromium.stderr')
@@ -191,14 +252,36 @@ def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', 
             '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox', *flags, url]
     run = PageRun()
     started = time.monotonic()
+    devtools = None
+    if on_line:
+        to_browser_r, to_browser_w = os.pipe()
+        from_browser_r, from_browser_w = os.pipe()
+        args.insert(1, '--remote-debugging-pipe')
+
+        def pipes_at_3_and_4():
+            # Through copies above 10, so neither pipe end is overwritten by the other's move.
+            reads = fcntl.fcntl(to_browser_r, fcntl.F_DUPFD, 10)
+            writes = fcntl.fcntl(from_browser_w, fcntl.F_DUPFD, 10)
+            os.dup2(reads, 3)
+            os.dup2(writes, 4)
     with open(err_path, 'w+', encoding='utf-8', errors='replace') as err:
-        proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err, start_new_session=True)
+        proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err, start_new_session=True,
+                                pass_fds=(3, 4) if on_line else (), preexec_fn=pipes_at_3_and_4 if on_line else None)
+        if on_line:
+            os.close(to_browser_r)
+            os.close(from_browser_w)
+            devtools = DevTools(to_browser_w, from_browser_r)
+            devtools.attach_page()
+        seen = 0
         try:
             while time.monotonic() - started < timeout and proc.poll() is None:
                 time.sleep(0.25)
                 err.flush()
                 with open(err_path, encoding='utf-8', errors='replace') as r:
                     lines = _console_lines(r.read())
+                if on_line and len(lines) > seen:
+                    seen = len(lines)
+                    on_line(lines, devtools)
                 if any(line.startswith('NIBBLET-EXIT ') for line in lines):
                     break
                 if stop_when and any(re.search(stop_when, line) for line in lines):

@@ -321,6 +321,10 @@ DeviceOrientation SdlPlatform::GetDeviceOrientation() const {
 }
 
 bool SdlPlatform::HasTouchScreen() const {
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL learns of the touch screen at its first touch; the page knows before.
+  if (web::HasTouchScreen()) return true;
+#endif
   // SDL also lists trackpads as touch devices; only a direct one is a screen.
   const int count = SDL_GetNumTouchDevices();
   for (int i = 0; i < count; ++i)

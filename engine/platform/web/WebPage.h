@@ -16,6 +16,8 @@ namespace engine::web {
 [[nodiscard]] std::string PrefFolder();
 /// Opens `url` in a new tab that cannot reach back into the game's page (noopener).
 void OpenInNewTab(const std::string& url);
+/// True when the browser reports a touch screen, before any finger has touched it.
+[[nodiscard]] bool HasTouchScreen();
 
 }  // namespace engine::web
 #endif

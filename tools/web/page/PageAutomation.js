@@ -16,7 +16,8 @@
 //
 // The frame counter times every game frame (the browser calls the main loop once per display
 // frame); `Module.nibbletFrames` holds it, and the times of the first five frames since the
-// page started (NIBBLET-FIRST-FRAMES).
+// page started (NIBBLET-FIRST-FRAMES). At the first frame the page says how big the window is,
+// in CSS pixels, and its pixel ratio (NIBBLET-VIEW css=WxH ratio=R).
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 (function () {
@@ -108,6 +109,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     var now = performance.now();
     frames.count++;
     // The splash draws the first frame and asks for the menu, which draws the next ones.
+    if (frames.first.length === 0)
+      say('NIBBLET-VIEW css=' + window.innerWidth + 'x' + window.innerHeight + ' ratio=' + window.devicePixelRatio);
     if (frames.first.length < 5) {
       frames.first.push(Math.round(now));
       if (frames.first.length === 5) say('NIBBLET-FIRST-FRAMES t=' + frames.first.join(','));
