@@ -19,6 +19,8 @@ import subprocess
 import threading
 import time
 
+# The runner's own last line when every expect held (the page says NIBBLET-EXIT as well).
+SCRIPT_ENDED = re.compile(r'\.txt: script ended, every expect held \(')
 CONSOLE = re.compile(r':CONSOLE(?:\(\d+\)|:\d+)?\]\s"(.*)", source: ')
 
 
@@ -282,7 +284,7 @@ def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', 
                 if on_line and len(lines) > seen:
                     seen = len(lines)
                     on_line(lines, devtools)
-                if any(line.startswith('NIBBLET-EXIT ') for line in lines):
+                if any(line.startswith('NIBBLET-EXIT ') or SCRIPT_ENDED.search(line) for line in lines):
                     break
                 if stop_when and any(re.search(stop_when, line) for line in lines):
                     break
@@ -301,6 +303,8 @@ def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', 
     for line in run.lines:
         if line.startswith('NIBBLET-EXIT '):
             run.exit_code = int(line.split(' ')[1])
+    if run.exit_code is None and any(SCRIPT_ENDED.search(line) for line in run.lines):
+        run.exit_code = 0
     _assemble_files(run)
     run.net_requests = _net_requests(netlog)
     with open(os.path.join(work_dir, 'console.txt'), 'w', encoding='utf-8') as f:

@@ -122,12 +122,22 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 
   // Every way the run can end passes here; so does main() returning while the browser goes on
   // calling the main loop, which is not an end.
+  var ended = false;
   var quit = Module['quit'];
   Module['quit'] = function (status, toThrow) {
     var looping = typeof Browser !== 'undefined' && Browser.mainLoop && Browser.mainLoop.func;
-    if (!looping) say('NIBBLET-EXIT ' + status);
+    if (!looping && !ended) say('NIBBLET-EXIT ' + status);
+    ended = ended || !looping;
     if (quit) return quit(status, toThrow);
     throw toThrow;
+  };
+
+  // The browser's main loop reports the end of the game's run here (app/web).
+  var gameEnd = Module['onGameEnd'];
+  Module['onGameEnd'] = function (code) {
+    if (!ended) say('NIBBLET-EXIT ' + code);
+    ended = true;
+    if (gameEnd) gameEnd(code);
   };
 
   Module['preRun'] = [].concat(Module['preRun'] || []);
