@@ -44,6 +44,9 @@ source "$ROOT/tools/web/libraries.sh"
 web_apt_prepare
 build_libraries
 source "$ROOT/tools/web/game.sh"
+source "$ROOT/tools/web/package.sh"
 build_game
+bake_content
+package_content
 
 echo "web: done in $(( $(date +%s) - START )) s — serve it with: python3 -m http.server -d build/web"

@@ -29,6 +29,8 @@ build_icu() {
   # never asks for those, so the dependency check is not wanted.
   "$native/bin/icupkg" --ignore-deps -r "$data/remove.txt" "$dat" "$data/$name.dat"
   "$native/bin/genccode" -d "$data" "$data/$name.dat"
+  # The library looks for the data under its name without the byte-order letter (icudt72_dat).
+  sed -i "s/\b${name}_dat\b/${name%l}_dat/" "$data/${name}_dat.c"
   {
     echo "ICU data: $(stat -c %s "$dat") bytes in Debian's archive, $(stat -c %s "$data/$name.dat") bytes kept"
     echo "items kept: $(( $(wc -l <"$data/all.txt") - $(wc -l <"$data/remove.txt") )) of $(wc -l <"$data/all.txt")"
@@ -39,7 +41,7 @@ build_icu() {
   (cd "$cross" && icu_cv_host_frag=mh-linux CFLAGS="$WEB_CFLAGS" CXXFLAGS="$WEB_CFLAGS" \
     emconfigure "$src/configure" --host=wasm32-unknown-linux --with-cross-build="$native" \
     --disable-shared --enable-static --disable-tools --disable-tests --disable-samples --disable-extras \
-    --disable-icuio --disable-layoutex --disable-dyload --disable-renaming --with-data-packaging=static \
+    --disable-icuio --disable-layoutex --disable-dyload --with-data-packaging=static \
     --prefix="$SYSROOT" >configure.log)
   for part in stubdata common i18n; do
     emmake make -C "$cross/$part" -j "$JOBS"
