@@ -100,7 +100,7 @@ void Application::SetTargetFrameRate(int fps) { world_.targetFrameRate = fps > 0
 
 double Application::WaitForNextFrame() {
   if (!platform_) return 0;
-  return pacer_.Wait(TargetFrameRate(), !platform_->IsHeadless());
+  return pacer_.Wait(TargetFrameRate(), !platform_->IsHeadless() && !platform_->PacedByHost());
 }
 
 std::string Application::LinkFault(std::string_view url) {

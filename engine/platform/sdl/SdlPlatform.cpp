@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <string_view>
 #include <thread>
+#if defined(NIBBLET_WEB_ASYNCIFY)
+#include <emscripten.h>
+#endif
 
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
@@ -344,8 +347,21 @@ double SdlPlatform::NowSeconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SdlPlatform::PacedByHost() const {
+#if defined(__EMSCRIPTEN__) && !defined(NIBBLET_WEB_ASYNCIFY)
+  return true;
+#else
+  return false;
+#endif
+}
+
 void SdlPlatform::SleepSeconds(double seconds) {
+#if defined(NIBBLET_WEB_ASYNCIFY)
+  // The blocking loop in a browser: the sleep hands the page back to the browser meanwhile.
+  emscripten_sleep(static_cast<unsigned>(std::max(0.0, seconds) * 1000.0));
+#else
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+#endif
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {

@@ -43,6 +43,7 @@ class SdlPlatform : public Platform {
   [[nodiscard]] std::unique_ptr<AudioDevice> OpenAudioDevice(const AudioDeviceDef& def, std::string& error) override;
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
+  [[nodiscard]] bool PacedByHost() const override;
   [[nodiscard]] std::string PrefPath() const override { return prefPath_; }
   bool OpenURL(const std::string& url) override;
   [[nodiscard]] bool IsHeadless() const override { return headless_; }
