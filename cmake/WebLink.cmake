@@ -10,8 +10,13 @@ target_link_options(nibblet PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   # SDL's audio for the browser calls two library functions of emscripten's (see the file).
   --js-library ${CMAKE_SOURCE_DIR}/tools/web/library_nibblet.js
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=nibblet_web_deps)
-set_property(TARGET nibblet APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/library_nibblet.js)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=nibblet_web_deps
+  # The platform's page side (persistent settings, sound on the first touch, touches, later
+  # habitats) and the page's automation (?script=, files out as console lines, frame counter).
+  --pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRuntime.js
+  --pre-js ${CMAKE_SOURCE_DIR}/tools/web/page/PageAutomation.js)
+set_property(TARGET nibblet APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/library_nibblet.js
+  ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRuntime.js ${CMAKE_SOURCE_DIR}/tools/web/page/PageAutomation.js)
 if(NIBBLET_WEB_ASYNCIFY)
   target_link_options(nibblet PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536)
 endif()
