@@ -3,6 +3,8 @@
 that the page fetches the first time the player goes there.
 
   split_habitats.py --stage STAGE --first nibblet --later arctic --later pasture ... --out WEB
+  split_habitats.py --stage STAGE --build-list content/BuildList.json --out WEB
+      (every scene of the build list after the forest is a later habitat)
 
 STAGE holds one folder per package (STAGE/<name>/ becomes <name>.data with its loader
 <name>.data.js). A file of STAGE/<first>/ belongs to a later habitat when one of the folders on
@@ -15,6 +17,10 @@ import argparse
 import json
 import os
 import sys
+
+
+# The page starts with the scenes up to this one (the splash, the menu, the loading scene).
+FIRST_HABITAT = 'forest'
 
 
 def habitat_of(rel, later):
@@ -47,8 +53,13 @@ def main():
     ap.add_argument('--stage', required=True)
     ap.add_argument('--first', default='nibblet')
     ap.add_argument('--later', action='append', default=[], metavar='HABITAT')
+    ap.add_argument('--build-list', help='take the later habitats from this build list')
     ap.add_argument('--out', required=True)
     args = ap.parse_args()
+    if args.build_list:
+        with open(args.build_list, encoding='utf-8') as f:
+            scenes = json.load(f)['scenes']
+        args.later += scenes[scenes.index(FIRST_HABITAT) + 1:]
     if not os.path.isdir(os.path.join(args.stage, args.first)):
         sys.exit(f'split_habitats: no folder {args.first} in {args.stage}')
     moved = split(args.stage, args.first, args.later)
