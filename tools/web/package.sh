@@ -3,7 +3,9 @@
 # $WEB/bake: the same rules, the same outputs).
 #
 #   nibblet.data      the content folder's data, the baked pictures and sounds, the Latin and
-#                     Cyrillic fonts: everything the menu and every habitat need
+#                     Cyrillic fonts: everything the menu and the forest need
+#   habitat-<name>.data  a later habitat's scene, pictures and sounds, fetched the first time
+#                     the player goes there (packages.json lists them)
 #   voice-<code>.data the cards read aloud in one language
 #   cjk.data          the Chinese, Japanese and Korean fonts
 #
@@ -102,10 +104,13 @@ pack() {
 package_content() {
   local t0; t0=$(date +%s)
   rm -rf "$STAGE" && mkdir -p "$STAGE"
-  rm -f "$WEB"/*.data "$WEB"/*.data.js
+  rm -f "$WEB"/*.data "$WEB"/*.data.js "$WEB/packages.json"
   stage_main
   stage_cjk
   stage_voices
+  # The later habitats leave the first package, each for one of its own fetched on the first visit.
+  python3 "$ROOT/tools/web/page/split_habitats.py" --stage "$STAGE" --first nibblet \
+    --build-list "$ROOT/content/BuildList.json" --out "$WEB" >"$LOGS/split-habitats.log"
   local dir
   for dir in "$STAGE"/*; do pack "$(basename "$dir")"; done
   echo "web: content packed in $(( $(date +%s) - t0 )) s"
