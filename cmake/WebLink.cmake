@@ -13,8 +13,9 @@ target_link_options(nibblet PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=nibblet_web_deps
   # The platform's page side (persistent settings, sound on the first touch, touches, later
   # habitats) and the page's automation (?script=, files out as console lines, frame counter).
-  --pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRuntime.js
-  --pre-js ${CMAKE_SOURCE_DIR}/tools/web/page/PageAutomation.js)
+  # (SHELL: keeps each flag with its file: CMake would fold the repeated --pre-js into one)
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRuntime.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/page/PageAutomation.js")
 set_property(TARGET nibblet APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/library_nibblet.js
   ${CMAKE_SOURCE_DIR}/engine/platform/web/WebRuntime.js ${CMAKE_SOURCE_DIR}/tools/web/page/PageAutomation.js)
 if(NIBBLET_WEB_ASYNCIFY)
