@@ -9,7 +9,11 @@ that the page fetches the first time the player goes there.
 STAGE holds one folder per package (STAGE/<name>/ becomes <name>.data with its loader
 <name>.data.js). A file of STAGE/<first>/ belongs to a later habitat when one of the folders on
 its path is named after it (art/arctic/..., sound/arctic/...) or it is the habitat's scene
-(Scenes/arctic.json); it moves to STAGE/habitat-<name>/ under the same path. WEB/packages.json
+(Scenes/arctic.json); it moves to STAGE/habitat-<name>/ under the same path, unless the first
+package's own content asks for it (the menu's level buttons name each habitat's settings,
+which name its swimming sounds): what the first scenes (those up to the forest) and every
+resource outside the later habitats' folders refer to ({"asset": ...}, followed through the
+resources they name) stays. WEB/packages.json
 then names each habitat's package for the page's runtime:
   {"arctic": {"loader": "habitat-arctic.data.js", "data": "habitat-arctic.data", "files": N}}
 """
@@ -31,15 +35,68 @@ def habitat_of(rel, later):
     return None
 
 
-def split(stage, first, later):
+def asset_refs(node):
+    if isinstance(node, dict):
+        for key, value in node.items():
+            if key == 'asset' and isinstance(value, str):
+                yield value
+            else:
+                yield from asset_refs(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from asset_refs(value)
+
+
+def needed_by_first(content, first_scenes, later):
+    """Every resource the first package's scenes and shared resources refer to, directly or
+    through the resources they name."""
+    resources = os.path.join(content, 'Resources')
+    todo = [os.path.join(content, 'Scenes', f'{scene}.json') for scene in first_scenes]
+    lowered = {name.lower() for name in later}
+    for folder, _dirs, files in os.walk(resources):
+        parts = {p.lower() for p in os.path.relpath(folder, resources).replace(os.sep, '/').split('/')}
+        if not parts & lowered:
+            todo += [os.path.join(folder, f) for f in files if f.endswith('.json')]
+    needed, seen = set(), set()
+    while todo:
+        path = todo.pop()
+        if path in seen or not os.path.isfile(path):
+            continue
+        seen.add(path)
+        try:
+            with open(path, encoding='utf-8') as f:
+                doc = json.load(f)
+        except ValueError:
+            continue
+        for ref in asset_refs(doc):
+            needed.add(ref.split('#', 1)[0])
+            todo.append(os.path.join(resources, ref.split('#', 1)[0] + '.json'))
+    return needed
+
+
+def resource_id(rel):
+    """"baked/Resources/sound/arctic/swim.ogg" -> "sound/arctic/swim" (None outside Resources)."""
+    parts = rel.split('/')
+    if 'Resources' not in parts:
+        return None
+    inner = parts[parts.index('Resources') + 1:]
+    base = inner[-1]
+    for mark in ('.', '@'):
+        if mark in base:
+            base = base[:base.index(mark)]
+    return '/'.join(inner[:-1] + [base])
+
+
+def split(stage, first, later, first_scenes=()):
     """Moves the habitats' files; returns {habitat: number of files moved}."""
     root = os.path.join(stage, first)
+    keep = needed_by_first(os.path.join(root, 'content'), first_scenes, later)
     moved = {}
     for folder, _dirs, files in os.walk(root):
         for name in files:
             rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, '/')
             owner = habitat_of(rel, later)
-            if not owner:
+            if not owner or resource_id(rel) in keep:
                 continue
             target = os.path.join(stage, f'habitat-{owner}', rel)
             os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -56,13 +113,15 @@ def main():
     ap.add_argument('--build-list', help='take the later habitats from this build list')
     ap.add_argument('--out', required=True)
     args = ap.parse_args()
+    first_scenes = []
     if args.build_list:
         with open(args.build_list, encoding='utf-8') as f:
             scenes = json.load(f)['scenes']
-        args.later += scenes[scenes.index(FIRST_HABITAT) + 1:]
+        cut = scenes.index(FIRST_HABITAT) + 1
+        first_scenes, args.later = scenes[:cut], args.later + scenes[cut:]
     if not os.path.isdir(os.path.join(args.stage, args.first)):
         sys.exit(f'split_habitats: no folder {args.first} in {args.stage}')
-    moved = split(args.stage, args.first, args.later)
+    moved = split(args.stage, args.first, args.later, first_scenes)
     listing = {name: {'loader': f'habitat-{name}.data.js', 'data': f'habitat-{name}.data', 'files': count}
                for name, count in sorted(moved.items())}
     os.makedirs(args.out, exist_ok=True)
