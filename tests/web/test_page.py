@@ -28,6 +28,9 @@ import webpage  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 PNG = b'\x89PNG\r\n\x1a\n'
 NEWSLETTER = 'https://quibbet.example/en/newsletter'
+# Headless Chromium keeps 143 px of its window's height for a top bar it does not draw: this
+# window gives the page 1280x720 CSS pixels (the runs print what the page really had).
+WINDOW = '1280,863'
 
 
 class Checks:
@@ -40,10 +43,10 @@ class Checks:
         return ok
 
 
-def script_run(chromium, server, profile, work, name, query='', flags=(), timeout=240, on_line=None):
+def script_run(chromium, server, profile, work, name, query='', flags=(), timeout=240, **kw):
     url = f'{server.origin}/index.html?script={name}{query}'
     return webpage.visit(chromium, url, profile, os.path.join(work, name), timeout=timeout, flags=flags,
-                         on_line=on_line)
+                         window=WINDOW, **kw)
 
 
 def check_script(checks, run, name):
@@ -114,9 +117,11 @@ def main():
         check_script(checks, run, 'web_gate_refuses')
         check_own_files_only(checks, run, server, 'web_gate_refuses')
         keep.append(run)
+        # The new tab comes to the front and the game's tab, now hidden, stops getting frames (as
+        # every hidden tab does): the run is read up to the gate's opening of the link.
         run = script_run(chromium, server, os.path.join(work, 'p-gate-answer'), work, 'web_gate_answered',
-                         query='&dt=0.1', flags=('--disable-popup-blocking',))
-        check_script(checks, run, 'web_gate_answered')
+                         query='&dt=0.1', flags=('--disable-popup-blocking',),
+                         stop_when=r'\[openning promo\]: ', linger=3)
         opened = webpage.foreign_urls(run, server.origin)
         checks.that(opened and all(u.startswith(NEWSLETTER) for u in opened),
                     f'web_gate_answered: the answered gate should open {NEWSLETTER} in a tab, the log has {opened}')
@@ -160,6 +165,9 @@ def main():
         run = script_run(chromium, server, os.path.join(work, 'p-frames'), work, 'web_forest_frames',
                          query='&scene=forest&fps=1')
         check_script(checks, run, 'web_forest_frames')
+        seen = webpage.load_json(run, '/nibblet/out/forest_frames.json')
+        if seen is not None:
+            print(f"forest frames at {seen['window']['width']}x{seen['window']['height']}")
         windows = frame_summary(run)
         if checks.that(bool(windows), 'web_forest_frames: the page printed no frame times'):
             for n, mean, p50, p95, worst in windows:

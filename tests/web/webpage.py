@@ -233,9 +233,10 @@ def foreign_urls(run, origin):
 
 
 def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', stop_when=None, flags=(),
-          on_line=None):
+          on_line=None, linger=0):
     """Opens `url` and waits until the page says NIBBLET-EXIT (or `stop_when` matches a line,
-    or `timeout` seconds pass); then stops the browser and collects what it said.
+    or `timeout` seconds pass, then `linger` seconds more); then stops the browser and collects
+    what it said.
     `on_line(lines, devtools)`, when given, is called with the console so far as it grows and
     may act on the page through the DevTools protocol."""
     os.makedirs(work_dir, exist_ok=True)
@@ -287,6 +288,7 @@ def visit(chromium, url, profile_dir, work_dir, timeout=120, window='1280,720', 
                 if any(line.startswith('NIBBLET-EXIT ') or SCRIPT_ENDED.search(line) for line in lines):
                     break
                 if stop_when and any(re.search(stop_when, line) for line in lines):
+                    time.sleep(linger)
                     break
         finally:
             run.seconds = time.monotonic() - started
