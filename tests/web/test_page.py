@@ -4,7 +4,8 @@ address (tests/web/scripts/, fetched from the page's own server), their results 
 screenshots read from the console, the browser's network log checked for any request that is
 not one of the page's own files.
 
-  splash -> menu -> forest (the intro, the lens, a card), walking by taps;
+  splash -> menu -> forest (the intro, the lens, a card), walking by taps, no later habitat
+  fetched; the arctic's package fetched when its level button is pressed;
   a setting saved, and found again on the next visit of the same browser profile;
   a real touch of the browser pressing once (no mouse click made up from it);
   the canvas following the window and its pixel ratio;
@@ -101,6 +102,18 @@ def main():
         if checks.that(menu is not None, 'web_menu_forest: no menu dump came out'):
             print(f"canvas seen by the game: {menu['window']['width']}x{menu['window']['height']}")
         keep = [run]
+        arctic_before = [r['path'] for r in server.requests if 'habitat-' in r['path']]
+        checks.that(not arctic_before, f'web_menu_forest: later habitats were fetched: {arctic_before}')
+
+        # A later habitat: its package is fetched when its level button is pressed.
+        run = script_run(chromium, server, os.path.join(work, 'p-arctic'), work, 'web_menu_arctic')
+        check_script(checks, run, 'web_menu_arctic')
+        check_own_files_only(checks, run, server, 'web_menu_arctic')
+        check_pngs(checks, run, 'web_menu_arctic', ['/nibblet/out/arctic.png'])
+        fetched = [r['path'] for r in server.requests if r['path'].startswith('/habitat-')]
+        checks.that(fetched == ['/habitat-arctic.data.js', '/habitat-arctic.data'],
+                    f'web_menu_arctic: the arctic package alone should be fetched, the server saw {fetched}')
+        keep.append(run)
 
         # A setting saved on one visit is there on the next one of the same browser.
         profile = os.path.join(work, 'p-settings')
