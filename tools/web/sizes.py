@@ -45,9 +45,9 @@ def file_table(web):
 
 
 def first_visit(rows, voice="en"):
-    """The page, the program, the content package and one language's voices."""
-    wanted = ["index.html", "nibblet.js", "nibblet.wasm", "nibblet.data", "nibblet.data.js",
-              f"voice-{voice}.data", f"voice-{voice}.data.js"]
+    """The page, the program, the content package, the CJK fonts and one language's voices."""
+    wanted = ["index.html", "nibblet.js", "nibblet.wasm", "nibblet.data", "nibblet.data.js", "cjk.data",
+              "cjk.data.js", f"voice-{voice}.data", f"voice-{voice}.data.js"]
     total = [sum(rows[n][i] for n in wanted if n in rows) for i in range(3)]
     print(f"{'first visit (' + voice + ')':24} {mb(total[0]):>8} {mb(total[1]):>8} {mb(total[2]):>9}")
 
