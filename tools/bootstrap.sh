@@ -33,8 +33,9 @@ PACKAGES=(
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 if [ "${1:-}" = "fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi
 # The web build: Debian's emscripten (clang, binaryen, node), dpkg-dev to unpack the
-# libraries' source packages, brotli to measure the page's download, chromium to look at it.
-WEB_PACKAGES=(emscripten dpkg-dev brotli chromium)
+# libraries' source packages, brotli to measure the page's download, chromium to look at it,
+# fonttools to cut the CJK fonts down to the characters the game shows.
+WEB_PACKAGES=(emscripten dpkg-dev brotli chromium python3-fonttools)
 if [ "${1:-}" = "web" ]; then PACKAGES+=("${WEB_PACKAGES[@]}"); fi
 
 missing=()

@@ -10,18 +10,23 @@
 # build/web/sysroot/; a stamp file there rebuilds it only when its Debian version
 # changes. Then the game is configured with emcmake (NIBBLET_WEB=ON) and linked.
 #
-# usage: tools/web/build.sh [-j N]     (N defaults to 6)
+# usage: tools/web/build.sh [-j N] [--asyncify]
+#   -j N        parallel jobs (default 6)
+#   --asyncify  also build the page with the blocking frame loop under Asyncify, in
+#               build/web/asyncify/ (sharing the content packages), to compare the two loops
 # Serve the result with: python3 -m http.server -d build/web
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 WEB="$ROOT/build/web"
 JOBS=6
+ASYNCIFY=0
 while [ $# -gt 0 ]; do
   case "$1" in
     -j) JOBS="$2"; shift 2 ;;
     -j*) JOBS="${1#-j}"; shift ;;
-    *) echo "usage: $0 [-j N]" >&2; exit 2 ;;
+    --asyncify) ASYNCIFY=1; shift ;;
+    *) echo "usage: $0 [-j N] [--asyncify]" >&2; exit 2 ;;
   esac
 done
 
@@ -45,8 +50,12 @@ web_apt_prepare
 build_libraries
 source "$ROOT/tools/web/game.sh"
 source "$ROOT/tools/web/package.sh"
-build_game
+build_game "$WEB/game" "$WEB"
 bake_content
 package_content
+if [ "$ASYNCIFY" = 1 ]; then
+  build_game "$WEB/game-asyncify" "$WEB/asyncify" -DNIBBLET_WEB_ASYNCIFY=ON
+  (cd "$WEB/asyncify" && ln -sf ../*.data ../*.data.js .)
+fi
 
 echo "web: done in $(( $(date +%s) - START )) s — serve it with: python3 -m http.server -d build/web"

@@ -7,7 +7,8 @@
 #   habitat-<name>.data  a later habitat's scene, pictures and sounds, fetched the first time
 #                     the player goes there (packages.json lists them)
 #   voice-<code>.data the cards read aloud in one language
-#   cjk.data          the Chinese, Japanese and Korean fonts
+#   cjk.data          the Chinese, Japanese and Korean fonts, cut down to the characters of
+#                     the game's texts (4 MB instead of 46)
 #
 # Left out of the page: the half-size pictures (the low-end preset falls back to the full
 # ones), the print-size covers of the card sheets, the SVG sources and sound recipes. The
@@ -78,10 +79,20 @@ font_files() {
     "$ROOT/content/fonts.json"
 }
 
+# The CJK collections cut down to the game's characters (tools/web/subset_cjk.py), made
+# again when a text of the content or the script changed.
 stage_cjk() {
+  local cut="$WEB/cjk-fonts" stamp="$WEB/cjk-fonts/.made"
+  if [ ! -f "$stamp" ] || [ -n "$(find "$ROOT/content" "$ROOT/tools/web/subset_cjk.py" -newer "$stamp" \
+       \( -name '*.csv' -o -name '*.json' -o -name '*.py' \) -print -quit)" ]; then
+    rm -rf "$cut"
+    /usr/bin/python3 "$ROOT/tools/web/subset_cjk.py" "$ROOT/content" "$cut" >"$LOGS/cjk-fonts.log" 2>&1 ||
+      { cat "$LOGS/cjk-fonts.log" >&2; echo "web: cutting the CJK fonts failed" >&2; exit 1; }
+    touch "$stamp"
+  fi
   local font
   while IFS= read -r font; do
-    if [[ "$font" == *CJK* ]]; then stage_link "$font" "$STAGE/cjk$font"; fi
+    if [[ "$font" == *CJK* ]]; then stage_link "$cut$font" "$STAGE/cjk$font"; fi
   done < <(font_files)
 }
 

@@ -355,6 +355,14 @@ bool SdlPlatform::PacedByHost() const {
 #endif
 }
 
+bool SdlPlatform::CanQuit() const {
+#if defined(__EMSCRIPTEN__)
+  return false;
+#else
+  return true;
+#endif
+}
+
 void SdlPlatform::SleepSeconds(double seconds) {
 #if defined(NIBBLET_WEB_ASYNCIFY)
   // The blocking loop in a browser: the sleep hands the page back to the browser meanwhile.

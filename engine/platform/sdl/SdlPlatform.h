@@ -44,6 +44,7 @@ class SdlPlatform : public Platform {
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
   [[nodiscard]] bool PacedByHost() const override;
+  [[nodiscard]] bool CanQuit() const override;
   [[nodiscard]] std::string PrefPath() const override { return prefPath_; }
   bool OpenURL(const std::string& url) override;
   [[nodiscard]] bool IsHeadless() const override { return headless_; }
