@@ -232,15 +232,24 @@ bool GameApp::FinishRun() {
 }
 
 int GameApp::Run() {
-  std::string error;
-  if (!Boot(error)) {
-    std::fprintf(stderr, "nibblet: %s\n", error.c_str());
-    // The game started but the card screenshots could not: the tool's failure, not a start-up one.
-    // Card sheets fail with 1 whatever stopped them: a bad folder or language is the usual cause.
-    return shots_ || !options_.cardSheetsDir.empty() ? 1 : 2;
-  }
+  int exitCode = 0;
+  if (!Start(exitCode)) return exitCode;
   while (RunFrame()) {
   }
+  return Finish();
+}
+
+bool GameApp::Start(int& exitCode) {
+  std::string error;
+  if (Boot(error)) return true;
+  std::fprintf(stderr, "nibblet: %s\n", error.c_str());
+  // The game started but the card screenshots could not: the tool's failure, not a start-up one.
+  // Card sheets fail with 1 whatever stopped them: a bad folder or language is the usual cause.
+  exitCode = shots_ || !options_.cardSheetsDir.empty() ? 1 : 2;
+  return false;
+}
+
+int GameApp::Finish() {
   dumpFailed_ = !FinishRun();
   if (runner_ && runner_->ExitCode() == 0)
     std::printf("%s: script ended, every expect held (%d checked)\n", options_.script.c_str(), runner_->ExpectsChecked());

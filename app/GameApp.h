@@ -32,6 +32,12 @@ class GameApp {
   /// Runs the game; returns the process exit code (0 ok, 1 a script, the monkey or the card
   /// screenshots met a fault, 2 cannot start or the final dump could not be written).
   int Run();
+  /// The run's first half, for a host that calls the frames itself (a browser's frame
+  /// callback): boots, or prints why not and gives the exit code the run ends with.
+  bool Start(int& exitCode);
+  /// The run's last half, after the last frame: the monkey's report, the dump, the script's
+  /// result line. Returns the exit code.
+  int Finish();
   /// Starts the platform, creates the world and its systems, loads the first scene and
   /// reads the script. False with `error` (and `exitCode` 2) on failure.
   bool Boot(std::string& error);

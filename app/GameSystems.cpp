@@ -24,6 +24,9 @@
 #include "engine/ui/InputEventSource.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Registry.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebContentPackages.h"
+#endif
 
 namespace nibblet {
 
@@ -74,6 +77,10 @@ void GameSystems::Add(engine::World& w, engine::Platform* p, const GameSystemsDe
       def.contentDir + "/Scenes");
   engine::RegisterAudioLoaders(resources);
   auto& settings = w.AddSystem<engine::SettingsStore>(def.preferenceFolder + "settings.json", w.GetLog());
+#ifdef __EMSCRIPTEN__
+  // The page starts with the menu and the forest; later habitats arrive when first visited.
+  w.ExposeSystemAs<engine::ContentPackages>(w.AddSystem<engine::WebContentPackages>());
+#endif
   w.GetSceneManager().SetSource(
       [&resources](const std::string& name, std::string& error) { return resources.GetSceneLoader().Prepare(name, error); });
 

@@ -7,9 +7,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "engine/core/World.h"
+#include "engine/input/Application.h"
 #include "app/sheets/SheetLayout.h"
 #include "nibblet/Version.h"
 
@@ -45,6 +50,50 @@ bool PrepareCardSheets(nibblet::AppOptions& opt) {
   opt.windowWidth = nibblet::SheetLayout::RenderWidth();
   opt.windowHeight = nibblet::SheetLayout::RenderHeight();
   return true;
+}
+
+#if defined(__EMSCRIPTEN__) && !defined(NIBBLET_WEB_ASYNCIFY)
+/// Display refreshes per frame for the game's target frame rate (a 60 Hz display assumed).
+int RefreshesPerFrame(nibblet::GameApp& app) {
+  auto* application = app.GetWorld().GetSystem<engine::Application>();
+  const int fps = application ? application->TargetFrameRate() : 60;
+  return fps >= 60 ? 1 : (60 + fps / 2) / fps;
+}
+
+/// One frame, called by the browser before each display refresh. The page cannot close
+/// itself: when the run ends (a script's end, the game quitting) the loop stops, and the
+/// page's Module.onGameEnd, when it has one, is told the exit code.
+void WebFrame(void* arg) {
+  auto& app = *static_cast<nibblet::GameApp*>(arg);
+  if (app.RunFrame()) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, RefreshesPerFrame(app));
+    return;
+  }
+  emscripten_cancel_main_loop();
+  const int code = app.Finish();
+  std::printf("nibblet: exit %d\n", code);
+  std::fflush(stdout);
+  EM_ASM({ if (Module["onGameEnd"]) Module["onGameEnd"]($0); }, code);
+}
+#endif
+
+/// The frame loop. In a browser the page's frame callback runs each frame and main returns
+/// at once (the game lives on in the page); with Asyncify the blocking loop sleeps instead.
+int RunGame(nibblet::GameApp& app) {
+#if defined(__EMSCRIPTEN__) && !defined(NIBBLET_WEB_ASYNCIFY)
+  int exitCode = 0;
+  if (!app.Start(exitCode)) return exitCode;
+  // The simulated infinite loop keeps main's frame, and so `app`, alive for the frames.
+  emscripten_set_main_loop_arg(WebFrame, &app, 0, 1);
+  return 0;
+#elif defined(NIBBLET_WEB_ASYNCIFY)
+  int exitCode = 0;
+  if (!app.Start(exitCode)) return exitCode;
+  while (app.RunFrame()) emscripten_sleep(0);
+  return app.Finish();
+#else
+  return app.Run();
+#endif
 }
 
 }  // namespace
@@ -116,5 +165,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   nibblet::GameApp app(opt);
-  return app.Run();
+  return RunGame(app);
 }

@@ -2,6 +2,7 @@
 # Installs the Debian packages Nibblet needs to build, test and run.
 # Does nothing when every package is already present.
 # tools/bootstrap.sh fuzz   also installs what the fuzz preset needs.
+# tools/bootstrap.sh web    also installs what tools/web/build.sh needs.
 set -euo pipefail
 
 PACKAGES=(
@@ -31,6 +32,11 @@ PACKAGES=(
 # The fuzz preset: clang and its runtimes (libFuzzer, AddressSanitizer, UBSan).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 if [ "${1:-}" = "fuzz" ]; then PACKAGES+=("${FUZZ_PACKAGES[@]}"); fi
+# The web build: Debian's emscripten (clang, binaryen, node), dpkg-dev to unpack the
+# libraries' source packages, brotli to measure the page's download, chromium to look at it,
+# fonttools to cut the CJK fonts down to the characters the game shows.
+WEB_PACKAGES=(emscripten dpkg-dev brotli chromium python3-fonttools)
+if [ "${1:-}" = "web" ]; then PACKAGES+=("${WEB_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -94,13 +94,21 @@ Application::Application(World& world, Platform* platform)
   }
 }
 
+void Application::Quit() {
+  if (platform_ && !platform_->CanQuit()) {
+    world_.GetLog().Info("Quit is not available here: the game plays on");
+    return;
+  }
+  quitRequested_ = true;
+}
+
 int Application::TargetFrameRate() const { return world_.targetFrameRate > 0 ? world_.targetFrameRate : 60; }
 
 void Application::SetTargetFrameRate(int fps) { world_.targetFrameRate = fps > 0 ? fps : 60; }
 
 double Application::WaitForNextFrame() {
   if (!platform_) return 0;
-  return pacer_.Wait(TargetFrameRate(), !platform_->IsHeadless());
+  return pacer_.Wait(TargetFrameRate(), !platform_->IsHeadless() && !platform_->PacedByHost());
 }
 
 std::string Application::LinkFault(std::string_view url) {

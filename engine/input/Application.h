@@ -32,8 +32,9 @@ class Application : public WorldSystem {
   /// Headless platforms do not wait.
   double WaitForNextFrame();
 
-  /// Asks the loop to end after this frame.
-  void Quit() { quitRequested_ = true; }
+  /// Asks the loop to end after this frame. Where the program cannot end itself (a web page
+  /// stays until its tab is closed) it logs that and plays on.
+  void Quit();
   /// While held, closing the window (or the system's quit key) does not end the game: the
   /// request waits in TakeCloseRequest for the game to decide.
   void HoldCloseRequests(bool hold) { holdClose_ = hold; }

@@ -101,6 +101,12 @@ class Platform {
   [[nodiscard]] virtual double NowSeconds() const = 0;
   /// Blocks the thread for about `seconds`.
   virtual void SleepSeconds(double seconds) = 0;
+  /// True where the host calls each frame at its own pace (a browser's frame callback): the
+  /// game then never waits for the next frame itself, which would only stall the page.
+  [[nodiscard]] virtual bool PacedByHost() const { return false; }
+  /// False where the program cannot end itself (a web page is closed by its player): the
+  /// game's quit then does nothing.
+  [[nodiscard]] virtual bool CanQuit() const { return true; }
   /// Writable per-user folder for settings, ending with '/'.
   [[nodiscard]] virtual std::string PrefPath() const = 0;
   /// Hands a (validated) link to the system's handler; false when the system refused.

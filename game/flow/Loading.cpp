@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/loc/Localization.h"
+#include "engine/platform/ContentPackages.h"
 #include "game/flow/AutoFade.h"
 
 namespace game {
@@ -74,7 +75,11 @@ engine::Routine Loading::LoadLevelProgress() {
   BeginLoad();
   auto* loc = GetWorld().GetSystem<engine::Localization>();
   if (loc && !loc->Sources().empty()) loc->ApplyDownloadedData(0);
-  engine::AsyncOperationPtr op = operation_;
+  while (!operation_ && !package_->failed) {
+    co_await engine::WaitForNextFrame();
+    BeginLoad();
+  }
+  engine::AsyncOperationPtr op = operation_ ? operation_ : package_;
   while (!op->isDone && op->progress < kReadyProgress) co_await engine::WaitForNextFrame();
   if (op->failed) {
     StartCoroutine(ReturnToMenu(op->error));
@@ -109,6 +114,9 @@ engine::Routine Loading::ReturnToMenu(std::string reason) {
 
 void Loading::BeginLoad() {
   if (operation_) return;
+  if (!package_)
+    if (auto* packages = GetWorld().GetSystem<engine::ContentPackages>()) package_ = packages->Fetch(target_);
+  if (package_ && (!package_->isDone || package_->failed)) return;
   operation_ = GetWorld().GetSceneManager().LoadSceneAsync(target_);
   operation_->allowSceneActivation = false;
 }

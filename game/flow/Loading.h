@@ -14,6 +14,12 @@
 // fails to load is logged ("Cannot load level <name>: <reason>") and the game
 // returns to "menu" with the 0.5 s fade: the player is never left on the
 // loading screen.
+//
+// Where content arrives while the game runs (engine::ContentPackages: a browser fetches
+// each later habitat the first time), the target's preparation begins once its package
+// is in place, and the loading routine waits for both (the page shows the download's
+// progress over the loading scene). A package that cannot be fetched is a target that
+// fails to load.
 #include <string>
 
 #include "engine/core/AsyncOperation.h"
@@ -64,7 +70,8 @@ class Loading : public engine::Component {
   /// Starts the LoadLevelProgress routine.
   void LoadLevel();
   engine::Routine LoadLevelProgress();
-  /// Requests the target's asynchronous load with its activation held back (once).
+  /// Requests the target's asynchronous load with its activation held back (once), as
+  /// soon as its content is here.
   void BeginLoad();
   /// Gives up on the target: logs and fades back to the menu, then removes this object.
   engine::Routine ReturnToMenu(std::string reason);
@@ -72,6 +79,7 @@ class Loading : public engine::Component {
 
   engine::Ref<Material> fadeMaterial;
   engine::AsyncOperationPtr operation_;
+  engine::AsyncOperationPtr package_;  ///< the target's content arriving, when it must
   std::string target_;  ///< the scene this loading was started for
   FadeQuad quad_;
 };

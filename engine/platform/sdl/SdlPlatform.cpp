@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <string_view>
 #include <thread>
+#if defined(NIBBLET_WEB_ASYNCIFY)
+#include <emscripten.h>
+#endif
 
 #include "engine/platform/null/NullCaptureDevice.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlCaptureDevice.h"
 #include "engine/platform/sdl/SdlKeyMap.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.h"
+#endif
 
 namespace engine {
 
@@ -86,11 +92,24 @@ bool SdlPlatform::Start(const PlatformDef& def, std::string& error) {
   if (!def.prefDir.empty()) {
     prefPath_ = def.prefDir;
     if (prefPath_.back() != '/') prefPath_ += '/';
-  } else if (char* p = SDL_GetPrefPath(def.organisation.c_str(), def.application.c_str())) {
-    prefPath_ = p;
-    SDL_free(p);
+  } else {
+    prefPath_ = DefaultPrefPath(def);
   }
   return true;
+}
+
+std::string SdlPlatform::DefaultPrefPath(const PlatformDef& def) {
+#ifdef __EMSCRIPTEN__
+  // SDL's own folder would live in the page's memory only: this one is kept between visits.
+  (void)def;
+  return web::PrefFolder();
+#else
+  char* p = SDL_GetPrefPath(def.organisation.c_str(), def.application.c_str());
+  if (!p) return {};
+  std::string path = p;
+  SDL_free(p);
+  return path;
+#endif
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -311,6 +330,10 @@ DeviceOrientation SdlPlatform::GetDeviceOrientation() const {
 }
 
 bool SdlPlatform::HasTouchScreen() const {
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL learns of the touch screen at its first touch; the page knows before.
+  if (web::HasTouchScreen()) return true;
+#endif
   // SDL also lists trackpads as touch devices; only a direct one is a screen.
   const int count = SDL_GetNumTouchDevices();
   for (int i = 0; i < count; ++i)
@@ -344,14 +367,41 @@ double SdlPlatform::NowSeconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+bool SdlPlatform::PacedByHost() const {
+#if defined(__EMSCRIPTEN__) && !defined(NIBBLET_WEB_ASYNCIFY)
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool SdlPlatform::CanQuit() const {
+#if defined(__EMSCRIPTEN__)
+  return false;
+#else
+  return true;
+#endif
+}
+
 void SdlPlatform::SleepSeconds(double seconds) {
+#if defined(NIBBLET_WEB_ASYNCIFY)
+  // The blocking loop in a browser: the sleep hands the page back to the browser meanwhile.
+  emscripten_sleep(static_cast<unsigned>(std::max(0.0, seconds) * 1000.0));
+#else
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+#endif
 }
 
 bool SdlPlatform::OpenURL(const std::string& url) {
   // Headless runs (tests, scripted playthroughs) must never launch a browser.
   if (headless_) return true;
+#ifdef __EMSCRIPTEN__
+  // A new tab, never this one: the game keeps running where the child left it.
+  web::OpenInNewTab(url);
+  return true;
+#else
   return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 // SDL_GetPrefPath, SDL_OpenURL, cursor visibility.
 // Headless: SDL's off-screen video driver and the dummy audio driver; the
 // software renderer still draws, so screenshots work; links are not launched.
+// In a browser (web/WebPage.h): the preference folder is the page's persistent
+// storage and links open in a new tab.
 #include <SDL.h>
 
 #include <memory>
@@ -46,6 +48,8 @@ class SdlPlatform : public Platform {
                                                                       std::string& error) override;
   [[nodiscard]] double NowSeconds() const override;
   void SleepSeconds(double seconds) override;
+  [[nodiscard]] bool PacedByHost() const override;
+  [[nodiscard]] bool CanQuit() const override;
   [[nodiscard]] std::string PrefPath() const override { return prefPath_; }
   bool OpenURL(const std::string& url) override;
   [[nodiscard]] bool IsHeadless() const override { return headless_; }
@@ -56,6 +60,8 @@ class SdlPlatform : public Platform {
   bool Start(const PlatformDef& def, std::string& error);
   /// True when the video driver shows windows on a display (not an off-screen or dummy one).
   static bool HasDisplay();
+  /// The per-user folder when the command line names none ("" when there is none).
+  static std::string DefaultPrefPath(const PlatformDef& def);
   void Translate(const SDL_Event& ev, std::vector<PlatformEvent>& out);
   void TranslateWindow(const SDL_WindowEvent& ev, std::vector<PlatformEvent>& out);
   void TranslateController(const SDL_Event& ev, std::vector<PlatformEvent>& out);

@@ -312,3 +312,33 @@ TEST_F(InputFixture, OnlyWebAndMailLinksAreHandedToTheSystem) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A windowed backend inside a web page: the page calls each frame, and only its player
+// closes it.
+class PagePlatform : public NullPlatform {
+ public:
+  using NullPlatform::NullPlatform;
+  [[nodiscard]] bool IsHeadless() const override { return false; }
+  [[nodiscard]] bool PacedByHost() const override { return true; }
+  [[nodiscard]] bool CanQuit() const override { return false; }
+  void SleepSeconds(double seconds) override { slept += seconds; }
+  double slept = 0;
+};
+
+TEST(PageApplication, NeverWaitsForTheFrameAndPlaysOnWhenTheGameQuits) {
+  PagePlatform platform{PlatformDef{.width = 800, .height = 600}};
+  World world{{.logToStderr = false}};
+  Application& app = world.AddSystem<Application>(world, &platform);
+  for (int i = 0; i < 5; ++i) app.WaitForNextFrame();
+  EXPECT_EQ(platform.slept, 0) << "a sleep would stall the page";
+  app.Quit();
+  EXPECT_FALSE(app.IsQuitRequested());
+  ASSERT_FALSE(world.GetLog().Lines().empty());
+  EXPECT_EQ(world.GetLog().Lines().back().text, "Quit is not available here: the game plays on");
+}
+
+}  // namespace
+}  // namespace engine
