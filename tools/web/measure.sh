@@ -17,6 +17,8 @@ log=$(mktemp)
 profile=$(mktemp -d)
 timeout $(( seconds + 25 )) chromium --headless=new --no-sandbox --enable-unsafe-swiftshader \
   --user-data-dir="$profile" --window-size=1280,720 --enable-logging=stderr --v=0 \
+  --no-first-run --disable-background-networking --disable-component-update --disable-sync --no-pings \
+  --host-resolver-rules='MAP * ~NOTFOUND, EXCLUDE 127.0.0.1' \
   --remote-debugging-port=0 "http://127.0.0.1:$port/measure.html?loop=$loop&scene=$scene&seconds=$seconds" \
   >"$log" 2>&1 || true
 grep -o 'measure: .*' "$log" | sed 's/", source.*//' || { echo "measure: no result; the console said:" >&2; grep CONSOLE "$log" | tail -20 >&2; exit 1; }
