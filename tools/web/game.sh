@@ -13,10 +13,7 @@ build_game() {
     { grep -m20 -A5 'error' "$LOGS/$name.log" >&2; echo "web: building the game failed ($LOGS/$name.log)" >&2; exit 1; }
   mkdir -p "$out"
   cp "$build/nibblet.js" "$build/nibblet.wasm" "$out/"
-  # A page of the game's own, when there is one, replaces the plain one.
-  local page="$ROOT/tools/web/shell.html"
-  [ -f "$page" ] || page="$ROOT/tools/web/basic.html"
-  cp "$page" "$out/index.html"
-  cp "$ROOT/tools/web/measure.html" "$out/"
+  cp "$ROOT/tools/web/shell.html" "$out/index.html"
+  cp "$ROOT/tools/web/measure.html" "$ROOT/tools/web/page/load.js" "$out/"
   echo "web: game built in $(( $(date +%s) - t0 )) s ($name)"
 }
