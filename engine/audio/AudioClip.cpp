@@ -70,7 +70,41 @@ std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::str
   else if (EndsWith(file, ".ogg")) ok = DecodeOggFile(file, decoded, error);
   else error = "not a sound file (.wav or .ogg): " + file;
   if (!ok) return nullptr;
-  return FromDecoded(decoded, {});
+  auto clip = FromDecoded(decoded, {});
+  clip->decodedFile_ = file;
+  return clip;
+}
+
+const std::shared_ptr<const std::vector<float>>& AudioClip::GetData() const {
+  RestoreSamples();
+  return data_;
+}
+
+bool AudioClip::ReleaseSamples() {
+  if (decodedFile_.empty() || released_) return !decodedFile_.empty();
+  data_ = std::make_shared<const std::vector<float>>();
+  released_ = true;
+  return true;
+}
+
+void AudioClip::RestoreSamples() const {
+  if (!released_) return;
+  released_ = false;
+  DecodedAudio decoded;
+  std::string error;
+  const bool ok = EndsWith(decodedFile_, ".wav") ? DecodeWavFile(decodedFile_, decoded, error)
+                                                 : DecodeOggFile(decodedFile_, decoded, error);
+  // A file that went away since the first load leaves the clip silent rather than failing a play.
+  if (!ok) return;
+  auto stereo = std::make_shared<const std::vector<float>>(ToStereo(decoded, kFrequency));
+  if (stereo->size() == static_cast<std::size_t>(frames_) * kStoredChannels) data_ = std::move(stereo);
+}
+
+void AudioClip::OnSceneChanged(bool used, std::uint64_t /*change*/) {
+  if (used)
+    RestoreSamples();
+  else
+    ReleaseSamples();
 }
 
 float AudioClip::GetLength() const { return static_cast<float>(frames_) / kFrequency; }

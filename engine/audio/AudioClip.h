@@ -5,6 +5,10 @@
 // its samples alive until that voice lets go. Long Ogg Vorbis clips at the
 // mixer's rate (music, ambience) are streamed instead: the clip keeps only
 // the file and its length, and every playback decodes while it is mixed.
+// A clip decoded from a file may let its samples go (ReleaseSamples: a card's
+// voice when the card closes, a scene's sounds when the next scene does not
+// use them); it decodes the file again, to the same samples, when it is asked
+// for again or, at the latest, when it is next played.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +55,23 @@ class AudioClip : public Asset {
   [[nodiscard]] int GetSourceFrequency() const { return sourceFrequency_; }
 
   /// Interleaved stereo frames (left, right), shared with the mixer; never null (empty when streamed).
-  [[nodiscard]] const std::shared_ptr<const std::vector<float>>& GetData() const { return data_; }
+  /// A clip whose samples were released decodes them again here.
+  [[nodiscard]] const std::shared_ptr<const std::vector<float>>& GetData() const;
+
+  /// Lets the decoded samples go when the file can give them again (voices still playing
+  /// them keep their own share); false for streamed clips and clips built from samples.
+  bool ReleaseSamples();
+  /// Decodes the samples again after ReleaseSamples (nothing when they are held).
+  void RestoreSamples() const;
+  /// Whether the decoded samples are held now (streamed clips: false).
+  [[nodiscard]] bool HoldsSamples() const { return !released_ && !IsStreamed(); }
+  /// Bytes of decoded samples held now.
+  [[nodiscard]] std::size_t HeldBytes() const { return released_ ? 0 : data_->size() * sizeof(float); }
+
+  /// A scene that does not use the clip lets its samples go; one that does gets them back at its load.
+  void OnSceneChanged(bool used, std::uint64_t change) override;
+  /// Asked for again through Resources: the samples come back before the clip is handed out.
+  void OnRequested() override { RestoreSamples(); }
 
   /// True when playbacks decode the file while they play (GetData is then empty).
   [[nodiscard]] bool IsStreamed() const { return !streamFile_.empty(); }
@@ -63,7 +83,10 @@ class AudioClip : public Asset {
 
   static std::unique_ptr<AudioClip> TryStream(const std::string& file, float streamAboveSeconds);
 
-  std::shared_ptr<const std::vector<float>> data_;
+  /// Mutable: a released clip decodes again when its samples are read.
+  mutable std::shared_ptr<const std::vector<float>> data_;
+  mutable bool released_ = false;
+  std::string decodedFile_;  ///< where released samples come back from; empty when they cannot
   std::string streamFile_;
   int frames_ = 0;
   int sourceChannels_ = 2;

@@ -23,6 +23,9 @@ class Asset : public Object {
   /// `change` counts scene changes, so assets that share memory can tell what another kept.
   /// The asset itself stays: the next scene that asks gets the same instance.
   virtual void OnSceneChanged(bool /*used*/, std::uint64_t /*change*/) {}
+  /// Each time Resources hands out the asset again from its cache: one that let memory
+  /// go may take it back here, before its caller uses it.
+  virtual void OnRequested() {}
 
   /// Resource path without extension ("Settings/forest"), as loaded.
   [[nodiscard]] const std::string& GetPath() const { return path_; }

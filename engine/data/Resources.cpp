@@ -88,6 +88,7 @@ Asset* Resources::LoadFile(const std::string& path, const std::string& file, std
   (void)type;
   if (auto it = cache_.find(file); it != cache_.end()) {
     NoteUse(file);
+    it->second->OnRequested();
     return it->second.get();
   }
   for (auto& [file2, loader] : Candidates(path, type)) {

@@ -25,6 +25,10 @@ void CardVoice::Start() {
 
 void CardVoice::OnDestroy() {
   if (audioSource) audioSource->Stop();
+  // A voice line is a few megabytes decoded, and a child may open every card in every language.
+  for (const auto& request : lineRequests_)
+    if (auto* clip = request ? dynamic_cast<engine::AudioClip*>(request->asset.Get()) : nullptr) clip->ReleaseSamples();
+  lineRequests_.clear();
   if (!ducked_ && !silenced_) return;
   AudioController* controller = AudioController::Instance(GetWorld());
   ducked_ = silenced_ = false;
@@ -91,6 +95,7 @@ std::vector<engine::ResourceRequestPtr> CardVoice::RequestClips() {
   std::vector<engine::ResourceRequestPtr> requests;
   for (const char* line : kLines)
     requests.push_back(resources ? resources->LoadAsync<engine::AudioClip>(folder + line) : nullptr);
+  lineRequests_.insert(lineRequests_.end(), requests.begin(), requests.end());
   return requests;
 }
 

@@ -52,7 +52,8 @@ class CardVoice : public engine::Component {
   void Awake() override;
   /// Speaks when "Read cards aloud" is on (never for the card photographs).
   void Start() override;
-  /// Gives the music back if the card goes while it speaks.
+  /// Gives the music back if the card goes while it speaks, and lets go of the decoded lines
+  /// (the card's next opening decodes them again).
   void OnDestroy() override;
 
   /// Speaks the card from its name, stopping what is being spoken.
@@ -85,6 +86,8 @@ class CardVoice : public engine::Component {
   void ApplyMusicLevel();
 
   engine::RoutineHandle routine_;
+  /// Every line asked for while the card is open (in each language it spoke in).
+  std::vector<engine::ResourceRequestPtr> lineRequests_;
   std::unique_ptr<engine::AudioClip> recording_;
   bool speaking_ = false;
   bool ducked_ = false;

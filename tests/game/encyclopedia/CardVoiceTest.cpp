@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/SettingsStore.h"
@@ -135,6 +136,29 @@ TEST_F(CardVoiceTest, ClosingTheCardMidSentenceGivesTheMusicBack) {
   w.Run(0.5f);
   EXPECT_NEAR(Duck(), 0, 0.01);
   EXPECT_TRUE(Snapshot().is_null());
+}
+
+TEST_F(CardVoiceTest, ClosingTheCardLetsItsDecodedLinesGoAndOpeningAgainReadsThemTheSame) {
+  OpenCard();
+  w.Frame();
+  auto* name = w.resources.Load<engine::AudioClip>("Voice/en/voiced/name");
+  auto* fact3 = w.resources.Load<engine::AudioClip>("Voice/en/voiced/fact3");
+  ASSERT_TRUE(name && fact3);
+  const std::vector<float> samples = *name->GetData();
+  w.holder->Close();
+  w.Run(0.5f);
+  EXPECT_FALSE(name->HoldsSamples());
+  EXPECT_FALSE(fact3->HoldsSamples()) << "a line not reached yet goes as well";
+
+  w.holder->Open("voiced");
+  w.Frames(2);
+  ASSERT_TRUE(w.holder->openedTab);
+  CardVoice& again = *w.holder->openedTab->GetComponent<CardVoice>();
+  w.Frame();
+  EXPECT_EQ(Snapshot()["line"], "name");
+  EXPECT_TRUE(name->HoldsSamples());
+  EXPECT_EQ(*name->GetData(), samples);
+  EXPECT_TRUE(again.IsSpeaking());
 }
 
 TEST_F(CardVoiceTest, ASceneThatGoesWithTheSpeakingCardLeavesTheMusicUnducked) {
