@@ -59,7 +59,7 @@ void SettingsStore::ReadValues(const std::string& text) {
 }
 
 std::string SettingsStore::DamagedCopy(int n) const {
-  return file_ + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+  return file_ + ".damaged" + (n == 0 ? std::string() : std::string(".") + std::to_string(n));
 }
 
 void SettingsStore::KeepDamagedAside(const std::string& problem) {

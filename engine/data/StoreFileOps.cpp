@@ -109,7 +109,7 @@ bool StoreFileOps::Exists(const std::string& path) {
 }
 
 StoreFileOps::WriteOutcome StoreFileOps::WriteDurably(const std::string& file, std::string_view bytes) {
-  std::string dir = std::filesystem::path(file).parent_path().string();
+  const std::string dir = std::filesystem::path(file).parent_path().string();
   if (!dir.empty())
     if (std::error_code ec = MakeFolders(dir)) return {Describe("cannot make the folder", dir, ec)};
   const std::string tmp = file + ".tmp";
@@ -121,8 +121,8 @@ StoreFileOps::WriteOutcome StoreFileOps::WriteDurably(const std::string& file, s
     Remove(tmp);
     return {Describe("cannot replace", file, ec)};
   }
-  if (dir.empty()) dir = ".";
-  if (std::error_code ec = SyncFolder(dir)) return {Describe("cannot flush the folder", dir, ec), true};
+  const std::string folder = dir.empty() ? std::string(".") : dir;
+  if (std::error_code ec = SyncFolder(folder)) return {Describe("cannot flush the folder", folder, ec), true};
   return {};
 }
 

@@ -18,6 +18,7 @@ emcc -std=c++20 -O1 -I"$root" -I"$out/include" \
   --pre-js "$root/engine/platform/web/WebRuntime.js" --pre-js "$root/tools/web/page/PageAutomation.js" \
   -o "$out/nibblet.js"
 cp "$root/tools/web/shell.html" "$out/index.html"
+cp "$root/tools/web/page/load.js" "$out/"
 
 stage="$out/stage"
 rm -rf "$stage" && mkdir -p "$stage/nibblet/Scenes" "$stage/nibblet/art/menu" "$stage/nibblet/art/cave"
