@@ -139,7 +139,7 @@ def speaker(oid):
 # a line saying what to do, then round buttons in one row and the level meter beside them.
 PANEL_AT, PANEL_SIZE = (-3.75, -2.95), (5.6, 1.95)
 PANEL_ART = (2.0, 1.0)         # world size of art/tabs/frame/recordpanel at scale 1
-HINT_AT, HINT_SIZE, HINT_WRAP = (-6.3, -2.45), 0.27, 5.3  # room for two lines
+HINT_AT, HINT_SIZE, HINT_WRAP = (-6.3, -2.45), 0.25, 5.0  # room for two lines, clear of the border
 BUTTON_Y, BUTTON_RADIUS = -3.4, 0.42
 BUTTON_X = [-5.9, -4.85, -3.8]  # first, second and third place in the row
 METER_AT, METER_LENGTH = (-5.3, BUTTON_Y), 3.9
