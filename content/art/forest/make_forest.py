@@ -252,6 +252,20 @@ def hill_layer(x0, x1, name, layout=FOREST):
     return "".join(out)
 
 
+def hill_tiles(layout, width, write):
+    """Every hill of the layout as its own layer, cut into tiles about 12 units wide and
+    written with `write` (the habitat's `write_tile`)."""
+    tiles = []
+    for name, sil in layout.hills.items():
+        x0, x1 = max(0.0, sil[0][0]), min(width, sil[-1][0])
+        top = max(y for _, y in sil) + 0.3
+        n = int(math.ceil((x1 - x0) / 12.0))
+        for k in range(n):
+            a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
+            tiles.append(write(f"hill_{name.lower()}_{k}", hill_layer(a, b, name, layout), a, b, 0.0, top, 40))
+    return tiles
+
+
 def chain_curve(chain, step=0.1):
     """A smooth curve through a chain of points (any direction), as a dense point list."""
     out = []
@@ -328,13 +342,7 @@ def tiles():
                                         x0, x1, 2.0, 14.5, 20))
         placed["near"].append(write_tile(f"hills_near_{i}", near_hills(x0, x1, random.Random(20 + i)),
                                          x0, x1, 0.0, 11.0, 25))
-    for name, sil in HILLS.items():
-        x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
-        top = max(y for _, y in sil) + 0.3
-        n = int(math.ceil((x1 - x0) / 12.0))
-        for k in range(n):
-            a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
-            placed["hills"].append(write_tile(f"hill_{name.lower()}_{k}", hill_layer(a, b, name), a, b, 0.0, top, 40))
+    placed["hills"] += hill_tiles(FOREST, WIDTH, write_tile)
     for i in range(12):
         x0, x1 = i * 10.0, (i + 1) * 10.0
         top = max(ground_y(x) for x in samples(x0, x1)) + 0.6

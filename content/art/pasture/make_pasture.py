@@ -139,13 +139,7 @@ def tiles():
                                                                   3, 1.4), x0, x1, 2.0, 11.0, 20))
         placed["near"].append(write_tile(f"fields_near_{i}", fields(near_f, x0, x1, FIELD_NEAR, HEDGE_NEAR, "#7fb36a",
                                                                     random.Random(20 + i), 2, 1.8), x0, x1, 0.0, 8.0, 25))
-    for name, sil in HILLS.items():
-        x0, x1 = max(0.0, sil[0][0]), min(WIDTH, sil[-1][0])
-        top = max(y for _, y in sil) + 0.3
-        n = int(math.ceil((x1 - x0) / 12.0))
-        for k in range(n):
-            a, b = x0 + (x1 - x0) * k / n, x0 + (x1 - x0) * (k + 1) / n
-            placed["hills"].append(write_tile(f"hill_{name.lower()}_{k}", mf.hill_layer(a, b, name, LAYOUT), a, b, 0.0, top, 40))
+    placed["hills"] += mf.hill_tiles(LAYOUT, WIDTH, write_tile)
     for i in range(12):
         x0, x1 = i * 10.0, (i + 1) * 10.0
         top = max(ground_y(x) for x in samples(x0, x1)) + 0.6
