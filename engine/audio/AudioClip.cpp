@@ -15,6 +15,14 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
   return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
+
+// Decodes a whole .wav or .ogg file, by its name's ending.
+bool DecodeFile(const std::string& file, DecodedAudio& decoded, std::string& error) {
+  if (EndsWith(file, ".wav")) return DecodeWavFile(file, decoded, error);
+  if (EndsWith(file, ".ogg")) return DecodeOggFile(file, decoded, error);
+  error = "not a sound file (.wav or .ogg): " + file;
+  return false;
+}
 }  // namespace
 
 AudioClip::AudioClip() : data_(std::make_shared<const std::vector<float>>()) {}
@@ -62,14 +70,10 @@ std::unique_ptr<AudioStream> AudioClip::OpenStream(std::int64_t startFrame, std:
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, std::string& error, float streamAboveSeconds) {
-  DecodedAudio decoded;
-  bool ok = false;
   if (EndsWith(file, ".ogg"))
     if (auto streamed = TryStream(file, streamAboveSeconds)) return streamed;
-  if (EndsWith(file, ".wav")) ok = DecodeWavFile(file, decoded, error);
-  else if (EndsWith(file, ".ogg")) ok = DecodeOggFile(file, decoded, error);
-  else error = "not a sound file (.wav or .ogg): " + file;
-  if (!ok) return nullptr;
+  DecodedAudio decoded;
+  if (!DecodeFile(file, decoded, error)) return nullptr;
   auto clip = FromDecoded(decoded, {});
   clip->decodedFile_ = file;
   return clip;
@@ -92,10 +96,8 @@ void AudioClip::RestoreSamples() const {
   released_ = false;
   DecodedAudio decoded;
   std::string error;
-  const bool ok = EndsWith(decodedFile_, ".wav") ? DecodeWavFile(decodedFile_, decoded, error)
-                                                 : DecodeOggFile(decodedFile_, decoded, error);
   // A file that went away since the first load leaves the clip silent rather than failing a play.
-  if (!ok) return;
+  if (!DecodeFile(decodedFile_, decoded, error)) return;
   auto stereo = std::make_shared<const std::vector<float>>(ToStereo(decoded, kFrequency));
   if (stereo->size() == static_cast<std::size_t>(frames_) * kStoredChannels) data_ = std::move(stereo);
 }
