@@ -93,17 +93,17 @@ bool GameApp::LoadFirstScene(std::string& error) {
 }
 
 bool GameApp::StartTabScreenshots(std::string& error) {
-  shots_ = std::make_unique<TabScreenshotsRun>(*world_, options_.tabScreenshotsDir);
-  if (shots_->Start(error)) return true;
+  tool_ = std::make_unique<TabScreenshotsRun>(*world_, options_.tabScreenshotsDir);
+  if (tool_->Start(error)) return true;
   error = "tab screenshots: " + error;
   return false;
 }
 
 bool GameApp::StartCardSheets(std::string& error) {
   const Paper paper = SheetLayout::ParsePaper(options_.paper).value_or(Paper::A4);
-  sheets_ = std::make_unique<CardSheetsRun>(
+  tool_ = std::make_unique<CardSheetsRun>(
       *world_, CardSheetsDef{.outputDir = options_.cardSheetsDir, .language = options_.language, .paper = paper});
-  if (sheets_->Start(error)) return true;
+  if (tool_->Start(error)) return true;
   error = "card sheets: " + error;
   return false;
 }
@@ -186,19 +186,16 @@ void GameApp::EndScript(const std::string& reason) {
 bool GameApp::RunFrame() {
   if (runner_ && !runner_->BeforeFrame()) return false;
   if (monkey_ && !monkey_->BeforeFrame()) return false;
-  if (shots_ && !shots_->Running()) return false;
-  if (sheets_ && !sheets_->Running()) return false;
+  if (tool_ && !tool_->Running()) return false;
   if (options_.frames && frames_ >= *options_.frames) {
     EndScript("stopped by --frames " + std::to_string(*options_.frames) + " before the script ended");
-    if (shots_) shots_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before every card was photographed");
-    if (sheets_) sheets_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before every sheet was written");
+    if (tool_) tool_->Abandon("stopped by --frames " + std::to_string(*options_.frames) + " before " + tool_->Unfinished());
     return false;
   }
   world_->Step(NextFrameTime());
   ++frames_;
   if (monkey_) monkey_->AfterFrame();
-  if (shots_ && !shots_->Running()) return false;
-  if (sheets_ && !sheets_->Running()) return false;
+  if (tool_ && !tool_->Running()) return false;
   auto* app = world_->GetSystem<engine::Application>();
   if (app && app->IsQuitRequested()) {
     if (monkey_) monkey_->GameQuit();
@@ -206,8 +203,7 @@ bool GameApp::RunFrame() {
     if (runner_) runner_->EndIfLastPressSent();
     if (runner_ && !runner_->BeforeFrame()) return false;
     EndScript("the game quit before this line ran");
-    if (shots_) shots_->Abandon("the game quit before every card was photographed");
-    if (sheets_) sheets_->Abandon("the game quit before every sheet was written");
+    if (tool_) tool_->Abandon(std::string("the game quit before ") + tool_->Unfinished());
     return false;
   }
   if (app) pacedFrameTime_ = app->WaitForNextFrame();
@@ -217,8 +213,7 @@ bool GameApp::RunFrame() {
 int GameApp::ExitCode() const {
   if (bootFailed_ || dumpFailed_) return 2;
   if (monkey_) return monkey_->ExitCode();
-  if (shots_) return shots_->ExitCode();
-  if (sheets_) return sheets_->ExitCode();
+  if (tool_) return tool_->ExitCode();
   return runner_ ? runner_->ExitCode() : 0;
 }
 
@@ -245,7 +240,7 @@ bool GameApp::Start(int& exitCode) {
   std::fprintf(stderr, "nibblet: %s\n", error.c_str());
   // The game started but the card screenshots could not: the tool's failure, not a start-up one.
   // Card sheets fail with 1 whatever stopped them: a bad folder or language is the usual cause.
-  exitCode = shots_ || !options_.cardSheetsDir.empty() ? 1 : 2;
+  exitCode = tool_ || !options_.cardSheetsDir.empty() ? 1 : 2;
   return false;
 }
 
@@ -253,8 +248,7 @@ int GameApp::Finish() {
   dumpFailed_ = !FinishRun();
   if (runner_ && runner_->ExitCode() == 0)
     std::printf("%s: script ended, every expect held (%d checked)\n", options_.script.c_str(), runner_->ExpectsChecked());
-  if (shots_ && !shots_->Failure().empty()) std::fprintf(stderr, "nibblet: tab screenshots: %s\n", shots_->Failure().c_str());
-  if (sheets_ && !sheets_->Failure().empty()) std::fprintf(stderr, "nibblet: card sheets: %s\n", sheets_->Failure().c_str());
+  if (tool_ && !tool_->Failure().empty()) std::fprintf(stderr, "nibblet: %s: %s\n", tool_->Name(), tool_->Failure().c_str());
   return ExitCode();
 }
 

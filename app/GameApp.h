@@ -20,10 +20,9 @@ class World;
 
 namespace nibblet {
 
-class CardSheetsRun;
 class Monkey;
 class ScriptRunner;
-class TabScreenshotsRun;
+class ToolRun;
 
 class GameApp {
  public:
@@ -86,8 +85,7 @@ class GameApp {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Monkey> monkey_;
-  std::unique_ptr<TabScreenshotsRun> shots_;
-  std::unique_ptr<CardSheetsRun> sheets_;
+  std::unique_ptr<ToolRun> tool_;  ///< the card screenshots or the card sheets, in place of play
   bool dumpFailed_ = false;
   long long frames_ = 0;
   bool bootFailed_ = false;  ///< the first scene failed: the error screen runs, the exit code is 2

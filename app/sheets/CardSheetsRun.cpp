@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/TabScreenshotsRun.h"
 #include "app/sheets/CardSheetsTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/loc/Localization.h"
 #include "game/encyclopedia/TabScreenshotsTool.h"
 
@@ -55,18 +53,8 @@ bool CardSheetsRun::Start(std::string& error) {
     return false;
   }
   // The card screenshot tool's scene: its camera, and its list of cards.
-  const std::string scene = TabScreenshotsRun::kSceneName;
-  auto prepared = resources->GetSceneLoader().Prepare(scene, error);
-  if (!prepared) return false;
-  if (!world_.GetSceneManager().LoadSceneNow(scene, *prepared)) {
-    error = "the scene \"" + scene + "\" cannot load (see the log)";
-    return false;
-  }
-  auto* shots = world_.FindObjectOfType<game::TabScreenshotsTool>();
-  if (!shots) {
-    error = "the scene \"" + scene + "\" has no TabScreenshotsTool";
-    return false;
-  }
+  game::TabScreenshotsTool* shots = LoadToolScene(world_, error);
+  if (!shots) return false;
   std::vector<engine::Template*> cards;
   for (const auto& folder : shots->tabFolders)
     for (engine::Template* t : shots->LoadCards(folder.sourceFolder)) cards.push_back(t);
@@ -88,17 +76,6 @@ bool CardSheetsRun::Start(std::string& error) {
   return true;
 }
 
-bool CardSheetsRun::Running() {
-  if (done_) return false;
-  if (tool_ && tool_->IsRunning()) return true;
-  Abandon("the sheet writer went away before it finished");
-  return false;
-}
-
-void CardSheetsRun::Abandon(const std::string& reason) {
-  if (done_) return;
-  done_ = true;
-  failure_ = reason;
-}
+bool CardSheetsRun::ToolWorking() const { return tool_ && tool_->IsRunning(); }
 
 }  // namespace nibblet

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ToolRun.h"
 #include "app/sheets/SheetLayout.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,22 +24,19 @@ struct CardSheetsDef {
   Paper paper = Paper::A4;
 };
 
-class CardSheetsRun {
+class CardSheetsRun : public ToolRun {
  public:
   /// Non-owning; the world must outlive the run.
   CardSheetsRun(engine::World& world, CardSheetsDef def);
 
   /// Checks the output folder, loads the tool scene and starts writing. False with `error`.
-  bool Start(std::string& error);
-  /// Before and after each frame: true while sheets are still being written.
-  bool Running();
-  /// Ends a run that cannot go on (the game quit, a frame limit); nothing once it is over.
-  void Abandon(const std::string& reason);
-  /// 0 once every sheet was written, 1 when the run stopped or has not finished.
-  [[nodiscard]] int ExitCode() const { return done_ && failure_.empty() ? 0 : 1; }
-  [[nodiscard]] const std::string& Failure() const { return failure_; }
+  bool Start(std::string& error) override;
+  [[nodiscard]] const char* Name() const override { return "card sheets"; }
+  [[nodiscard]] const char* Unfinished() const override { return "every sheet was written"; }
 
  private:
+  [[nodiscard]] bool ToolWorking() const override;
+  [[nodiscard]] const char* ToolGone() const override { return "the sheet writer went away before it finished"; }
   bool CheckOutput(std::string& error) const;
   [[nodiscard]] std::vector<std::string> Languages() const;
 
@@ -46,8 +44,6 @@ class CardSheetsRun {
   CardSheetsDef def_;
   engine::Ref<CardSheetsTool> tool_;
   engine::ScopedConnection page_, finished_;
-  bool done_ = false;
-  std::string failure_;
 };
 
 }  // namespace nibblet
